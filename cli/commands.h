@@ -1,0 +1,45 @@
+#pragma once
+// rdx450-cli is a set of commands, each in the file of its subsystem's
+// commands, registered at start-up. A command gets the whole argument list
+// (program name first) and parses it with its own QCommandLineParser, to
+// which addCommonOptions() adds the options every command understands.
+#include <QCommandLineParser>
+#include <QStringList>
+#include <QTextStream>
+
+namespace rdx::cli {
+
+using CommandFn = int (*)(const QStringList &args);
+
+struct Command {
+    const char *name;
+    const char *summary;
+    CommandFn run;
+};
+
+// Registers a command; used through a static Registrar in each command file.
+void registerCommand(const Command &c);
+const QList<Command> &commands();
+
+struct Registrar {
+    explicit Registrar(const Command &c) { registerCommand(c); }
+};
+
+// --port DEVICE, --slave N, --retries N, --lang en|zh, --help.
+void addCommonOptions(QCommandLineParser &p);
+// Parses args and applies --lang. Returns true when the command should go
+// on; otherwise exitCode is set (0 after --help, 2 after a usage error, which
+// has been reported on stderr). positionalArguments() starts with the
+// command's own name.
+bool parse(QCommandLineParser &p, const QStringList &args, int &exitCode);
+
+QTextStream &out();
+QTextStream &err();
+// Prints "rdx450-cli: <message>" on stderr; returns the exit code 1 (2 for usage errors via usage()).
+int fail(const QString &message);
+int usage(const QString &message);
+
+// Reads an integer option; on a bad number reports it and returns false.
+bool intOption(const QCommandLineParser &p, const QString &name, int lo, int hi, int &value);
+
+} // namespace rdx::cli

@@ -1,0 +1,33 @@
+#pragma once
+// The parameter table: one row per editor control that holds configuration
+// state, with its kind, range, design-time value, page step, register and
+// encoding, caption and labels. The model, the codecs and the editor's pages
+// are all driven from these rows.
+#include <QList>
+#include <QString>
+
+namespace rdx {
+
+enum class ControlKind { ScrollBar, UpDown, List, Check, Option, TextBox };
+enum class Encoding { None, Value, Text, Code, Curve };
+
+struct ParamDef {
+    const char *name;          // control name, e.g. "Start_Timers_HScroll(3)"
+    ControlKind kind;
+    int min;
+    int max;
+    int initial;
+    int page;                  // page step (scroll bars), increment (up-downs)
+    int reg;                   // register 256..447, or -1
+    Encoding enc;
+    const char *caption;       // English caption (translated in context "Param"), may be null
+    const char *valueLabel;    // label showing the value, may be null
+    const char *spin;          // text box: its spin control; up-down: its text box; else null
+    bool hidden;               // a row nothing ever shows
+};
+
+// All rows, in register order for those that carry a register.
+const QList<ParamDef> &paramTable();
+const ParamDef *findParam(const QString &name);
+
+} // namespace rdx

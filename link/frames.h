@@ -1,0 +1,40 @@
+#pragma once
+// Modbus RTU frames of the RDX450 link: the running CRC-16/MODBUS kept as two
+// bytes, 8-byte requests for functions 1, 3, 5 and 6, and the two checks made
+// on an answer (exact length, CRC).
+#include <QByteArray>
+#include <QtGlobal>
+#include <optional>
+
+namespace rdx {
+
+// The running CRC, two separate bytes; a frame starts from FF FF.
+struct CrcPair {
+    quint8 hi = 0xFF;
+    quint8 lo = 0xFF;
+    void reset() { hi = lo = 0xFF; }
+};
+
+// Shifts the 16-bit quantity held as high byte VH and low byte VL right by one bit.
+void ShiftR(quint8 &VH, quint8 &VL);
+// Folds one byte into the running CRC.
+void Calc_CRC(CrcPair &crc, quint8 Va);
+// CRC of a whole byte run, from FF FF.
+CrcPair crcOf(const QByteArray &bytes, int count);
+
+// Request of the Read transaction: the count (or value) is taken as a signed
+// 16-bit number; a negative one goes out as its two's complement (-1 -> FF FF).
+// No request (nullopt) when Byte_Count is outside -32768..32767.
+std::optional<QByteArray> buildReadRequest(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count);
+// Request of the Write-register transaction: value 0..65535 split by division
+// and remainder by 256; nullopt outside that range.
+std::optional<QByteArray> buildWriteRequest(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count);
+
+// An answer is good when its length is exactly expectedLength and its last two
+// bytes are the CRC (low, high) of the bytes before them.
+bool responseValid(const QByteArray &answer, int expectedLength);
+
+// Upper-case hex, bytes separated by blanks: "01 03 01 63 00 01 75 E8".
+QString hexBytes(const QByteArray &bytes);
+
+} // namespace rdx

@@ -1,0 +1,39 @@
+#pragma once
+// Port numbers and devices. The tool offers ports as "COM1".."COM16". On a
+// machine whose serial devices are not called COMn the numbers map to device
+// paths: by default the machine's serial devices in a stable order
+// (/dev/ttyS*, /dev/ttyUSB*, /dev/ttyACM*, /dev/ttyAMA*, /dev/rfcomm*, each
+// group in numeric order), or an explicit list given by the RDX450_PORTS
+// environment variable or a --port option (device paths separated by ':' or
+// ','), where the first device is COM1.
+#include <QString>
+#include <QStringList>
+
+namespace rdx {
+
+class PortMap {
+public:
+    PortMap() = default;
+    explicit PortMap(QStringList devices) : m_devices(std::move(devices)) {}
+
+    // The default map of this machine, or the RDX450_PORTS override.
+    static PortMap system();
+    // A map from an explicit list ("a:b", "a,b").
+    static PortMap fromList(const QString &list);
+
+    // Device of port number n (1-based), empty when the number has none.
+    QString device(int n) const;
+    const QStringList &devices() const { return m_devices; }
+
+    // The list entry of port n: "COM3", or "COM1 (ttyUSB0)" when the device
+    // is not itself called COMn.
+    QString entryName(int n) const;
+
+private:
+    QStringList m_devices;
+};
+
+// The number in a port entry: the digits that follow "COM"; 0 when none.
+int portNumberFromText(const QString &text);
+
+} // namespace rdx
