@@ -1,0 +1,34 @@
+#pragma once
+// The "Edit Config" page: the inner tab control SSTab2 with its eight pages,
+// built from the parameter table and bound to the configuration model.
+#include <QWidget>
+
+class QTabWidget;
+
+namespace rdx {
+
+class ConfigModel;
+
+class EditorPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit EditorPage(ConfigModel &model, QWidget *parent = nullptr);
+    ~EditorPage() override;
+
+    // SSTab2 and its nested tab controls SSTab3 (Inputs/Outputs), SSTab6
+    // (Timers) and SSTab4 (Threshold), named by objectName.
+    QTabWidget *SSTab2() const;
+    QTabWidget *SSTab3() const;
+    QTabWidget *SSTab6() const;
+    QTabWidget *SSTab4() const;
+
+signals:
+    // The inner page changed (the poll cycle watches pages 5 and 7).
+    void innerPageChanged(int index);
+
+private:
+    struct Private;
+    Private *d;
+};
+
+} // namespace rdx
