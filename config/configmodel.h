@@ -70,6 +70,15 @@ public:
     // Module type text of the poll state ("RDX450").
     QString moduleType() const;
 
+    // The main window's own settings made while it loads, before the lists
+    // are filled and the defaults applied: the four voltage bars get the
+    // maximum 620 and their upper bound labels read "620V". The constructor
+    // leaves the design-time state; loadFactoryState() (config/session.h)
+    // runs this step in its place in the loading order.
+    void applyWindowLoadSettings();
+    // FileLoad_Label after a read from the module: "Module current config".
+    void setLoadedFromModule();
+
     // ---- whole-configuration operations ----
     // List filling, in the current language; then the initial selections.
     void fillLists();
@@ -85,6 +94,11 @@ public:
         int reg;
         qint64 value; // may be outside 0..65535 (-1 for a list without selection)
     };
+    // Index of Edit_Aux1_Combo(0) (0 when it has no selection) and the
+    // crank-disconnect code the three boxes show.
+    int auxKind() const;
+    int crankDisconnectCode() const;
+
     // The register writer's list in order (159 registers, 160 at access
     // levels 4 and 5 with 355 = 0). Returns false when a text box does not
     // hold a number; out then holds the registers before it.
@@ -95,7 +109,8 @@ public:
     // File text without the line end: "RDX4500000" + 192 five-digit fields.
     // false when a text box does not hold a number.
     bool SaveConfigVal1(QString &text) const;
-    enum class LoadResult { Decoded, WrongFile, FieldOutOfRange };
+    // FileError is reported only by loadConfigFile() (config/configfile.h).
+    enum class LoadResult { Decoded, WrongFile, FieldOutOfRange, FileError };
     // Checks the signature, sets FileLoad_Label to fileName, converts the
     // fields and decodes. WrongFile: the caller shows the wrong-file message.
     LoadResult LoadConfigVal1(const QString &configVal, const QString &fileName);

@@ -1,0 +1,25 @@
+#pragma once
+// Configuration files on disk ("*.Tqv"): one line, the text of
+// ConfigModel::SaveConfigVal1() followed by CR LF.
+#include "config/configmodel.h"
+
+#include <QString>
+
+namespace rdx {
+
+// Builds the whole text first, then replaces the file atomically: a failure
+// (a text box that is not a number, a folder that cannot be written) leaves
+// any existing file untouched and never leaves a truncated or empty one.
+// Does not touch FileLoad_Label; the caller sets it after a successful save.
+bool saveConfigFile(const ConfigModel &model, const QString &path);
+
+// Reads the whole file and passes it to LoadConfigVal1 with the file name
+// without its folder. A file that cannot be read gives FileError and changes
+// nothing.
+ConfigModel::LoadResult loadConfigFile(ConfigModel &model, const QString &path);
+
+// The wrong-file message of the load, in the current language.
+QString wrongFileTitle();
+QString wrongFileText();
+
+} // namespace rdx
