@@ -1,0 +1,104 @@
+#include "shell/configmanagerpage.h"
+
+#include "config/configmodel.h"
+#include "config/transfers.h"
+#include "shell/accesslevel.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rdx {
+
+namespace {
+QPushButton *command(const char *name, const QString &text, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setMinimumWidth(200);
+    return b;
+}
+
+QLabel *infoLabel(const char *name, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+} // namespace
+
+ConfigManagerPage::ConfigManagerPage(ConfigModel &model, ConfigTransfers &transfers, QWidget *parent)
+    : QWidget(parent), m_model(model)
+{
+    setObjectName(QStringLiteral("ConfigManagerPage"));
+    auto *frame6 = new QGroupBox(this);
+    frame6->setObjectName(QStringLiteral("Frame6"));
+    m_read = command("Read_Command", tr("Read from controller"), frame6);
+    m_write = command("Write_Command", tr("Write to controller"), frame6);
+    m_save = command("Save_Command", tr("Save to disk"), frame6);
+    m_load = command("Load_Command", tr("Load from disk"), frame6);
+    m_exit = command("Exit_Command", tr("Exit program"), frame6);
+
+    auto *commands = new QVBoxLayout(frame6);
+    for (QPushButton *b : {m_read, m_write, m_save, m_load, m_exit})
+        commands->addWidget(b);
+
+    m_moduleLabel = infoLabel("Module_Label", this);
+    m_accessLabel = infoLabel("Access_Label", this);
+    m_fileLoadLabel = infoLabel("FileLoad_Label", this);
+    auto *info = new QFormLayout;
+    info->addRow(tr("Module type"), m_moduleLabel);
+    info->addRow(tr("Access level"), m_accessLabel);
+    info->addRow(tr("File loaded"), m_fileLoadLabel);
+
+    auto *column = new QVBoxLayout;
+    column->addWidget(frame6);
+    column->addSpacing(16);
+    column->addLayout(info);
+    column->addStretch();
+    auto *row = new QHBoxLayout(this);
+    row->addStretch();
+    row->addLayout(column);
+    row->addStretch();
+
+    connect(m_read, &QPushButton::clicked, &transfers, [&transfers] { transfers.readFromController(); });
+    connect(m_write, &QPushButton::clicked, &transfers, [&transfers] { transfers.writeToController(accessLevel()); });
+    connect(m_save, &QPushButton::clicked, &transfers, [&transfers] { transfers.saveToDisk(); });
+    connect(m_load, &QPushButton::clicked, &transfers, [&transfers] { transfers.loadFromDisk(); });
+    connect(m_exit, &QPushButton::clicked, this, &ConfigManagerPage::exitRequested);
+    connect(&transfers, &ConfigTransfers::inProgressChanged, this, [this](bool running) { setCommandsEnabled(!running); });
+    setCommandsEnabled(!transfers.inProgress());
+
+    // The module type and the configuration's origin are the model's labels.
+    connect(&m_model, &ConfigModel::labelChanged, this, &ConfigManagerPage::showLabel);
+    showLabel(QStringLiteral("Module_Label"));
+    showLabel(QStringLiteral("FileLoad_Label"));
+}
+
+void ConfigManagerPage::setAccessText(const QString &text) { m_accessLabel->setText(text); }
+
+void ConfigManagerPage::setCommandsEnabled(bool enabled)
+{
+    // Exit waits too: ending the program in the middle of a write would leave
+    // the module half configured.
+    for (QPushButton *b : {m_read, m_write, m_save, m_load, m_exit})
+        b->setEnabled(enabled);
+}
+
+void ConfigManagerPage::showLabel(const QString &label)
+{
+    if (label == QLatin1String("Module_Label")) {
+        const QString type = m_model.labelText(label);
+        m_moduleLabel->setText(type.isEmpty() ? QStringLiteral("RDX450") : type);
+    }
+    else if (label == QLatin1String("FileLoad_Label"))
+        m_fileLoadLabel->setText(m_model.labelText(label));
+}
+
+} // namespace rdx

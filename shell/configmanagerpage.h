@@ -1,0 +1,43 @@
+#pragma once
+// The "Config Manager" page: the four configuration commands, the exit
+// command and the three information lines (module type, access level, where
+// the editor's configuration came from). The commands run the configuration
+// transfers; all four are disabled while one of them runs.
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace rdx {
+
+class ConfigModel;
+class ConfigTransfers;
+
+class ConfigManagerPage : public QWidget {
+    Q_OBJECT
+public:
+    ConfigManagerPage(ConfigModel &model, ConfigTransfers &transfers, QWidget *parent = nullptr);
+
+    void setAccessText(const QString &text);
+
+signals:
+    // "Exit program": the main window asks for confirmation.
+    void exitRequested();
+
+private:
+    void setCommandsEnabled(bool enabled);
+    void showLabel(const QString &label);
+
+    ConfigModel &m_model;
+    QPushButton *m_read;
+    QPushButton *m_write;
+    QPushButton *m_save;
+    QPushButton *m_load;
+    QPushButton *m_exit;
+    QLabel *m_moduleLabel;
+    QLabel *m_accessLabel;
+    QLabel *m_fileLoadLabel;
+};
+
+} // namespace rdx

@@ -1,0 +1,53 @@
+#pragma once
+// The login window: language choice and password. The chosen language holds
+// for the rest of the run; the password decides the access level. "&OK"
+// accepts the dialog when the password matches, "&EXIT" rejects it (the
+// program then ends without the main window).
+#include "shell/language.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace rdx {
+
+class FlagPicture;
+class PasswordStore;
+
+class FrmAccess : public QDialog {
+    Q_OBJECT
+public:
+    // Selects the initial language option at once (Chinese unless told
+    // otherwise), which sets the program's language flag.
+    explicit FrmAccess(const PasswordStore &store, Language initial = Language::Chinese, QWidget *parent = nullptr);
+
+    // The level of the accepted password; 0 until one matched.
+    int level() const { return m_level; }
+
+public slots:
+    void cmdOK_Click();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void languageChosen();
+    void retranslate();
+
+    const PasswordStore &m_store;
+    int m_level = 0;
+    QGroupBox *m_frame1;
+    QRadioButton *m_option[2];
+    FlagPicture *m_image[2];
+    QLabel *m_label1;
+    QLineEdit *m_password;
+    QPushButton *m_ok;
+    QPushButton *m_cancel;
+};
+
+} // namespace rdx

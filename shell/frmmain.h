@@ -1,0 +1,97 @@
+#pragma once
+// The main window: five pages on SSTab1 ("Config Manager", "Edit Config",
+// "Remote supervision", "Setup", "Adjust"), the window timers, the loading
+// sequence that prepares everything after the login, the page-change handling
+// that decides whether the serial port is open, and the confirmed exit.
+#include "link/controllerlink.h"
+#include "link/serialports.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class QTabWidget;
+class QTimer;
+
+namespace rdx {
+
+class AdjustPage;
+class ConfigManagerPage;
+class ConfigModel;
+class ConfigTransfers;
+class EditorPage;
+class PasswordStore;
+class SetupPage;
+class SupervisionPage;
+
+class FrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // Page numbers of SSTab1.
+    enum Page { ConfigManager = 0, EditConfig = 1, RemoteSupervision = 2, Setup = 3, Adjust = 4 };
+
+    struct Options {
+        PortMap ports;         // COM1..COM16 devices
+        QString dataFolder;    // where pw.dat lives
+        int accessLevel = 0;   // the level of the login
+    };
+
+    explicit FrmMain(const Options &options, QWidget *parent = nullptr);
+    ~FrmMain() override;
+
+    // The loading sequence; run once, before the window is shown.
+    void load();
+
+    ControllerLink &link() { return m_link; }
+    ConfigModel &model() { return *m_model; }
+    ConfigTransfers &transfers() { return *m_transfers; }
+    QTabWidget *SSTab1() const { return m_tab1; }
+    EditorPage *editorPage() const { return m_editor; }
+    SupervisionPage *supervisionPage() const { return m_supervision; }
+    AdjustPage *adjustPage() const { return m_adjust; }
+
+    QTimer *Sample_Timer() const { return m_sampleTimer; }
+    QTimer *Alarms_Timer() const { return m_alarmsTimer; }
+    QTimer *PCTime_Timer() const { return m_pcTimeTimer; }
+    QTimer *TmrAdjust() const { return m_tmrAdjust; }
+
+    // Page change of SSTab1 (also run from code, for example on reconnection).
+    void SSTab1_Click();
+    // The password change of role 1..3 from the Setup page.
+    void changePassword(int role);
+
+signals:
+    // After every page change: the selected page of SSTab1, the inner page of
+    // SSTab2, and whether it is a live page (Remote supervision, or Edit
+    // Config on "Engine  Run" or "Speed Control"), where the poll cycle runs.
+    void pageChanged(int page, int innerPage, bool live);
+    // The user confirmed the exit; the program ends right after.
+    void exitConfirmed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void applyAccessLevel();
+    void selectPort(const QString &entry);
+    QTimer *makeTimer(const char *name, int intervalMs);
+
+    Options m_options;
+    ControllerLink m_link;
+    std::unique_ptr<ConfigModel> m_model;
+    std::unique_ptr<ConfigTransfers> m_transfers;
+    std::unique_ptr<PasswordStore> m_store;
+    QTabWidget *m_tab1;
+    ConfigManagerPage *m_configManager;
+    EditorPage *m_editor;
+    SupervisionPage *m_supervision;
+    SetupPage *m_setup;
+    AdjustPage *m_adjust;
+    QTimer *m_sampleTimer;
+    QTimer *m_alarmsTimer;
+    QTimer *m_pcTimeTimer;
+    QTimer *m_tmrAdjust;
+    bool m_centred = false;
+};
+
+} // namespace rdx

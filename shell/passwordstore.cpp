@@ -1,0 +1,209 @@
+#include "shell/passwordstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+#include <mutex>
+#include <sodium.h>
+
+namespace rdx {
+
+namespace {
+
+// The built-in master passwords. They live only here; files hold hashes.
+constexpr const char *kBuiltInMaster[2] = {"RDXSU", "RDXADM"};
+
+const QByteArray kCrLf("\r\n");
+
+bool sodiumReady()
+{
+    static std::once_flag once;
+    static bool ok = false;
+    std::call_once(once, [] { ok = sodium_init() >= 0; });
+    return ok;
+}
+
+// Splits raw text into lines: a line ends at LF, and a CR right before the LF
+// belongs to the line end. Returns at most maxLines lines.
+QList<QByteArray> splitLines(const QByteArray &bytes, int maxLines)
+{
+    QList<QByteArray> out;
+    qsizetype start = 0;
+    while (out.size() < maxLines && start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const bool last = end < 0;
+        if (last)
+            end = bytes.size();
+        QByteArray line = bytes.mid(start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        out.append(line);
+        if (last)
+            break;
+        start = end + 1;
+    }
+    return out;
+}
+
+QList<QByteArray> readLines(const QString &path, int count)
+{
+    QList<QByteArray> lines;
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly))
+        lines = splitLines(f.readAll(), count);
+    while (lines.size() < count)
+        lines.append(QByteArray());
+    return lines;
+}
+
+// Replaces path with bytes in one step: the old content stays whole if
+// anything fails. The new file is readable and writable by its owner only.
+bool writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+// 1001 filler bytes, codes 0..128 (128 x a random fraction, rounded), never
+// CR or LF so that the filler stays one line.
+QByteArray filler()
+{
+    QByteArray out;
+    out.reserve(PasswordStore::FillerLength);
+    auto *rng = QRandomGenerator::global();
+    while (out.size() < PasswordStore::FillerLength) {
+        const int code = qRound(128.0 * rng->generateDouble());
+        if (code == '\r' || code == '\n')
+            continue;
+        out.append(char(code));
+    }
+    return out;
+}
+
+} // namespace
+
+PasswordStore::PasswordStore(const QString &folder) : m_folder(folder) {}
+
+QString PasswordStore::path() const { return QDir(m_folder).filePath(QStringLiteral("pw.dat")); }
+QString PasswordStore::mastersPath() const { return QDir(m_folder).filePath(QStringLiteral("masters.dat")); }
+QString PasswordStore::setupLogPath() const { return QDir(m_folder).filePath(QStringLiteral("ST6UNST.LOG")); }
+
+QByteArray PasswordStore::hashPassword(const QString &password, bool *hashOk)
+{
+    if (hashOk)
+        *hashOk = true;
+    if (password.isEmpty())
+        return QByteArray();
+    const QByteArray utf8 = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (!sodiumReady()
+        || crypto_pwhash_str(out, utf8.constData(), quint64(utf8.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                             crypto_pwhash_MEMLIMIT_INTERACTIVE)
+            != 0) {
+        if (hashOk)
+            *hashOk = false;
+        return QByteArray();
+    }
+    return QByteArray(out);
+}
+
+bool PasswordStore::matches(const QByteArray &storedLine, const QString &typed)
+{
+    if (storedLine.isEmpty() || typed.isEmpty())
+        return storedLine.isEmpty() && typed.isEmpty();
+    if (!sodiumReady() || storedLine.size() >= crypto_pwhash_STRBYTES)
+        return false;
+    const QByteArray utf8 = typed.toUtf8();
+    // crypto_pwhash_str_verify wants a NUL-terminated string; QByteArray is.
+    return crypto_pwhash_str_verify(storedLine.constData(), utf8.constData(), quint64(utf8.size())) == 0;
+}
+
+QList<QByteArray> PasswordStore::lines() const { return readLines(path(), 3); }
+
+QByteArray PasswordStore::masterHash(int which) const
+{
+    const QByteArray stored = readLines(mastersPath(), 2).at(which - 1);
+    if (!stored.isEmpty())
+        return stored;
+    // The built-in value, hashed once per run.
+    static QByteArray builtIn[2];
+    static std::once_flag once[2];
+    std::call_once(once[which - 1], [which] { builtIn[which - 1] = hashPassword(QString::fromLatin1(kBuiltInMaster[which - 1])); });
+    return builtIn[which - 1];
+}
+
+void PasswordStore::registerInSetupLog() const
+{
+    QFile log(setupLogPath());
+    if (!log.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray old = log.readAll();
+    log.close();
+    QByteArray out;
+    for (const QByteArray &line : splitLines(old, int(old.count('\n')) + 1))
+        out += line + kCrLf;
+    // The private-file line of an installer log, with the native path of pw.dat.
+    out += "ACTION: PrivateFile:  \"" + QDir::toNativeSeparators(path()).toUtf8() + "\"" + kCrLf;
+    writeAtomically(setupLogPath(), out);
+}
+
+int PasswordStore::login(const QString &typed) const
+{
+    if (!QFile::exists(path())) {
+        if (QFile::exists(setupLogPath()))
+            registerInSetupLog();
+        writeAtomically(path(), QByteArray());
+    }
+    const QList<QByteArray> stored = lines();
+    if (matches(stored[2], typed))
+        return 3;
+    if (matches(stored[1], typed))
+        return 2;
+    if (matches(stored[0], typed))
+        return 1;
+    // The master passwords are never empty, so an empty password stops here.
+    if (typed.isEmpty())
+        return 0;
+    if (matches(masterHash(1), typed))
+        return 4;
+    if (matches(masterHash(2), typed))
+        return 5;
+    return 0;
+}
+
+bool PasswordStore::changePassword(int role, const QString &password) const
+{
+    if (role < 1 || role > 3)
+        return false;
+    bool ok = false;
+    const QByteArray hash = hashPassword(password, &ok);
+    if (!ok)
+        return false;
+    QList<QByteArray> stored = lines();
+    stored[role - 1] = hash;
+    return writeAtomically(path(), stored[0] + kCrLf + stored[1] + kCrLf + stored[2] + kCrLf + filler() + kCrLf);
+}
+
+bool PasswordStore::setMasterPassword(int which, const QString &password) const
+{
+    if (which < 1 || which > 2)
+        return false;
+    bool ok = false;
+    const QByteArray hash = hashPassword(password, &ok);
+    if (!ok)
+        return false;
+    QList<QByteArray> stored = readLines(mastersPath(), 2);
+    stored[which - 1] = hash;
+    return writeAtomically(mastersPath(), stored[0] + kCrLf + stored[1] + kCrLf);
+}
+
+} // namespace rdx

@@ -1,0 +1,76 @@
+#include "shell/setuppage.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rdx {
+
+namespace {
+QLabel *label(int index, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QStringLiteral("Label66(%1)").arg(index));
+    return l;
+}
+} // namespace
+
+SetupPage::SetupPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SetupPage"));
+
+    auto *comms = new QGroupBox(tr("Communications settings"), this);
+    comms->setObjectName(QStringLiteral("Frame2(81)"));
+    m_combo = new QComboBox(comms);
+    m_combo->setObjectName(QStringLiteral("COM_Combo"));
+    m_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_combo->setMinimumWidth(140);
+    auto *portLabel = label(9, tr("COM port"), comms);
+    portLabel->setBuddy(m_combo);
+    connect(m_combo, &QComboBox::activated, this, [this](int index) { emit portChosen(m_combo->itemText(index)); });
+
+    // The line settings are fixed. The stop-bit line has always read "1"
+    // although the port sends two stop bits.
+    auto *grid = new QGridLayout(comms);
+    grid->addWidget(portLabel, 0, 0);
+    grid->addWidget(m_combo, 0, 1);
+    const QString captions[4] = {tr("Baud rate :"), tr("Data Bit :"), tr("Parity bit :"), tr("Stop bit :")};
+    const QString values[4] = {QStringLiteral("9600"), QStringLiteral("8"), tr("No", "parity"), QStringLiteral("1")};
+    for (int i = 0; i < 4; ++i) {
+        grid->addWidget(label(i, captions[i], comms), i + 1, 0);
+        grid->addWidget(label(i + 4, values[i], comms), i + 1, 1);
+    }
+    grid->setColumnStretch(1, 1);
+
+    auto *security = new QGroupBox(tr("Security settings"), this);
+    security->setObjectName(QStringLiteral("Frame2(82)"));
+    m_passwordGroup = new QGroupBox(tr("Change password"), security);
+    m_passwordGroup->setObjectName(QStringLiteral("Frame2(83)"));
+    auto *buttons = new QVBoxLayout(m_passwordGroup);
+    const char *names[3] = {"OperatorPass_Command", "TechnicianPass_Command", "EngineerPass_Command"};
+    const QString texts[3] = {tr("Operator"), tr("Technician"), tr("Engineer")};
+    for (int role = 1; role <= 3; ++role) {
+        auto *b = new QPushButton(texts[role - 1], m_passwordGroup);
+        b->setObjectName(QString::fromLatin1(names[role - 1]));
+        buttons->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, role] { emit passwordChangeRequested(role); });
+    }
+    auto *securityLayout = new QVBoxLayout(security);
+    securityLayout->addWidget(m_passwordGroup);
+    securityLayout->addStretch();
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(comms, 1);
+    row->addWidget(security, 1);
+    auto *page = new QVBoxLayout(this);
+    page->addLayout(row);
+    page->addStretch();
+}
+
+void SetupPage::setPasswordGroupVisible(bool visible) { m_passwordGroup->setVisible(visible); }
+
+} // namespace rdx
