@@ -36,8 +36,8 @@ struct CurveGeometry {
     double markerTopFor(double v) const;
     // The whole value a marker with this top stands for:
     // floor(FS - floor(c) / (H / FS)) with c the centre's distance below
-    // the graph top. Evaluated as floor(c) * FS / H so that exact multiples
-    // of the unit height are not lost to the rounding of H / FS.
+    // the graph top. Evaluated as floor(c) * FS / H, the same quotient
+    // without first rounding H / FS to a double.
     int valueAt(double markerTop) const;
     // A dragged centre y kept inside the graph.
     double clampCentre(double y) const;
