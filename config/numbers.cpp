@@ -101,22 +101,63 @@ QString formatPattern(double v, const QString &pattern)
 {
     const int point = pattern.indexOf(QLatin1Char('.'));
     const QString intPart = point < 0 ? pattern : pattern.left(point);
-    const int places = point < 0 ? 0 : pattern.size() - point - 1;
+    const int places = point < 0 ? 0 : int(pattern.size() - point - 1);
     const int minIntDigits = int(intPart.count(QLatin1Char('0')));
 
-    // Round half away from zero at the requested number of places, working
-    // on the shortest decimal form of v so that 14.935 stays 14.935.
-    const double scale = std::pow(10.0, places);
-    const QString shortest = QString::number(std::fabs(v), 'g', 15);
-    const double exact = QLocale::c().toDouble(shortest);
-    double scaled = std::floor(exact * scale + 0.5 + 1e-9);
-    const bool negative = v < 0 && scaled != 0.0;
+    if (!std::isfinite(v))
+        return QString::number(v);
 
-    QString digits = QString::number(static_cast<qint64>(scaled));
-    while (digits.size() < places + 1)
-        digits.prepend(QLatin1Char('0'));
-    QString ip = digits.left(digits.size() - places);
-    const QString fp = digits.right(places);
+    // Work on the decimal digits of v (15 significant, as the number would
+    // be written) rather than on its binary value, so that 14.935 rounds as
+    // 14.935 and not as 14.934999..., and so that no integer type bounds the
+    // magnitude. "d.ddddddddddddddde+XX": 15 digits, exponent.
+    const QString sci = QString::number(std::fabs(v), 'e', 14);
+    const int e = sci.indexOf(QLatin1Char('e'));
+    QString mantissa = sci.left(e);
+    mantissa.remove(QLatin1Char('.'));
+    const int exponent = sci.mid(e + 1).toInt();
+
+    // Split into integer and fraction digits.
+    QString ip, fp;
+    if (exponent >= 0) {
+        const int intDigits = exponent + 1;
+        if (intDigits >= mantissa.size()) {
+            ip = mantissa + QString(intDigits - mantissa.size(), QLatin1Char('0'));
+        } else {
+            ip = mantissa.left(intDigits);
+            fp = mantissa.mid(intDigits);
+        }
+    } else {
+        ip = QStringLiteral("0");
+        fp = QString(-exponent - 1, QLatin1Char('0')) + mantissa;
+    }
+
+    // Round half away from zero at the requested number of places.
+    const bool roundUp = fp.size() > places && fp.at(places) >= QLatin1Char('5');
+    fp = fp.left(places);
+    fp += QString(places - fp.size(), QLatin1Char('0'));
+    if (roundUp) {
+        QString all = ip + fp;
+        int i = int(all.size()) - 1;
+        for (; i >= 0; --i) {
+            if (all.at(i) == QLatin1Char('9')) {
+                all[i] = QLatin1Char('0');
+            } else {
+                all[i] = QChar(all.at(i).unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0)
+            all.prepend(QLatin1Char('1'));
+        ip = all.left(all.size() - places);
+        fp = all.right(places);
+    }
+
+    bool nonZero = false;
+    for (const QChar c : ip + fp)
+        nonZero = nonZero || c != QLatin1Char('0');
+    const bool negative = v < 0 && nonZero;
+
     // Drop insignificant leading zeros, keep the digits the pattern forces.
     while (ip.size() > 1 && ip.startsWith(QLatin1Char('0')))
         ip.remove(0, 1);
