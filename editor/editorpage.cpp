@@ -1,0 +1,222 @@
+#include "editor/editorpage.h"
+
+#include "config/configmodel.h"
+#include "config/paramtable.h"
+#include "editor/checkrow.h"
+#include "editor/curvebutton.h"
+#include "editor/listrow.h"
+#include "editor/optionrow.h"
+#include "editor/pagelayout.h"
+#include "editor/scrollrow.h"
+#include "editor/spinboxrow.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace rdx {
+
+namespace {
+QString editorText(const char *text, const char *comment = nullptr)
+{
+    return QCoreApplication::translate("EditorPage", text, comment);
+}
+
+QString paramCaption(const ParamDef *def)
+{
+    return def && def->caption ? QCoreApplication::translate("Param", def->caption) : QString();
+}
+} // namespace
+
+struct EditorPage::Private {
+    explicit Private(ConfigModel &m) : model(m) {}
+
+    ConfigModel &model;
+    QTabWidget *tab2 = nullptr;
+    QList<ParamRow *> rows;
+    QHash<QString, QList<ParamRow *>> byControl;
+    QHash<QString, QList<ParamRow *>> byLabel;
+
+    QWidget *buildPage(const layout::Page &page, QObject *owner);
+    QGroupBox *buildFrame(const layout::Frame &frame, QObject *owner);
+    ParamRow *makeRow(const layout::Cell &cell, QObject *owner);
+};
+
+ParamRow *EditorPage::Private::makeRow(const layout::Cell &cell, QObject *owner)
+{
+    if (cell.kind == layout::CellKind::CurveButton)
+        return new CurveButtonRow(model, cell.name, owner);
+    const ParamDef *def = findParam(cell.name);
+    if (!def) {
+        qWarning("EditorPage: no parameter named %s", qPrintable(cell.name));
+        return nullptr;
+    }
+    const QString ownText = cell.text ? editorText(cell.text, cell.textComment) : QString();
+    switch (def->kind) {
+    case ControlKind::ScrollBar:
+        return new ScrollRow(model, cell.name, owner);
+    case ControlKind::List:
+        return new ListRow(model, cell.name, owner);
+    case ControlKind::Check:
+        return new CheckRow(model, cell.name, cell.text ? ownText : paramCaption(def), owner);
+    case ControlKind::Option:
+        return new OptionRow(model, cell.name, cell.text ? ownText : paramCaption(def), owner);
+    case ControlKind::TextBox:
+    case ControlKind::UpDown:
+        return new SpinBoxRow(model, cell.name, ownText, owner);
+    }
+    return nullptr;
+}
+
+QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *owner)
+{
+    auto *box = new QGroupBox(frame.caption ? editorText(frame.caption, frame.captionComment) : QString());
+    box->setObjectName(frame.objectName);
+    auto *grid = new QGridLayout(box);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+
+    const int firstLine = frame.headers.isEmpty() ? 0 : 1;
+    QList<int> cellColumns; // starting column of each cell of the first line, for the headings
+    bool stretched = false;
+    int lastColumn = 0;
+
+    for (int i = 0; i < frame.lines.size(); ++i) {
+        const layout::Line &line = frame.lines.at(i);
+        const int gridRow = firstLine + i;
+        int column = 0;
+
+        QLabel *caption = nullptr;
+        const ParamDef *firstDef = line.cells.isEmpty() ? nullptr : findParam(line.cells.first().name);
+        if (line.caption || line.captionFromParam || !line.captionLabel.isEmpty()) {
+            QString text = line.caption ? editorText(line.caption, line.captionComment) : paramCaption(firstDef);
+            if (line.captionArg >= 0)
+                text = text.arg(line.captionArg);
+            caption = new QLabel(text);
+            caption->setObjectName(line.captionLabel);
+            grid->addWidget(caption, gridRow, 0);
+            column = 1;
+        } else if (line.cells.size() == 1 && line.cells.first().kind == layout::CellKind::Param && firstDef
+                   && firstDef->kind != ControlKind::Check && firstDef->kind != ControlKind::Option) {
+            column = 1; // keep the controls in the control column
+        }
+
+        bool captionGiven = false;
+        for (const layout::Cell &cell : line.cells) {
+            if (i == 0)
+                cellColumns << column;
+            if (cell.kind == layout::CellKind::Note) {
+                auto *note = new QLabel(editorText(cell.text, cell.textComment));
+                note->setObjectName(cell.name);
+                note->setWordWrap(true);
+                grid->addWidget(note, gridRow, 0, 1, -1);
+                column += 1;
+                continue;
+            }
+            ParamRow *row = makeRow(cell, owner);
+            if (!row)
+                continue;
+            if (!captionGiven && caption) {
+                row->setCaptionLabel(caption);
+                captionGiven = true;
+            }
+            const int start = column;
+            column = row->place(grid, gridRow, column);
+            if (qobject_cast<ScrollRow *>(row)) {
+                grid->setColumnStretch(start + 1, 1);
+                stretched = true;
+            }
+            rows << row;
+        }
+        lastColumn = qMax(lastColumn, column);
+    }
+
+    for (int h = 0; h < frame.headers.size() && h < cellColumns.size(); ++h) {
+        auto *heading = new QLabel(editorText(frame.headers.at(h)));
+        heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        QFont f = heading->font();
+        f.setBold(true);
+        heading->setFont(f);
+        grid->addWidget(heading, 0, cellColumns.at(h));
+    }
+    if (!stretched)
+        grid->setColumnStretch(lastColumn, 1);
+    return box;
+}
+
+QWidget *EditorPage::Private::buildPage(const layout::Page &page, QObject *owner)
+{
+    if (!page.innerTabs.isEmpty()) {
+        auto *tabs = new QTabWidget;
+        tabs->setObjectName(page.innerTabs);
+        for (const layout::Page &sub : page.subPages)
+            tabs->addTab(buildPage(sub, owner), editorText(sub.caption));
+        return tabs;
+    }
+
+    auto *content = new QWidget;
+    auto *outer = new QVBoxLayout(content);
+    auto *grid = new QGridLayout;
+    grid->setSpacing(10);
+    outer->addLayout(grid);
+    outer->addStretch(1);
+    const int columns = qMax(1, page.columns);
+    for (int i = 0; i < page.frames.size(); ++i)
+        grid->addWidget(buildFrame(page.frames.at(i), owner), i / columns, i % columns, Qt::AlignTop);
+    for (int c = 0; c < columns; ++c)
+        grid->setColumnStretch(c, 1);
+
+    if (!page.scroll)
+        return content;
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(content);
+    return area;
+}
+
+EditorPage::EditorPage(ConfigModel &model, QWidget *parent) : QWidget(parent), d(new Private(model))
+{
+    setObjectName(QStringLiteral("EditorPage"));
+    d->tab2 = new QTabWidget(this);
+    d->tab2->setObjectName(QStringLiteral("SSTab2"));
+    for (const layout::Page &page : layout::editorPages())
+        d->tab2->addTab(d->buildPage(page, this), editorText(page.caption));
+
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(d->tab2);
+
+    for (ParamRow *row : std::as_const(d->rows)) {
+        for (const QString &n : row->watchedControls())
+            d->byControl[n].append(row);
+        for (const QString &n : row->watchedLabels())
+            d->byLabel[n].append(row);
+    }
+    connect(&model, &ConfigModel::controlChanged, this, [this](const QString &control) {
+        for (ParamRow *row : d->byControl.value(control))
+            row->refresh();
+    });
+    connect(&model, &ConfigModel::labelChanged, this, [this](const QString &label) {
+        for (ParamRow *row : d->byLabel.value(label))
+            row->refresh();
+    });
+    connect(d->tab2, &QTabWidget::currentChanged, this, &EditorPage::innerPageChanged);
+
+    for (ParamRow *row : std::as_const(d->rows))
+        row->refresh();
+}
+
+EditorPage::~EditorPage() { delete d; }
+
+QTabWidget *EditorPage::SSTab2() const { return d->tab2; }
+QTabWidget *EditorPage::SSTab3() const { return findChild<QTabWidget *>(QStringLiteral("SSTab3")); }
+QTabWidget *EditorPage::SSTab6() const { return findChild<QTabWidget *>(QStringLiteral("SSTab6")); }
+QTabWidget *EditorPage::SSTab4() const { return findChild<QTabWidget *>(QStringLiteral("SSTab4")); }
+
+} // namespace rdx

@@ -1,0 +1,356 @@
+#include "editor/pagelayout.h"
+
+#include <QCoreApplication>
+
+namespace rdx::layout {
+
+namespace {
+
+Cell param(const QString &name, const char *text = nullptr, const char *comment = nullptr)
+{
+    return Cell{CellKind::Param, name, text, comment};
+}
+
+Cell curveButton(const char *name)
+{
+    return Cell{CellKind::CurveButton, QString::fromLatin1(name), nullptr, nullptr};
+}
+
+// A line of one control captioned by its parameter (scroll bars, lists, text boxes).
+Line paramLine(const QString &control, const QString &captionLabel = QString())
+{
+    Line l;
+    l.captionFromParam = true;
+    l.captionLabel = captionLabel;
+    l.cells = {param(control)};
+    return l;
+}
+
+// A line of one control with a caption of its own.
+Line ownLine(const char *caption, const QList<Cell> &cells, const QString &captionLabel = QString(),
+             const char *comment = nullptr)
+{
+    Line l;
+    l.caption = caption;
+    l.captionComment = comment;
+    l.captionLabel = captionLabel;
+    l.cells = cells;
+    return l;
+}
+
+// A line whose only cell captions itself (check boxes, options).
+Line selfLine(const QString &control, const char *text = nullptr, const char *comment = nullptr)
+{
+    Line l;
+    l.cells = {param(control, text, comment)};
+    return l;
+}
+
+QString idx(const char *base, int i)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i);
+}
+
+Frame frame(const QString &name, const char *caption, QList<Line> lines, const char *comment = nullptr)
+{
+    Frame f;
+    f.objectName = name;
+    f.caption = caption;
+    f.captionComment = comment;
+    f.lines = std::move(lines);
+    return f;
+}
+
+// ---- 0 "Module" ----
+Page modulePage()
+{
+    Page p;
+    p.caption = QT_TRANSLATE_NOOP("EditorPage", "Module");
+    p.frames = {
+        frame(QStringLiteral("PowerOn_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module power on "),
+              {selfLine(QStringLiteral("Option1"), QT_TRANSLATE_NOOP("EditorPage", "Stop mode")),
+               selfLine(QStringLiteral("Option2"), QT_TRANSLATE_NOOP("EditorPage", "Manual mode")),
+               selfLine(QStringLiteral("Option3"), QT_TRANSLATE_NOOP("EditorPage", "Auto mode"))}),
+        frame(QStringLiteral("ModuleAddress_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module Address"),
+              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "Current"), {param(QStringLiteral("Soft_Addr_HScroll(0)"))}),
+               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Setting"), {param(QStringLiteral("Soft_Addr_HScroll(1)"))})}),
+        frame(QStringLiteral("ModuleType_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module Type"),
+              {selfLine(QStringLiteral("Module_Option(0)"), QT_TRANSLATE_NOOP("EditorPage", "Auto Start Module")),
+               selfLine(QStringLiteral("Module_Option(1)"), QT_TRANSLATE_NOOP("EditorPage", "AMF Module"))}),
+    };
+    return p;
+}
+
+// ---- 1 "Misc" ----
+Page miscPage()
+{
+    Page p;
+    p.caption = QT_TRANSLATE_NOOP("EditorPage", "Misc");
+    p.scroll = true;
+    p.columns = 2;
+    p.frames = {
+        frame(QStringLiteral("CrankDisconnect_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Crank disconnect"),
+              {selfLine(QStringLiteral("hide_Check(0)"), QT_TRANSLATE_NOOP("EditorPage", "Generator frequency")),
+               selfLine(QStringLiteral("hide_Check(1)"), QT_TRANSLATE_NOOP("EditorPage", "Magnetic pickup")),
+               selfLine(QStringLiteral("hide_Check(2)"), QT_TRANSLATE_NOOP("EditorPage", "Oil pressure"),
+                        "crank disconnect condition"),
+               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Crank disconnect on generator frequency"),
+                       {param(QStringLiteral("Gen_FDis"))}, QStringLiteral("Label2(69)")),
+               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Crank disconnect on magnetic pickup"),
+                       {param(QStringLiteral("Gen_MagDis"))}, QStringLiteral("Label2(121)")),
+               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Crank disconnect on oil press."),
+                       {param(QStringLiteral("Gen_OPDis"))}, QStringLiteral("Label2(70)"))}),
+        frame(QStringLiteral("LoadCurrent_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Load current"),
+              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "CT primary (L1,L2,L3)"),
+                       {param(QStringLiteral("CT_Prinary_Text"), QT_TRANSLATE_NOOP("EditorPage", "A"))}),
+               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Generator full load rating"),
+                       {param(QStringLiteral("Gen_FullLoad_Text"), QT_TRANSLATE_NOOP("EditorPage", "A"))}),
+               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Percentage overcurrent"),
+                       {param(QStringLiteral("OICurrent_Trip"))})}),
+        frame(QStringLiteral("Sensing_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Sensing options"),
+              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "Generator"),
+                       {param(QStringLiteral("Generator"), QT_TRANSLATE_NOOP("EditorPage", "Poles"))}),
+               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Magnetic pickup"),
+                       {param(QStringLiteral("Magnetic_pickup"), QT_TRANSLATE_NOOP("EditorPage", "flywheel teeth"))})}),
+        frame(QStringLiteral("Starting_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Starting options"),
+              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "Number of start attempts"),
+                       {param(QStringLiteral("StartNum_Text"))}),
+               selfLine(QStringLiteral("Check1"), QT_TRANSLATE_NOOP("EditorPage", "Inhibit WTH STOP")),
+               selfLine(QStringLiteral("Check2"), QT_TRANSLATE_NOOP("EditorPage", "Inhibit OPL STOP"))}),
+        frame(QStringLiteral("ModuleLanguage_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module language"),
+              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "Module language"),
+                       {param(QStringLiteral("CmbModuleLanguage"))})}),
+        frame(QStringLiteral("AcOptions_Frame"), QT_TRANSLATE_NOOP("EditorPage", "AC options"),
+              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "AC System"),
+                       {param(QStringLiteral("Edit_Misc_ACsys_Combo"))})}),
+    };
+    return p;
+}
+
+// ---- 2 "Inputs/Outputs" ----
+Page inputsOutputsPage()
+{
+    Page analogue;
+    analogue.caption = QT_TRANSLATE_NOOP("EditorPage", "Analogue inputs");
+    analogue.frames = {
+        frame(QStringLiteral("Senders_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Senders"),
+              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "Engine temperature"),
+                       {param(QStringLiteral("Edit_TemIn_Combo")), curveButton("TemFuelCurve_Command")}),
+               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Oil pressure"),
+                       {param(QStringLiteral("Edit_OilIn_Combo")), curveButton("OPCurve_Command")},
+                       QString(), "sender input"),
+               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Fuel level"),
+                       {param(QStringLiteral("Edit_BA1In_Combo")), curveButton("Analog1_Command")}),
+               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Aux. Sensor 1"),
+                       {param(QStringLiteral("Edit_Aux1_Combo(0)")), param(QStringLiteral("Edit_Aux1_Combo(1)")),
+                        curveButton("Aux1_Command")})}),
+        frame(QStringLiteral("Frame10"), QT_TRANSLATE_NOOP("EditorPage", "Open sensor"),
+              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "Open the temperature sensors"),
+                       {param(QStringLiteral("Combo2(0)"))}),
+               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Open the oil pressure sensors"),
+                       {param(QStringLiteral("Combo2(1)"))})}),
+    };
+
+    Page digitalIn;
+    digitalIn.caption = QT_TRANSLATE_NOOP("EditorPage", "Digital inputs");
+    {
+        Frame f = frame(QStringLiteral("DigitalInputs_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Digital inputs"), {});
+        f.headers = {QT_TRANSLATE_NOOP("EditorPage", "Function"), QT_TRANSLATE_NOOP("EditorPage", "Active"),
+                     QT_TRANSLATE_NOOP("EditorPage", "Delay")};
+        for (int i = 0; i < 5; ++i) {
+            Line l = ownLine(QT_TRANSLATE_NOOP("EditorPage", "Input %1"),
+                             {param(idx("Edit_DIn_Combo", i)), param(idx("Combo1", i)),
+                              param(idx("Analog_Timers_HScroll", i))},
+                             idx("Input_Label", i + 1));
+            l.captionArg = i + 1;
+            f.lines.append(l);
+        }
+        digitalIn.frames = {f};
+    }
+
+    Page digitalOut;
+    digitalOut.caption = QT_TRANSLATE_NOOP("EditorPage", "Digital outputs");
+    {
+        Frame f = frame(QStringLiteral("RelayOutputs_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Relay outputs"), {});
+        for (int i = 0; i < 4; ++i) {
+            Line l = ownLine(QT_TRANSLATE_NOOP("EditorPage", "Output %1"), {param(idx("Edit_Out_Combo", i))},
+                             idx("Out_Label", i + 1));
+            l.captionArg = i + 1;
+            f.lines.append(l);
+        }
+        digitalOut.frames = {f};
+    }
+
+    Page p;
+    p.caption = QT_TRANSLATE_NOOP("EditorPage", "Inputs/Outputs");
+    p.innerTabs = QStringLiteral("SSTab3");
+    p.subPages = {analogue, digitalIn, digitalOut};
+    return p;
+}
+
+// ---- 3 "Timers" ----
+Page timersPage()
+{
+    Page start;
+    start.caption = QT_TRANSLATE_NOOP("EditorPage", "Start Timers");
+    start.scroll = true;
+    {
+        Frame f = frame(QStringLiteral("StartTimers_Frame"), nullptr, {});
+        for (int i = 0; i <= 8; ++i)
+            f.lines.append(paramLine(idx("Start_Timers_HScroll", i), idx("Start_Timer_Label", i)));
+        start.frames = {f};
+    }
+
+    Page load;
+    load.caption = QT_TRANSLATE_NOOP("EditorPage", "Load/Stopping Timers");
+    load.scroll = true;
+    {
+        Frame f = frame(QStringLiteral("LoadTimers_Frame"), nullptr, {});
+        for (int i = 0; i <= 9; ++i)
+            f.lines.append(paramLine(idx("Load_Timers_HScroll", i), idx("Load_Timer_Label", i)));
+        load.frames = {f};
+    }
+
+    Page p;
+    p.caption = QT_TRANSLATE_NOOP("EditorPage", "Timers");
+    p.innerTabs = QStringLiteral("SSTab6");
+    p.subPages = {start, load};
+    return p;
+}
+
+// ---- 4 "Threshold" ----
+Page thresholdPage()
+{
+    Page one;
+    one.caption = QT_TRANSLATE_NOOP("EditorPage", "Threshold 1");
+    one.frames = {
+        frame(QStringLiteral("GeneratorThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Generator"),
+              {paramLine(QStringLiteral("Gens_LV_HScroll")), paramLine(QStringLiteral("Gens_OV_HScroll")),
+               paramLine(QStringLiteral("Gens_LF_HScroll")), paramLine(QStringLiteral("Gens_OF_HScroll"))},
+              "threshold frame"),
+        frame(QStringLiteral("MainsThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Mains"),
+              {paramLine(QStringLiteral("Mains_OV_HScroll")), paramLine(QStringLiteral("Mains_LV_HScroll"))}),
+    };
+
+    Page two;
+    two.caption = QT_TRANSLATE_NOOP("EditorPage", "Threshold 2");
+    two.scroll = true;
+    {
+        Frame aux = frame(QStringLiteral("AuxThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Aux. Sensor 1"), {});
+        static const int captionLabels[4] = {0, 4, 8, 12};
+        for (int i = 0; i < 4; ++i)
+            aux.lines.append(paramLine(idx("Aux_Sensor_1_HScroll", i), idx("Aux_Sensor_1_Label", captionLabels[i])));
+        two.frames = {
+            aux,
+            frame(QStringLiteral("EngineThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Engine"),
+                  {paramLine(QStringLiteral("Low_Oil_Hscroll")), paramLine(QStringLiteral("High_Water_HScroll")),
+                   paramLine(QStringLiteral("Gen_OS_Hscroll")), paramLine(QStringLiteral("Gen_LS_Hscroll"))}),
+            frame(QStringLiteral("FuelThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Fuel"),
+                  {paramLine(QStringLiteral("HScroll1")), paramLine(QStringLiteral("HScroll2")),
+                   paramLine(QStringLiteral("Low_Fuel_HScroll"))}),
+            frame(QStringLiteral("BatteryThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Battery"),
+                  {paramLine(QStringLiteral("Bat_LV_HScroll")), paramLine(QStringLiteral("Bat_OV_HScroll")),
+                   paramLine(QStringLiteral("Charge_Volt_HScroll"))}),
+        };
+    }
+
+    Page p;
+    p.caption = QT_TRANSLATE_NOOP("EditorPage", "Threshold");
+    p.innerTabs = QStringLiteral("SSTab4");
+    p.subPages = {one, two};
+    return p;
+}
+
+// ---- 5 "Engine  Run": the counters are filled in by the monitoring side ----
+Page engineRunPage()
+{
+    Page p;
+    p.caption = QT_TRANSLATE_NOOP("EditorPage", "Engine  Run");
+    p.frames = {
+        frame(QStringLiteral("EngineHours_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Engine hours run"), {}),
+        frame(QStringLiteral("StartCount_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Number of starts"), {}),
+        frame(QStringLiteral("Energy_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Generator energy"), {}),
+    };
+    return p;
+}
+
+// ---- 6 "Maintenance" ----
+Page maintenancePage()
+{
+    Page p;
+    p.caption = QT_TRANSLATE_NOOP("EditorPage", "Maintenance");
+    Line note;
+    note.cells = {Cell{CellKind::Note, QStringLiteral("Label66(12)"),
+                       QT_TRANSLATE_NOOP("EditorPage",
+                                         "Setting the maintenance action to \"Not used\" resets the maintenance."),
+                       nullptr}};
+    p.frames = {
+        frame(QStringLiteral("Maintenance_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Maintenance"),
+              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "Maintenance Action"), {param(QStringLiteral("Combo3"))}),
+               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Next Maintenance Time"),
+                       {param(QStringLiteral("UpDown14(5)"), QT_TRANSLATE_NOOP("EditorPage", "hours"))}),
+               note}),
+    };
+    return p;
+}
+
+// ---- 7 "Speed Control" ----
+Page speedControlPage()
+{
+    auto gain = [](int i, const char *caption) {
+        return ownLine(caption, {param(idx("HScroll3", i))});
+    };
+    Page p;
+    p.caption = QT_TRANSLATE_NOOP("EditorPage", "Speed Control");
+    p.scroll = true;
+    p.frames = {
+        frame(QStringLiteral("SpeedRegulation_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Speed Regulation"),
+              {gain(7, QT_TRANSLATE_NOOP("EditorPage", "P Gain")), gain(8, QT_TRANSLATE_NOOP("EditorPage", "I Gain")),
+               gain(9, QT_TRANSLATE_NOOP("EditorPage", "D Gain")),
+               gain(10, QT_TRANSLATE_NOOP("EditorPage", "Totol Gain")),
+               gain(11, QT_TRANSLATE_NOOP("EditorPage", "Window")),
+               gain(12, QT_TRANSLATE_NOOP("EditorPage", "Window Gain")),
+               gain(13, QT_TRANSLATE_NOOP("EditorPage", "Position Gain")),
+               gain(14, QT_TRANSLATE_NOOP("EditorPage", "Compensate Gain"))}),
+        frame(QStringLiteral("IdleCrank_Frame"), nullptr,
+              {gain(1, QT_TRANSLATE_NOOP("EditorPage", "Rated Speed")),
+               gain(2, QT_TRANSLATE_NOOP("EditorPage", "Idle Speed")),
+               gain(3, QT_TRANSLATE_NOOP("EditorPage", "Idle Slope")),
+               gain(4, QT_TRANSLATE_NOOP("EditorPage", "Idle Gain")),
+               gain(5, QT_TRANSLATE_NOOP("EditorPage", "Crank Angle")),
+               gain(6, QT_TRANSLATE_NOOP("EditorPage", "Crank Disc. Angle"))}),
+        frame(QStringLiteral("PositionRegulation_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Position Regulation"),
+              {gain(0, QT_TRANSLATE_NOOP("EditorPage", "P Gain")), gain(15, QT_TRANSLATE_NOOP("EditorPage", "I Gain")),
+               gain(16, QT_TRANSLATE_NOOP("EditorPage", "D Gain"))}),
+    };
+    return p;
+}
+
+} // namespace
+
+const QList<Page> &editorPages()
+{
+    static const QList<Page> pages = {modulePage(),    miscPage(),        inputsOutputsPage(), timersPage(),
+                                      thresholdPage(), engineRunPage(),   maintenancePage(),   speedControlPage()};
+    return pages;
+}
+
+QStringList layoutControls()
+{
+    QStringList names;
+    auto addFrames = [&names](const QList<Frame> &frames) {
+        for (const Frame &f : frames)
+            for (const Line &l : f.lines)
+                for (const Cell &c : l.cells)
+                    if (c.kind == CellKind::Param)
+                        names.append(c.name);
+    };
+    for (const Page &p : editorPages()) {
+        addFrames(p.frames);
+        for (const Page &s : p.subPages)
+            addFrames(s.frames);
+    }
+    return names;
+}
+
+} // namespace rdx::layout

@@ -1,0 +1,62 @@
+#pragma once
+// The layout of the "Edit Config" pages as data: which tab holds which frames,
+// and which controls each frame shows, line by line and in order. The editor
+// page builds its widgets from this table alone; what a control is (scroll
+// bar, list, check box, ...) comes from the parameter table, so a line names
+// controls, not widget types.
+#include <QList>
+#include <QString>
+
+namespace rdx::layout {
+
+// What one cell of a line shows.
+enum class CellKind {
+    Param,       // a configuration control; its widget follows its parameter kind
+    CurveButton, // a button that opens a sender curve editor
+    Note,        // a word-wrapped text label
+};
+
+struct Cell {
+    CellKind kind = CellKind::Param;
+    QString name;       // control name, or objectName of the button / note
+    const char *text = nullptr;    // own caption of a check box or option, the unit
+                                   // beside a text box, or the text of a note
+                                   // (context "EditorPage"); null = the parameter's own
+    const char *textComment = nullptr; // disambiguation of text
+};
+
+struct Line {
+    // Caption in the first column (context "EditorPage"); null with captionFromParam
+    // set takes the caption of the first cell's parameter, otherwise no caption.
+    const char *caption = nullptr;
+    const char *captionComment = nullptr;
+    int captionArg = -1;          // fills "%1" in the caption when >= 0
+    bool captionFromParam = false;
+    QString captionLabel;         // objectName of the caption label (may be empty)
+    QList<Cell> cells;
+};
+
+struct Frame {
+    QString objectName;
+    const char *caption = nullptr;      // null: an untitled frame
+    const char *captionComment = nullptr;
+    QList<const char *> headers;        // optional column headings (after the caption column)
+    QList<Line> lines;
+};
+
+struct Page {
+    const char *caption = nullptr;      // tab caption (context "EditorPage")
+    QString innerTabs;                  // objectName of an inner tab control, empty if none
+    QList<Page> subPages;               // pages of the inner tab control
+    QList<Frame> frames;                // frames of a page without inner tabs
+    bool scroll = false;                // tall page: shown in a scroll area
+    int columns = 1;                    // frames side by side (filled row by row)
+};
+
+// The eight pages of SSTab2, in tab order.
+const QList<Page> &editorPages();
+
+// Every control name the layout shows (Param cells only), in layout order.
+QStringList layoutControls();
+
+} // namespace rdx::layout

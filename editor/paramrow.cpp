@@ -1,0 +1,44 @@
+#include "editor/paramrow.h"
+
+#include "config/configmodel.h"
+#include "config/paramtable.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace rdx {
+
+ParamRow::ParamRow(ConfigModel &model, const QString &control, QObject *parent)
+    : QObject(parent), m_model(model), m_control(control), m_def(findParam(control))
+{
+}
+
+ParamRow::~ParamRow() = default;
+
+QStringList ParamRow::watchedControls() const { return {m_control}; }
+
+QStringList ParamRow::watchedLabels() const { return {}; }
+
+bool ParamRow::rowVisible() const
+{
+    if (m_def && m_def->hidden)
+        return false;
+    return m_model.isVisible(m_control);
+}
+
+void ParamRow::applyState(const QList<QWidget *> &widgets) const
+{
+    const bool visible = rowVisible();
+    const bool enabled = m_model.isEnabled(m_control);
+    for (QWidget *w : widgets) {
+        // setVisible(true) on a child of a window not yet shown only clears
+        // the "explicitly hidden" flag, so this is safe before the first show.
+        if (w->isHidden() == visible)
+            w->setVisible(visible);
+        w->setEnabled(enabled);
+    }
+    if (m_caption && m_caption->isHidden() == visible)
+        m_caption->setVisible(visible);
+}
+
+} // namespace rdx

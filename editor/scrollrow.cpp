@@ -1,0 +1,124 @@
+#include "editor/scrollrow.h"
+
+#include "config/configmodel.h"
+#include "config/paramtable.h"
+
+#include <QGridLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPalette>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace rdx {
+
+namespace {
+// Bound labels that carry names of their own: the model rewrites them (the
+// auxiliary thresholds by sensor kind, the voltage bars' "620V", the
+// temperature bar's "80°C"/"140°C").
+struct BoundNames {
+    const char *lower;
+    const char *upper;
+};
+const QHash<QString, BoundNames> &boundNames()
+{
+    static const QHash<QString, BoundNames> names = {
+        {QStringLiteral("Aux_Sensor_1_HScroll(0)"), {"Aux_Sensor_1_Label(2)", "Aux_Sensor_1_Label(3)"}},
+        {QStringLiteral("Aux_Sensor_1_HScroll(1)"), {"Aux_Sensor_1_Label(5)", "Aux_Sensor_1_Label(6)"}},
+        {QStringLiteral("Aux_Sensor_1_HScroll(2)"), {"Aux_Sensor_1_Label(9)", "Aux_Sensor_1_Label(10)"}},
+        {QStringLiteral("Aux_Sensor_1_HScroll(3)"), {"Aux_Sensor_1_Label(13)", "Aux_Sensor_1_Label(14)"}},
+        {QStringLiteral("Mains_OV_HScroll"), {nullptr, "ADJ_Label(8)"}},
+        {QStringLiteral("Mains_LV_HScroll"), {nullptr, "ADJ_Label(11)"}},
+        {QStringLiteral("Gens_OV_HScroll"), {nullptr, "ADJ_Label(39)"}},
+        {QStringLiteral("Gens_LV_HScroll"), {nullptr, "ADJ_Label(40)"}},
+        {QStringLiteral("High_Water_HScroll"), {"ADJ_Label(118)", "ADJ_Label(121)"}},
+    };
+    return names;
+}
+} // namespace
+
+QString ScrollRow::lowerLabelName(const QString &control)
+{
+    const auto it = boundNames().constFind(control);
+    return it != boundNames().cend() && it->lower ? QString::fromLatin1(it->lower) : QString();
+}
+
+QString ScrollRow::upperLabelName(const QString &control)
+{
+    const auto it = boundNames().constFind(control);
+    return it != boundNames().cend() && it->upper ? QString::fromLatin1(it->upper) : QString();
+}
+
+ScrollRow::ScrollRow(ConfigModel &model, const QString &control, QObject *parent)
+    : ParamRow(model, control, parent)
+{
+    m_valueLabel = m_def && m_def->valueLabel ? QString::fromLatin1(m_def->valueLabel) : QString();
+
+    m_bar = new QScrollBar(Qt::Horizontal);
+    m_bar->setObjectName(control);
+    m_bar->setSingleStep(1);
+    m_bar->setTracking(false); // dragging: the value follows on release
+    m_bar->setMinimumWidth(160);
+    connect(m_bar, &QScrollBar::valueChanged, this, &ScrollRow::userChanged);
+
+    m_lower = new QLabel;
+    m_lower->setObjectName(lowerLabelName(control));
+    m_lower->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_upper = new QLabel;
+    m_upper->setObjectName(upperLabelName(control));
+    m_value = new QLabel;
+    m_value->setObjectName(m_valueLabel);
+    m_value->setMinimumWidth(m_value->fontMetrics().horizontalAdvance(QStringLiteral("400KPa/58.0PSI")) + 12);
+    m_value->setFrameShape(QFrame::StyledPanel);
+    m_value->setAlignment(Qt::AlignCenter);
+    m_value->setAutoFillBackground(false);
+}
+
+QStringList ScrollRow::watchedLabels() const
+{
+    QStringList labels;
+    if (!m_valueLabel.isEmpty())
+        labels << m_valueLabel;
+    for (const QString &n : {lowerLabelName(m_control), upperLabelName(m_control)})
+        if (!n.isEmpty())
+            labels << n;
+    return labels;
+}
+
+int ScrollRow::place(QGridLayout *grid, int row, int column)
+{
+    grid->addWidget(m_lower, row, column);
+    grid->addWidget(m_bar, row, column + 1);
+    grid->addWidget(m_upper, row, column + 2);
+    grid->addWidget(m_value, row, column + 3);
+    return column + 4;
+}
+
+void ScrollRow::userChanged(int v)
+{
+    m_model.setValue(m_control, v);
+    // The model may refuse or adjust the value; show what it holds.
+    refresh();
+}
+
+void ScrollRow::refresh()
+{
+    {
+        const QSignalBlocker block(m_bar);
+        m_bar->setRange(m_model.minimum(m_control), m_model.maximum(m_control));
+        m_bar->setPageStep(qMax(1, m_model.pageStep(m_control)));
+        m_bar->setValue(m_model.value(m_control));
+    }
+    m_lower->setText(m_model.boundText(m_control, false));
+    m_upper->setText(m_model.boundText(m_control, true));
+    if (!m_valueLabel.isEmpty()) {
+        m_value->setText(m_model.labelText(m_valueLabel));
+        const QColor c = m_model.labelColor(m_valueLabel);
+        QPalette pal = m_value->palette();
+        pal.setColor(QPalette::WindowText, c.isValid() ? c : QColor(Qt::black));
+        m_value->setPalette(pal);
+    }
+    applyState({m_lower, m_bar, m_upper, m_value});
+}
+
+} // namespace rdx

@@ -1,0 +1,112 @@
+#include "editor/spinboxrow.h"
+
+#include "config/configmodel.h"
+#include "config/paramtable.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace rdx {
+
+void FocusLineEdit::focusOutEvent(QFocusEvent *e)
+{
+    QLineEdit::focusOutEvent(e);
+    emit focusLeft();
+}
+
+UpDownButtons::UpDownButtons(QWidget *parent) : QWidget(parent)
+{
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    m_up = new QToolButton;
+    m_up->setArrowType(Qt::UpArrow);
+    m_down = new QToolButton;
+    m_down->setArrowType(Qt::DownArrow);
+    for (QToolButton *b : {m_up, m_down}) {
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedSize(18, 12);
+        lay->addWidget(b);
+    }
+    connect(m_up, &QToolButton::clicked, this, [this] { emit stepped(+1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { emit stepped(-1); });
+}
+
+SpinBoxRow::SpinBoxRow(ConfigModel &model, const QString &control, const QString &unit, QObject *parent)
+    : ParamRow(model, control, parent)
+{
+    const QString partner = m_def && m_def->spin ? QString::fromLatin1(m_def->spin) : QString();
+    if (m_def && m_def->kind == ControlKind::UpDown) {
+        m_spin = control;
+        m_box = model.has(partner) ? partner : QString();
+    } else {
+        m_box = control;
+        m_spin = partner;
+    }
+
+    m_cell = new QWidget;
+    auto *lay = new QHBoxLayout(m_cell);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+    m_edit = new FocusLineEdit;
+    m_edit->setObjectName(m_box.isEmpty() ? partner : m_box);
+    m_edit->setFixedWidth(m_edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+    m_edit->setReadOnly(m_box.isEmpty());
+    m_buttons = new UpDownButtons;
+    m_buttons->setObjectName(m_spin);
+    m_unit = new QLabel(unit);
+    lay->addWidget(m_edit);
+    lay->addWidget(m_buttons);
+    lay->addWidget(m_unit);
+    lay->addStretch(1);
+
+    if (!m_box.isEmpty()) {
+        connect(m_edit, &QLineEdit::textEdited, this, [this](const QString &t) { m_model.setText(m_box, t); });
+        connect(m_edit, &FocusLineEdit::focusLeft, this, &SpinBoxRow::left);
+    }
+    connect(m_buttons, &UpDownButtons::stepped, this, [this](int direction) {
+        if (m_spin.isEmpty())
+            return;
+        m_model.stepSpin(m_spin, direction);
+        refresh();
+    });
+}
+
+QStringList SpinBoxRow::watchedControls() const
+{
+    QStringList names{m_control};
+    for (const QString &n : {m_box, m_spin})
+        if (!n.isEmpty() && n != m_control)
+            names << n;
+    return names;
+}
+
+int SpinBoxRow::place(QGridLayout *grid, int row, int column)
+{
+    grid->addWidget(m_cell, row, column, 1, -1);
+    return column + 1;
+}
+
+void SpinBoxRow::left()
+{
+    // The box may have been changed without textEdited (undo, drag and drop).
+    if (m_model.text(m_box) != m_edit->text())
+        m_model.setText(m_box, m_edit->text());
+    m_model.leaveTextBox(m_box);
+    refresh();
+}
+
+void SpinBoxRow::refresh()
+{
+    const QString text = m_box.isEmpty() ? QString::number(m_model.value(m_spin)) : m_model.text(m_box);
+    if (m_edit->text() != text)
+        m_edit->setText(text); // setText() does not emit textEdited
+    applyState({m_cell});
+}
+
+} // namespace rdx

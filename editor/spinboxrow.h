@@ -1,0 +1,68 @@
+#pragma once
+// Row of a text box joined to a spin control: the box, a pair of up/down
+// buttons and the unit. Typing writes the box's text into the model as it is;
+// leaving the box runs the model's validation (leading number, bounds, spin
+// value); the buttons step the spin control by its increment. An up-down
+// control whose text box the model does not hold shows its value read-only.
+#include "editor/paramrow.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+namespace rdx {
+
+// A line edit that reports when it loses the focus, whatever the reason and
+// whether or not the text changed.
+class FocusLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+signals:
+    void focusLeft();
+protected:
+    void focusOutEvent(QFocusEvent *e) override;
+};
+
+// The two spin buttons, named as the spin control.
+class UpDownButtons : public QWidget {
+    Q_OBJECT
+public:
+    explicit UpDownButtons(QWidget *parent = nullptr);
+    QToolButton *up() const { return m_up; }
+    QToolButton *down() const { return m_down; }
+signals:
+    void stepped(int direction);
+private:
+    QToolButton *m_up;
+    QToolButton *m_down;
+};
+
+class SpinBoxRow : public ParamRow {
+    Q_OBJECT
+public:
+    // control: the text box (or an up-down control that shows itself in a
+    // text box); unit: text after the buttons (may be empty).
+    SpinBoxRow(ConfigModel &model, const QString &control, const QString &unit, QObject *parent = nullptr);
+
+    QStringList watchedControls() const override;
+    int place(QGridLayout *grid, int row, int column) override;
+    void refresh() override;
+
+    FocusLineEdit *edit() const { return m_edit; }
+    UpDownButtons *buttons() const { return m_buttons; }
+
+private:
+    void left();
+
+    QString m_box;  // text box in the model, empty when the model has none
+    QString m_spin; // spin control in the model
+    FocusLineEdit *m_edit = nullptr;
+    UpDownButtons *m_buttons = nullptr;
+    QLabel *m_unit = nullptr;
+    QWidget *m_cell = nullptr;
+};
+
+} // namespace rdx
