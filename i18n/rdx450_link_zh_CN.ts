@@ -1,4 +1,24 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>rdx::ControllerLink</name>
+    <message>
+        <source>Warning</source>
+        <comment>port selection</comment>
+        <translation>通讯口设置错误</translation>
+    </message>
+    <message>
+        <source>The Com%1 can&apos;t open! Please select other one!</source>
+        <translation>Com%1口打开错误！请重新设置！</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>写入错误</translation>
+    </message>
+    <message>
+        <source>Communication failure!</source>
+        <translation>通讯失败！</translation>
+    </message>
+</context>
 </TS>

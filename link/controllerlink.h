@@ -30,13 +30,21 @@ public:
     void setPortMap(const PortMap &map);
     const PortMap &portMap() const;
     // Port scan: closes the port, tries COM1..COM16 in order and returns the
-    // entries for ports that opened or are held by another program.
+    // entries for ports that opened or are held by another program (open
+    // fails with QSerialPort::PermissionError: lock file or exclusive use);
+    // any other failure means the port is not there. The scan selects
+    // nothing: the caller selects the first entry through selectPort().
     QStringList scanPorts();
     // Selection of an entry: stores it, closes the port, opens the new one.
     // On failure shows "The Com<n> can't open! ..." through the prompt and
     // returns false; the port stays closed.
     bool selectPort(const QString &entry);
     QString selectedEntry() const;
+    // Stores the entry as the selection without opening anything or showing
+    // a message (the command-line tool chooses its port this way).
+    void setSelectedEntry(const QString &entry);
+    // Why the last opening failed (QSerialPort's text), empty after success.
+    QString portError() const;
     // Serial port number: the digits after "COM" in the selected entry, 0 if none.
     int portNumber() const;
     // Open-port operation: true at once when already open; otherwise opens the
@@ -48,6 +56,8 @@ public:
     // ---- transactions ----
     bool Read(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count, quint8 ComCount);
     bool WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count);
+    // True from the start of a transaction to its end, the Retry/Cancel
+    // question of a failed write included.
     bool busy() const;
 
     // The last answer whose length was right (see Read).
@@ -67,6 +77,12 @@ signals:
     void frameReceived(const QByteArray &frame);
 
 private:
+    bool openDevice(int n);
+    void discardInput();
+    bool sendRequest(const QByteArray &request);
+    void waitFor(int count, int timeoutMs);
+    bool writeAttempt(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -1,0 +1,97 @@
+#include "link/serialports.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace rdx {
+
+namespace {
+
+// Device groups of the default map, in this order; inside a group the devices
+// go by the number at the end of their name (ttyS2 before ttyS10).
+const char *const kGroups[] = {"ttyS", "ttyUSB", "ttyACM", "ttyAMA", "rfcomm"};
+
+QStringList devicesOfGroup(const QDir &dev, const QString &prefix)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    QList<QPair<int, QString>> found;
+    const QStringList names = dev.entryList({prefix + QLatin1Char('*')}, QDir::System | QDir::Files | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const QString tail = name.mid(prefix.size());
+        if (!digits.match(tail).hasMatch())
+            continue;
+        found.append({tail.toInt(), dev.filePath(name)});
+    }
+    std::sort(found.begin(), found.end());
+    QStringList out;
+    for (const auto &p : found)
+        out.append(p.second);
+    return out;
+}
+
+} // namespace
+
+PortMap PortMap::system()
+{
+    const QString env = qEnvironmentVariable("RDX450_PORTS");
+    if (!env.trimmed().isEmpty())
+        return fromList(env);
+    const QDir dev(QStringLiteral("/dev"));
+    QStringList devices;
+    for (const char *g : kGroups)
+        devices += devicesOfGroup(dev, QString::fromLatin1(g));
+    return PortMap(devices);
+}
+
+PortMap PortMap::fromList(const QString &list)
+{
+    static const QRegularExpression sep(QStringLiteral("[:,]"));
+    QStringList devices;
+    for (const QString &part : list.split(sep, Qt::SkipEmptyParts)) {
+        const QString d = part.trimmed();
+        if (!d.isEmpty())
+            devices.append(d);
+    }
+    return PortMap(devices);
+}
+
+QString PortMap::device(int n) const
+{
+    if (n < 1 || n > m_devices.size())
+        return {};
+    return m_devices.at(n - 1);
+}
+
+QString PortMap::entryName(int n) const
+{
+    const QString com = QStringLiteral("COM%1").arg(n);
+    const QString dev = device(n);
+    if (dev.isEmpty())
+        return com;
+    const QString name = QFileInfo(dev).fileName();
+    if (name == com)
+        return com;
+    return QStringLiteral("%1 (%2)").arg(com, name);
+}
+
+int portNumberFromText(const QString &text)
+{
+    const int at = text.indexOf(QLatin1String("COM"));
+    if (at < 0)
+        return 0;
+    int i = at + 3;
+    qint64 n = 0;
+    int digits = 0;
+    while (i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128) {
+        n = n * 10 + (text.at(i).unicode() - '0');
+        if (n > 1000000)
+            return 0;
+        ++i;
+        ++digits;
+    }
+    return digits ? static_cast<int>(n) : 0;
+}
+
+} // namespace rdx

@@ -1,0 +1,124 @@
+#pragma once
+// A stand-in RDX450 module on a pseudo-terminal. The tool opens the slave side
+// of the pty exactly as it opens a serial adapter, so everything between the
+// port and the module (frames, CRC, time-outs, the echo of single writes) is
+// exercised for real. The simulator runs on the thread that created it and is
+// driven by a socket notifier on the pty master, so it works inside the same
+// event loop as the link (the link's local wait loop dispatches it) and as a
+// separate program (rdx450-sim).
+//
+// What the module does:
+//  - holds holding registers 0..511 and status coils 0..79;
+//  - answers function 3 (read registers) and 1 (read coils) at its module
+//    address, function 5 (force coil) at its address and function 6 (preset
+//    register) at address 0 and at its address, both with the 8-byte echo;
+//  - answers an exception (function | 0x80, code 1 unknown function, 2 address
+//    or count out of range, 3 bad coil value) where a request cannot be served;
+//  - ignores frames with a bad CRC and frames for other addresses;
+//  - takes every request as 8 bytes and finds the next one by sliding over the
+//    received bytes until an 8-byte window carries a valid CRC.
+// Its module address is register 327 when that holds 1..254, else 1.
+// Faults can be injected for a number of following requests or permanently.
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <memory>
+#include <optional>
+
+namespace rdx {
+
+class ModuleSimulator : public QObject {
+    Q_OBJECT
+public:
+    enum class Fault {
+        None,
+        NoAnswer,        // the request is taken but not answered
+        LateAnswer,      // the right answer, after lateAnswerDelay() ms
+        WrongCrc,        // the right length with a broken CRC
+        ShortAnswer,     // the answer without its last byte
+        LongAnswer,      // the answer followed by one extra byte
+        ExceptionAnswer, // a 5-byte exception (function | 0x80, code 4)
+        Garbage          // line noise (3 bytes) in front of the right answer
+    };
+    Q_ENUM(Fault)
+    static constexpr int Permanent = -1;
+
+    static constexpr int RegisterCount = 512;
+    static constexpr int CoilCount = 80;
+
+    explicit ModuleSimulator(QObject *parent = nullptr);
+    ~ModuleSimulator() override;
+
+    // Opens a pty pair and starts answering. False (with a reason) when no
+    // pty could be had.
+    bool start(QString *error = nullptr);
+    void stop();
+    bool isRunning() const;
+    // The slave side, e.g. /dev/pts/7: the "serial port" of the tool.
+    QString devicePath() const;
+    // The line settings the tool put on the pty, as "9600,n,8,2" (baud,
+    // parity n/e/o, data bits, stop bits) plus ",rtscts" when hardware flow
+    // control is on; empty when not running.
+    QString lineSettings() const;
+
+    quint16 holdingRegister(int r) const;
+    void setHoldingRegister(int r, quint16 value);
+    bool coil(int c) const;
+    void setCoil(int c, bool on);
+    int moduleAddress() const;
+
+    // The fault applies to the next `count` requests that the module would
+    // answer (Permanent: until changed). None clears it.
+    void setFault(Fault f, int count = Permanent);
+    Fault fault() const;
+    int faultRemaining() const;
+    void setLateAnswerDelay(int ms);
+    int lateAnswerDelay() const;
+
+    // Sends answers at the real line rate (9600 baud, 8N2: about 1.146 ms a
+    // byte) instead of all at once. Off by default.
+    void setPacing(bool on);
+    // Lets the live values (speed, voltages, ...) wander a little every second.
+    void setLiveValues(bool on);
+    // Appends one line per frame to the file: time, rx/tx, bytes in hex.
+    bool setLogFile(const QString &path, QString *error = nullptr);
+
+    // Times a command coil (0 Start, 1 Stop, 2 Test, 3 Auto, 4 Manual) was forced.
+    int commandCount(int coil) const;
+
+    // Fault names as the program takes them ("none", "no-answer", ...).
+    static QString faultName(Fault f);
+    static std::optional<Fault> faultFromName(const QString &name);
+    static QStringList faultNames();
+
+    // The configuration block 256..447 the module starts with: the factory
+    // configuration, custom curves included. 192 values, register 256 first.
+    static QVector<quint16> initialConfiguration();
+    // Puts the whole starting image in place (status, configuration,
+    // calibration coefficients, counters, coils).
+    void resetImage();
+
+signals:
+    // Every request with a valid CRC, whatever its address; value is bytes
+    // 4-5 (the count of a read, the value of a write).
+    void requestReceived(const QByteArray &frame, int slave, int function, int address, int value);
+    // Every answer put on the line (faulty ones included).
+    void answerSent(const QByteArray &frame);
+
+private:
+    void onReadable();
+    void handleFrame(const QByteArray &frame);
+    QByteArray answerFor(const QByteArray &frame, bool &answer);
+    void send(const QByteArray &bytes);
+    void pump();
+    void logFrame(const char *dir, const QByteArray &bytes);
+    void applyCommand(int coil);
+    void liveTick();
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace rdx

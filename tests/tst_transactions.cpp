@@ -1,0 +1,289 @@
+// The two transactions against the simulator on a real pseudo-terminal.
+#include "link/controllerlink.h"
+#include "link/frames.h"
+#include "shell/language.h"
+#include "support/scriptedprompt.h"
+#include "support/simfixture.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+using namespace rdx;
+using namespace rdx::test;
+using Fault = ModuleSimulator::Fault;
+
+Q_DECLARE_METATYPE(rdx::ModuleSimulator::Fault)
+
+namespace {
+// CPU time (user + system) of this process in milliseconds.
+qint64 cpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000LL + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000;
+}
+
+// Generous lower bound for "waited the whole time-out": QTimer may fire a
+// little early on a coarse clock, never much.
+constexpr int kSlackMs = 50;
+} // namespace
+
+class TstTransactions : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void readStatusBlock();
+    void readFaults_data();
+    void readFaults();
+    void readNothingSentOnBadCount();
+    void readClosedPort();
+
+    void writeAcceptsAnyEightBytes();
+    void writeRetryResendsSameFrame();
+    void writeCancelReturnsFalse();
+    void writeUnsendable_data();
+    void writeUnsendable();
+    void writeChineseMessage();
+
+    void overlapRefused();
+
+private:
+    std::unique_ptr<SimFixture> sim;
+    std::unique_ptr<ControllerLink> link;
+};
+
+void TstTransactions::init()
+{
+    sim = std::make_unique<SimFixture>();
+    QVERIFY2(sim->start(), qPrintable(sim->error()));
+    link = std::make_unique<ControllerLink>();
+    QVERIFY2(sim->attach(*link), qPrintable(link->portError()));
+}
+
+void TstTransactions::cleanup()
+{
+    link.reset();
+    sim.reset();
+    setLanguage(Language::English);
+}
+
+void TstTransactions::readStatusBlock()
+{
+    sim->sim().setHoldingRegister(23, 1487);
+    sim->sim().setHoldingRegister(51, 0xBEEF);
+    QSignalSpy sent(link.get(), &ControllerLink::frameSent);
+    QSignalSpy received(link.get(), &ControllerLink::frameReceived);
+
+    QVERIFY(link->Read(1, 3, 0, 52, 109));
+
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(hexBytes(sent.at(0).at(0).toByteArray()), QStringLiteral("01 03 00 00 00 34 44 1D"));
+    const QByteArray buf = link->responseBuffer();
+    QCOMPARE(buf.size(), 109);
+    QCOMPARE(buf.left(3), QByteArray::fromHex("010368"));
+    QVERIFY(responseValid(buf, 109));
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.at(0).at(0).toByteArray(), buf);
+    QCOMPARE(link->responseRegister(23), quint16(1487));
+    QCOMPARE(link->responseRegister(51), quint16(0xBEEF));
+    QCOMPARE(sim->requests.size(), 1);
+}
+
+void TstTransactions::readFaults_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<bool>("waitsTimeout");
+    QTest::addColumn<bool>("bufferReplaced");
+
+    QTest::newRow("no answer") << Fault::NoAnswer << true << false;
+    QTest::newRow("late answer") << Fault::LateAnswer << true << false;
+    QTest::newRow("wrong crc") << Fault::WrongCrc << false << true;
+    QTest::newRow("short answer") << Fault::ShortAnswer << true << false;
+    QTest::newRow("long answer (110 bytes)") << Fault::LongAnswer << true << false;
+    QTest::newRow("exception answer") << Fault::ExceptionAnswer << true << false;
+    QTest::newRow("garbage before answer") << Fault::Garbage << true << false;
+}
+
+// Every fault makes the read fail; time-outs take the full 1000 ms, a wrong
+// CRC fails at once; whatever arrived is discarded, so the next read works.
+void TstTransactions::readFaults()
+{
+    QFETCH(Fault, fault);
+    QFETCH(bool, waitsTimeout);
+    QFETCH(bool, bufferReplaced);
+
+    const QByteArray before = QByteArray::fromHex("AABBCC");
+    link->setResponseBuffer(before);
+    sim->sim().setLateAnswerDelay(1300);
+    sim->sim().setFault(fault, 1);
+    QSignalSpy answers(&sim->sim(), &ModuleSimulator::answerSent);
+
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 cpuBefore = cpuMs();
+    QVERIFY(!link->Read(1, 3, 0, 52, 109));
+    const qint64 elapsed = clock.elapsed();
+    const qint64 cpu = cpuMs() - cpuBefore;
+
+    if (waitsTimeout) {
+        QVERIFY2(elapsed >= 1000 - kSlackMs, qPrintable(QString::number(elapsed)));
+        // The wait sleeps in the event loop: no spinning through the second.
+        QVERIFY2(cpu < 500, qPrintable(QStringLiteral("CPU %1 ms during the wait").arg(cpu)));
+    } else {
+        QVERIFY2(elapsed < 900, qPrintable(QString::number(elapsed)));
+    }
+    if (bufferReplaced) {
+        QCOMPARE(link->responseBuffer().size(), 109);
+        QVERIFY(!responseValid(link->responseBuffer(), 109));
+    } else {
+        QCOMPARE(link->responseBuffer(), before);
+    }
+
+    if (fault == Fault::LateAnswer) // let the late answer land in the port first
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 5000);
+    QVERIFY(link->Read(1, 3, 0, 52, 109));
+    QCOMPARE(link->responseBuffer().size(), 109);
+}
+
+void TstTransactions::readNothingSentOnBadCount()
+{
+    QSignalSpy sent(link.get(), &ControllerLink::frameSent);
+    QVERIFY(!link->Read(1, 3, 0, 40000, 109));
+    QVERIFY(!link->busy());
+    QCOMPARE(sent.size(), 0);
+    QTest::qWait(50);
+    QCOMPARE(sim->requests.size(), 0);
+}
+
+void TstTransactions::readClosedPort()
+{
+    link->closePort();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!link->Read(1, 3, 0, 52, 109));
+    QVERIFY(clock.elapsed() < 900);
+    // The open-port operation brings it back.
+    QVERIFY(link->openPort());
+    QVERIFY(link->Read(1, 3, 0, 52, 109));
+}
+
+void TstTransactions::writeAcceptsAnyEightBytes()
+{
+    ScriptedPrompt prompt;
+    sim->sim().setFault(Fault::WrongCrc, 1); // an echo with a broken CRC
+    QVERIFY(link->WriteConfig_Value(0, 6, 300, 1234));
+    QVERIFY(prompt.records.isEmpty());
+    QCOMPARE(sim->sim().holdingRegister(300), quint16(1234));
+    QCOMPARE(sim->writes().size(), 1);
+    QCOMPARE(hexBytes(sim->writes().at(0).frame), hexBytes(*buildWriteRequest(0, 6, 300, 1234)));
+}
+
+void TstTransactions::writeRetryResendsSameFrame()
+{
+    ScriptedPrompt prompt;
+    prompt.script({UserPrompt::Answer::Retry});
+    sim->sim().setFault(Fault::NoAnswer, 1);
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(link->WriteConfig_Value(0, 6, 352, 65535));
+    QVERIFY(clock.elapsed() >= 400 - kSlackMs);
+
+    QCOMPARE(prompt.records.size(), 1);
+    QCOMPARE(sim->requests.size(), 2);
+    QCOMPARE(sim->requests.at(1).frame, sim->requests.at(0).frame);
+    QCOMPARE(hexBytes(sim->requests.at(0).frame), QStringLiteral("00 06 01 60 FF FF 88 49"));
+    QCOMPARE(sim->sim().holdingRegister(352), quint16(65535));
+}
+
+void TstTransactions::writeCancelReturnsFalse()
+{
+    ScriptedPrompt prompt;
+    prompt.script({UserPrompt::Answer::Cancel});
+    sim->sim().setFault(Fault::ShortAnswer); // 7 bytes never make an echo
+
+    QVERIFY(!link->WriteConfig_Value(1, 5, 0, 255));
+
+    QCOMPARE(prompt.records.size(), 1);
+    const PromptRecord &r = prompt.records.at(0);
+    QCOMPARE(r.text, QStringLiteral("Communication failure!"));
+    QCOMPARE(r.title, QStringLiteral("Write error"));
+    QVERIFY(r.icon == UserPrompt::Icon::Warning);
+    QVERIFY(r.buttons == UserPrompt::Buttons::RetryCancel);
+    QCOMPARE(sim->requests.size(), 1);
+    QCOMPARE(hexBytes(sim->requests.at(0).frame), QStringLiteral("01 05 00 00 00 FF 8D 8A"));
+    QCOMPARE(sim->sim().commandCount(0), 1);
+}
+
+void TstTransactions::writeUnsendable_data()
+{
+    QTest::addColumn<qint32>("value");
+    QTest::addColumn<bool>("portOpen");
+    QTest::newRow("value 65536") << 65536 << true;
+    QTest::newRow("value -1") << -1 << true;
+    QTest::newRow("port closed") << 5 << false;
+}
+
+// An attempt that cannot be sent is a failed attempt: the question comes at
+// once, Retry tries again (and fails again), nothing reaches the module.
+void TstTransactions::writeUnsendable()
+{
+    QFETCH(qint32, value);
+    QFETCH(bool, portOpen);
+    if (!portOpen)
+        link->closePort();
+    ScriptedPrompt prompt;
+    prompt.script({UserPrompt::Answer::Retry, UserPrompt::Answer::Cancel});
+    QVERIFY(!link->WriteConfig_Value(0, 6, 300, value));
+    QCOMPARE(prompt.records.size(), 2);
+    QTest::qWait(50);
+    QCOMPARE(sim->requests.size(), 0);
+}
+
+void TstTransactions::writeChineseMessage()
+{
+    QVERIFY(setLanguage(Language::Chinese));
+    ScriptedPrompt prompt;
+    sim->sim().setFault(Fault::NoAnswer);
+    link->setTimeouts(1000, 50); // the message is under test here, not the time-out
+    QVERIFY(!link->WriteConfig_Value(0, 6, 300, 1));
+    QCOMPARE(prompt.records.size(), 1);
+    QCOMPARE(prompt.records.at(0).text, QStringLiteral("通讯失败！"));
+    QCOMPARE(prompt.records.at(0).title, QStringLiteral("写入错误"));
+}
+
+// A transaction started while another waits is refused at once: no request,
+// no question; the first one goes on and succeeds.
+void TstTransactions::overlapRefused()
+{
+    ScriptedPrompt prompt;
+    sim->sim().setPacing(true); // 109 bytes take ~125 ms: the wait is real
+    bool nestedRead = true, nestedWrite = true, wasBusy = false;
+    qint64 nestedMs = -1;
+    QTimer::singleShot(0, this, [&] {
+        wasBusy = link->busy();
+        QElapsedTimer t;
+        t.start();
+        nestedRead = link->Read(1, 3, 0, 1, 7);
+        nestedWrite = link->WriteConfig_Value(0, 6, 300, 7);
+        nestedMs = t.elapsed();
+    });
+    QVERIFY(link->Read(1, 3, 0, 52, 109));
+    QVERIFY(wasBusy);
+    QVERIFY(!nestedRead);
+    QVERIFY(!nestedWrite);
+    QVERIFY2(nestedMs >= 0 && nestedMs < 300, qPrintable(QString::number(nestedMs)));
+    QVERIFY(prompt.records.isEmpty());
+    QCOMPARE(link->responseBuffer().size(), 109);
+    QTest::qWait(50);
+    QCOMPARE(sim->requests.size(), 1);
+    QVERIFY(!link->busy());
+}
+
+QTEST_GUILESS_MAIN(TstTransactions)
+#include "tst_transactions.moc"
