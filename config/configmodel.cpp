@@ -13,6 +13,7 @@
 #include "config/numbers.h"
 #include "editor/displayrules.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <functional>
@@ -508,7 +509,7 @@ void ConfigModel::applyWindowLoadSettings()
 
 void ConfigModel::setLoadedFromModule()
 {
-    d->setLabel(QStringLiteral("FileLoad_Label"), tr("Module current config"));
+    d->setLabel(QStringLiteral("FileLoad_Label"), QCoreApplication::translate("ConfigModel", "Module current config"));
 }
 
 void ConfigModel::fillLists()
@@ -599,7 +600,7 @@ void ConfigModel::Stand_Value()
     d->moduleType = QStringLiteral("RDX450");
     d->setLabel(QStringLiteral("ADJ_Label(118)"), QStringLiteral("80°C"));
     d->setLabel(QStringLiteral("ADJ_Label(121)"), QStringLiteral("140°C"));
-    d->setLabel(QStringLiteral("FileLoad_Label"), tr("Default"));
+    d->setLabel(QStringLiteral("FileLoad_Label"), QCoreApplication::translate("ConfigModel", "Default"));
 }
 
 void ConfigModel::StandCurve_Value()

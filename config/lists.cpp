@@ -12,41 +12,37 @@ struct Entry {
     const char *comment; // disambiguation, may be null
 };
 
-#define L(text) QT_TRANSLATE_NOOP3("Lists", text, "")
-#define LC(text, comment) QT_TRANSLATE_NOOP3("Lists", text, comment)
 // Sender make names read the same in both languages.
 #define SAME(text) Entry{text, nullptr}
 
-const Entry acSystem[] = {L("3 phase,4 wire"), L("2 phase,3 wire"), L("Single phase,2 wire"), L("3 phase,3 wire")};
-const Entry moduleLanguage[] = {L("English"), L("Chinese")};
-const Entry tempSenders[] = {LC("Not used", "sender"), L("User defined resistive type"), SAME("VDO"),
+const Entry acSystem[] = {QT_TRANSLATE_NOOP3("Lists", "3 phase,4 wire", ""), QT_TRANSLATE_NOOP3("Lists", "2 phase,3 wire", ""), QT_TRANSLATE_NOOP3("Lists", "Single phase,2 wire", ""), QT_TRANSLATE_NOOP3("Lists", "3 phase,3 wire", "")};
+const Entry moduleLanguage[] = {QT_TRANSLATE_NOOP3("Lists", "English", ""), QT_TRANSLATE_NOOP3("Lists", "Chinese", "")};
+const Entry tempSenders[] = {QT_TRANSLATE_NOOP3("Lists", "Not used", "sender"), QT_TRANSLATE_NOOP3("Lists", "User defined resistive type", ""), SAME("VDO"),
                              SAME("PTA"), SAME("PTB"), SAME("CURTIS"), SAME("DATCON"), SAME("VOLVO-EC"),
-                             SAME("PTC"), L("Reserved")};
-const Entry oilSenders[] = {LC("Not used", "sender"), L("User defined resistive type"), SAME("VDO"),
-                            SAME("PTA"), SAME("PTB"), SAME("CURTIS"), LC("DATCON", "oil pressure sender"),
-                            SAME("VOLVO-EC"), SAME("PTC"), L("Reserved")};
-const Entry fuelSenders[] = {LC("Not used", "sender"), L("User defined resistive type"), SAME("PTA"),
-                             SAME("PTB"), L("Reserved"), L("Reserved")};
-const Entry auxKinds[] = {L("Not Used"), L("Temperature Sensor"), L("Oil Pressure Sensor"),
-                          L("Fuel Level Sensor")};
-const Entry auxNone[] = {LC("Not used", "sender")};
-const Entry openSensor[] = {L("Indication"), L("Warn"), L("Shutdown")};
+                             SAME("PTC"), QT_TRANSLATE_NOOP3("Lists", "Reserved", "")};
+const Entry oilSenders[] = {QT_TRANSLATE_NOOP3("Lists", "Not used", "sender"), QT_TRANSLATE_NOOP3("Lists", "User defined resistive type", ""), SAME("VDO"),
+                            SAME("PTA"), SAME("PTB"), SAME("CURTIS"), QT_TRANSLATE_NOOP3("Lists", "DATCON", "oil pressure sender"),
+                            SAME("VOLVO-EC"), SAME("PTC"), QT_TRANSLATE_NOOP3("Lists", "Reserved", "")};
+const Entry fuelSenders[] = {QT_TRANSLATE_NOOP3("Lists", "Not used", "sender"), QT_TRANSLATE_NOOP3("Lists", "User defined resistive type", ""), SAME("PTA"),
+                             SAME("PTB"), QT_TRANSLATE_NOOP3("Lists", "Reserved", ""), QT_TRANSLATE_NOOP3("Lists", "Reserved", "")};
+const Entry auxKinds[] = {QT_TRANSLATE_NOOP3("Lists", "Not Used", ""), QT_TRANSLATE_NOOP3("Lists", "Temperature Sensor", ""), QT_TRANSLATE_NOOP3("Lists", "Oil Pressure Sensor", ""),
+                          QT_TRANSLATE_NOOP3("Lists", "Fuel Level Sensor", "")};
+const Entry auxNone[] = {QT_TRANSLATE_NOOP3("Lists", "Not used", "sender")};
+const Entry openSensor[] = {QT_TRANSLATE_NOOP3("Lists", "Indication", ""), QT_TRANSLATE_NOOP3("Lists", "Warn", ""), QT_TRANSLATE_NOOP3("Lists", "Shutdown", "")};
 const Entry inputFunctions[] = {
-    LC("Not used", "function"), L("High Temperature input"), L("Low oil pressure warning input"),
-    L("Auxiliary warning"), L("Auxiliary shutdown"), L("High Temperature stop input"),
-    L("Generator breaker open"), L("Mains breaker open"), L("Inhibit high temperature stop"),
-    L("Inhibit low oil pressure stop"), L("Remote start"), L("Fuel level warn"), L("Coolant level warn"),
-    L("Fuel level shutdown"), L("Coolant level shutdown"), L("Inhibit start auto"), L("Reserved")};
-const Entry activeLevel[] = {L("Close to activate"), L("Open to activate")};
+    QT_TRANSLATE_NOOP3("Lists", "Not used", "function"), QT_TRANSLATE_NOOP3("Lists", "High Temperature input", ""), QT_TRANSLATE_NOOP3("Lists", "Low oil pressure warning input", ""),
+    QT_TRANSLATE_NOOP3("Lists", "Auxiliary warning", ""), QT_TRANSLATE_NOOP3("Lists", "Auxiliary shutdown", ""), QT_TRANSLATE_NOOP3("Lists", "High Temperature stop input", ""),
+    QT_TRANSLATE_NOOP3("Lists", "Generator breaker open", ""), QT_TRANSLATE_NOOP3("Lists", "Mains breaker open", ""), QT_TRANSLATE_NOOP3("Lists", "Inhibit high temperature stop", ""),
+    QT_TRANSLATE_NOOP3("Lists", "Inhibit low oil pressure stop", ""), QT_TRANSLATE_NOOP3("Lists", "Remote start", ""), QT_TRANSLATE_NOOP3("Lists", "Fuel level warn", ""), QT_TRANSLATE_NOOP3("Lists", "Coolant level warn", ""),
+    QT_TRANSLATE_NOOP3("Lists", "Fuel level shutdown", ""), QT_TRANSLATE_NOOP3("Lists", "Coolant level shutdown", ""), QT_TRANSLATE_NOOP3("Lists", "Inhibit start auto", ""), QT_TRANSLATE_NOOP3("Lists", "Reserved", "")};
+const Entry activeLevel[] = {QT_TRANSLATE_NOOP3("Lists", "Close to activate", ""), QT_TRANSLATE_NOOP3("Lists", "Open to activate", "")};
 const Entry outputFunctions[] = {
-    LC("Not used", "function"), L("Common alarm"), L("Energized to stop"), L("Idle control"),
-    L("Preheat control"), L("Close Generator"), L("Close mains"), L("Open ATS"), L("Raise speed enegised"),
-    L("Drop speed enegised"), L("Generator run output"), L("Fuel pump control"), L("High speed control"),
-    L("In auto mode"), L("Reserved"), L("Reserved"), L("Reserved"), L("Reserved")};
-const Entry maintenance[] = {LC("Not used", "maintenance action"), L("Warn"), L("Shutdown")};
+    QT_TRANSLATE_NOOP3("Lists", "Not used", "function"), QT_TRANSLATE_NOOP3("Lists", "Common alarm", ""), QT_TRANSLATE_NOOP3("Lists", "Energized to stop", ""), QT_TRANSLATE_NOOP3("Lists", "Idle control", ""),
+    QT_TRANSLATE_NOOP3("Lists", "Preheat control", ""), QT_TRANSLATE_NOOP3("Lists", "Close Generator", ""), QT_TRANSLATE_NOOP3("Lists", "Close mains", ""), QT_TRANSLATE_NOOP3("Lists", "Open ATS", ""), QT_TRANSLATE_NOOP3("Lists", "Raise speed enegised", ""),
+    QT_TRANSLATE_NOOP3("Lists", "Drop speed enegised", ""), QT_TRANSLATE_NOOP3("Lists", "Generator run output", ""), QT_TRANSLATE_NOOP3("Lists", "Fuel pump control", ""), QT_TRANSLATE_NOOP3("Lists", "High speed control", ""),
+    QT_TRANSLATE_NOOP3("Lists", "In auto mode", ""), QT_TRANSLATE_NOOP3("Lists", "Reserved", ""), QT_TRANSLATE_NOOP3("Lists", "Reserved", ""), QT_TRANSLATE_NOOP3("Lists", "Reserved", ""), QT_TRANSLATE_NOOP3("Lists", "Reserved", "")};
+const Entry maintenance[] = {QT_TRANSLATE_NOOP3("Lists", "Not used", "maintenance action"), QT_TRANSLATE_NOOP3("Lists", "Warn", ""), QT_TRANSLATE_NOOP3("Lists", "Shutdown", "")};
 
-#undef L
-#undef LC
 #undef SAME
 
 template <std::size_t N>
