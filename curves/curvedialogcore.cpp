@@ -37,6 +37,9 @@ CurveDialogCore::CurveDialogCore(QDialog &dlg, ConfigModel &model, const CurveMo
     if (QWidget *owner = m_dlg.parentWidget(); owner && owner->isEnabled()) {
         owner->setEnabled(false);
         m_disabledParent = owner;
+        // Disabling a widget disables the windows it owns as well; the editor
+        // itself stays usable.
+        m_dlg.setEnabled(true);
     }
     connect(&m_dlg, &QDialog::finished, this, &CurveDialogCore::restoreParent);
 }

@@ -1,0 +1,581 @@
+// The two curve editor dialogs on a real configuration model: loading the
+// row of the current sender type, selecting and dragging points with the
+// mouse, the arrow keys, the resistance boxes, OK and Cancel, and the
+// captions in both languages.
+#include "config/configmodel.h"
+#include "curves/curvegraph.h"
+#include "curves/curvemodes.h"
+#include "curves/opcurve.h"
+#include "curves/temfuelcurve.h"
+#include "shell/language.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+using namespace rdx;
+
+namespace {
+
+// A configuration as the main window holds it after loading, and the main
+// window the editors disable while they are open.
+struct Fixture {
+    ConfigModel model;
+    QWidget mainWindow;
+    std::unique_ptr<QDialog> dlg;
+
+    Fixture()
+    {
+        model.fillLists();
+        model.Stand_Value();
+        model.StandCurve_Value();
+    }
+
+    // kind: auxiliary sensor kind to select first (-1 leaves it), then the
+    // sender list is set to index t.
+    void select(const QString &control, int t, int kind = -1)
+    {
+        if (kind >= 0) {
+            QVERIFY(model.setValue("Edit_Aux1_Combo(0)", kind));
+        }
+        QVERIFY2(model.setValue(control, t), qPrintable(control));
+    }
+
+    // "OP" opens OPCurve, "TF" TemFuelCurve, in the given mode.
+    QDialog *open(const QString &dialog, int mode)
+    {
+        if (dialog == QLatin1String("OP")) {
+            OPCurve_Mode = mode;
+            dlg = std::make_unique<OPCurve>(model, &mainWindow);
+        } else {
+            TemFuelCurve_Mode = mode;
+            dlg = std::make_unique<TemFuelCurve>(model, &mainWindow);
+        }
+        dlg->show();
+        if (!QTest::qWaitForWindowActive(dlg.get()))
+            qWarning("editor window not active");
+        return dlg.get();
+    }
+
+    CurveGraph *graph() const { return dlg->findChild<CurveGraph *>(); }
+    QLineEdit *box(int i) const { return dlg->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(i)); }
+    QLineEdit *pis() const { return dlg->findChild<QLineEdit *>("Display_PIS"); }
+    QLabel *label(const QString &name) const { return dlg->findChild<QLabel *>(name); }
+    QPushButton *button(const QString &name) const { return dlg->findChild<QPushButton *>(name); }
+    int shown() const { return pis()->text().toInt(); }
+
+    QStringList boxTexts() const
+    {
+        QStringList l;
+        for (int i = 0; i < 8; ++i)
+            l << box(i)->text();
+        return l;
+    }
+    QList<int> values() const
+    {
+        QList<int> l;
+        for (int i = 0; i < 8; ++i)
+            l << graph()->valueOf(i);
+        return l;
+    }
+
+    QPoint pixel(double xTwips, double yTwips) const
+    {
+        return graph()->toPixels({xTwips, yTwips}).toPoint();
+    }
+    void press(int point) const
+    {
+        const QPointF c = graph()->markerCentre(point);
+        QTest::mousePress(graph(), Qt::LeftButton, {}, pixel(c.x(), c.y()));
+    }
+    // Presses on the drag marker and moves it to y (twips), then drops it.
+    void drag(double yTwips) const
+    {
+        CurveGraph *g = graph();
+        const double x = g->curveGeometry().columns[g->selectedPoint()];
+        QTest::mousePress(g, Qt::LeftButton, {}, pixel(x, g->dragMarkerTop() + 67.5));
+        const QPoint to = pixel(x, yTwips);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(g->mapToGlobal(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g, &move);
+        QTest::mouseRelease(g, Qt::LeftButton, {}, to);
+    }
+    QStringList row(CurveId id, int t, bool ohms) const
+    {
+        QStringList l;
+        const SenderCurveTable &tab = model.curves()[id];
+        for (int i = 0; i < 8; ++i)
+            l << (ohms ? tab.ohms(i, t) : tab.value(i, t));
+        return l;
+    }
+};
+
+QList<int> ints(std::initializer_list<int> l) { return QList<int>(l); }
+
+} // namespace
+
+class TstCurveEditors : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void loading_data();
+    void loading();
+    void selectAndDrag_data();
+    void selectAndDrag();
+    void arrowKeys_data();
+    void arrowKeys();
+    void resistanceBoxes_data();
+    void resistanceBoxes();
+    void okStoresCustomCurve_data();
+    void okStoresCustomCurve();
+    void enterAndEscapeCancel_data();
+    void enterAndEscapeCancel();
+    void chineseCaptions_data();
+    void chineseCaptions();
+};
+
+void TstCurveEditors::cleanup()
+{
+    setLanguage(Language::English);
+}
+
+void TstCurveEditors::loading_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("auxKind");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QStringList>("ohms");
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<QStringList>("readouts"); // visible conversions: Label3, Label4 / OFPSI
+
+    const QString oilCaption = "Edit Custom Oil Pressure Sender", oilTitle = "Oil pressure sender curve";
+    const QString tempCaption = "Edit Custom Temperature sender", tempTitle = "Temperature sender curve";
+    const QString fuelCaption = "Edit Custom Fuel Level sender", fuelTitle = "Fuel level sender curve";
+
+    // Point 0 at 0: the bar and psi readouts keep "0" until a change.
+    QTest::newRow("oil PTC") << "OP" << 1 << -1 << "Edit_OilIn_Combo" << 8 << oilCaption << oilTitle << "Kpa"
+                             << QStringList{"15", "30", "50", "86", "100", "132", "168", "200"}
+                             << ints({0, 100, 200, 400, 500, 700, 1000, 1000}) << QStringList{"0", "0"};
+    // Point 0 at 1034: loading counts as a change.
+    QTest::newRow("oil DATCON") << "OP" << 1 << -1 << "Edit_OilIn_Combo" << 6 << oilCaption << oilTitle << "Kpa"
+                                << QStringList{"0", "38", "62", "101", "127", "160", "206", "207"}
+                                << ints({1034, 1034, 758, 483, 345, 207, 69, 0})
+                                << QStringList{"10.3Bar", "149.9Psi"};
+    QTest::newRow("aux as pressure, VDO") << "OP" << 2 << 2 << "Edit_Aux1_Combo(1)" << 2 << oilCaption << oilTitle
+                                          << "Kpa" << QStringList{"0", "16", "32", "48", "64", "96", "128", "176"}
+                                          << ints({0, 0, 179, 241, 338, 503, 703, 1034}) << QStringList{"0", "0"};
+    QTest::newRow("temperature VDO") << "TF" << 1 << -1 << "Edit_TemIn_Combo" << 2 << tempCaption << tempTitle
+                                     << "°C" << QStringList{"0", "32", "64", "96", "128", "192", "256", "480"}
+                                     << ints({163, 110, 85, 73, 64, 53, 44, 35}) << QStringList{"325°F"};
+    // The "Not used" curve of a temperature sender ends at 1 ohm.
+    QTest::newRow("temperature not used") << "TF" << 1 << -1 << "Edit_TemIn_Combo" << 0 << tempCaption
+                                          << tempTitle << "°C"
+                                          << QStringList{"0", "0", "0", "0", "0", "0", "0", "1"}
+                                          << ints({0, 0, 0, 0, 0, 0, 0, 0}) << QStringList{"32°F"};
+    QTest::newRow("aux as temperature, PTB") << "TF" << 5 << 1 << "Edit_Aux1_Combo(1)" << 4 << tempCaption
+                                             << tempTitle << "°C"
+                                             << QStringList{"0", "17", "28", "36", "64", "128", "288", "732"}
+                                             << ints({180, 130, 110, 100, 80, 60, 40, 20}) << QStringList{"356°F"};
+    QTest::newRow("fuel level PTA") << "TF" << 2 << -1 << "Edit_BA1In_Combo" << 2 << fuelCaption << fuelTitle << "%"
+                                    << QStringList{"0", "20", "40", "80", "100", "120", "160", "200"}
+                                    << ints({0, 10, 20, 40, 50, 60, 80, 100}) << QStringList{};
+    QTest::newRow("aux as fuel level, custom") << "TF" << 6 << 3 << "Edit_Aux1_Combo(1)" << 1 << fuelCaption
+                                               << fuelTitle << "%"
+                                               << QStringList{"0", "20", "40", "80", "100", "120", "160", "200"}
+                                               << ints({0, 10, 20, 40, 50, 60, 80, 100}) << QStringList{};
+}
+
+void TstCurveEditors::loading()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, mode);
+    QFETCH(int, auxKind);
+    QFETCH(QString, control);
+    QFETCH(int, t);
+    QFETCH(QString, caption);
+    QFETCH(QString, title);
+    QFETCH(QString, unit);
+    QFETCH(QStringList, ohms);
+    QFETCH(QList<int>, values);
+    QFETCH(QStringList, readouts);
+
+    Fixture f;
+    f.select(control, t, auxKind);
+    QDialog *dlg = f.open(dialog, mode);
+
+    QCOMPARE(dlg->windowTitle(), caption);
+    QCOMPARE(f.label("Label2(1)")->text(), title);
+    QCOMPARE(f.label("Label2(2)")->text(), QString("Value under cursor"));
+    QCOMPARE(f.label("Label2(0)")->text(), unit);
+    QCOMPARE(f.label("Label2(4)")->text(), unit);
+    QCOMPARE(f.label("Label2(3)")->text(), QString("Ohms"));
+    QCOMPARE(f.label("display_Ohms")->text(), QString("Ohms"));
+    QCOMPARE(f.button("OK_Command")->text(), QString("OK"));
+    QCOMPARE(f.button("Cancel_Command")->text(), QString("Cancel"));
+
+    QCOMPARE(f.boxTexts(), ohms);
+    QCOMPARE(f.values(), values);
+    QCOMPARE(f.graph()->selectedPoint(), 0);
+    QCOMPARE(f.graph()->dragMarkerTop(), f.graph()->markerTop(0));
+    QCOMPARE(f.shown(), values[0]);
+
+    if (dialog == QLatin1String("OP")) {
+        QCOMPARE(QStringList({f.label("Label3")->text(), f.label("Label4")->text()}), readouts);
+        QVERIFY(f.label("Label3")->isVisible());
+    } else {
+        QLabel *fahrenheit = f.label("OFPSI");
+        QCOMPARE(fahrenheit->isVisible(), !readouts.isEmpty());
+        if (!readouts.isEmpty())
+            QCOMPARE(fahrenheit->text(), readouts[0]);
+        QVERIFY(!f.label("OFBAR")->isVisible());
+    }
+
+    // Modal over a disabled main window, which comes back on close.
+    QVERIFY(dlg->isModal());
+    QVERIFY(!f.mainWindow.isEnabled());
+    QVERIFY(dlg->isEnabled());
+    QVERIFY(!(dlg->windowFlags() & Qt::WindowCloseButtonHint));
+    dlg->reject();
+    QVERIFY(f.mainWindow.isEnabled());
+}
+
+void TstCurveEditors::selectAndDrag_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("t");
+    QTest::newRow("pressure") << "OP" << 1 << "Edit_OilIn_Combo" << 8;
+    QTest::newRow("temperature") << "TF" << 1 << "Edit_TemIn_Combo" << 8;
+    QTest::newRow("fuel level") << "TF" << 2 << "Edit_BA1In_Combo" << 1;
+}
+
+void TstCurveEditors::selectAndDrag()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, mode);
+    QFETCH(QString, control);
+    QFETCH(int, t);
+
+    Fixture f;
+    f.select(control, t);
+    f.open(dialog, mode);
+    CurveGraph *g = f.graph();
+    const CurveGeometry geo = g->curveGeometry();
+    const QList<int> before = f.values();
+
+    // A press on a marker selects its point.
+    f.press(3);
+    QCOMPARE(g->selectedPoint(), 3);
+    QCOMPARE(f.label("display_Ohms")->text(), f.box(3)->text() + " Ohms");
+    QCOMPARE(f.shown(), before[3]);
+    QCOMPARE(g->dragMarkerTop(), g->markerTop(3));
+
+    // Dragged far above the graph: pinned to the full scale.
+    f.drag(geo.top - 2000);
+    QCOMPARE(g->valueOf(3), geo.fullScale);
+    QCOMPARE(f.shown(), geo.fullScale);
+    QCOMPARE(g->markerTop(3), geo.markerTopFor(geo.fullScale));
+
+    // Far below: pinned to 0.
+    f.drag(geo.bottom() + 2000);
+    QCOMPARE(g->valueOf(3), 0);
+    QCOMPARE(f.shown(), 0);
+
+    // Somewhere inside: the point ends exactly at the height of the whole
+    // value shown, so the value shown is the value stored.
+    f.drag(geo.top + geo.height * 0.37);
+    const int v = f.shown();
+    QVERIFY2(qAbs(v - geo.fullScale * 0.63) <= 2 * g->twipsPerPixel() / geo.unitHeight() + 1, qPrintable(QString::number(v)));
+    QCOMPARE(g->valueOf(3), v);
+    QCOMPARE(g->markerTop(3), geo.markerTopFor(v));
+    QCOMPARE(g->dragMarkerTop(), g->markerTop(3));
+
+    // Only the selected point moved.
+    QList<int> expected = before;
+    expected[3] = v;
+    QCOMPARE(f.values(), expected);
+
+    // A press on the drag marker does not select another point, and the
+    // conversions never appear in the fuel level modes.
+    if (dialog == QLatin1String("TF"))
+        QCOMPARE(f.label("OFPSI")->isVisible(), mode != 2);
+}
+
+void TstCurveEditors::arrowKeys_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("pressure") << "OP" << 1;
+    QTest::newRow("temperature") << "TF" << 1;
+    QTest::newRow("fuel level") << "TF" << 2;
+}
+
+void TstCurveEditors::arrowKeys()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, mode);
+
+    Fixture f;
+    f.select(mode == 2 ? "Edit_BA1In_Combo" : dialog == "OP" ? "Edit_OilIn_Combo" : "Edit_TemIn_Combo", 0);
+    f.open(dialog, mode);
+    CurveGraph *g = f.graph();
+    const int fs = g->curveGeometry().fullScale;
+    QLineEdit *focus = f.box(2);
+    focus->setFocus();
+    focus->setCursorPosition(1);
+
+    // Down at 0 changes nothing; Up steps the selected point.
+    QTest::keyClick(focus, Qt::Key_Down);
+    QCOMPARE(f.shown(), 0);
+    QTest::keyClick(focus, Qt::Key_Up);
+    QTest::keyClick(focus, Qt::Key_Up);
+    QCOMPARE(f.shown(), 2);
+    QCOMPARE(g->valueOf(0), 2);
+    QCOMPARE(g->markerTop(0), g->curveGeometry().markerTopFor(2));
+
+    // Up at the full scale changes nothing.
+    f.drag(g->curveGeometry().top - 500);
+    QCOMPARE(f.shown(), fs);
+    QTest::keyClick(focus, Qt::Key_Up);
+    QCOMPARE(f.shown(), fs);
+    QTest::keyClick(focus, Qt::Key_Down);
+    QCOMPARE(g->valueOf(0), fs - 1);
+
+    // Left from point 0 wraps to 7, selecting it as a mouse press does, and
+    // the box with the focus still gets the key (its cursor moved).
+    f.box(7)->setText("35");
+    QTest::keyClick(focus, Qt::Key_Left);
+    QCOMPARE(g->selectedPoint(), 7);
+    QCOMPARE(focus->cursorPosition(), 0);
+    QCOMPARE(f.label("display_Ohms")->text(), QString("35 Ohms"));
+    QCOMPARE(f.shown(), 0);
+    QCOMPARE(g->dragMarkerTop(), g->markerTop(7));
+    // Right from 7 wraps to 0.
+    QTest::keyClick(focus, Qt::Key_Right);
+    QCOMPARE(g->selectedPoint(), 0);
+    QCOMPARE(f.shown(), fs - 1);
+    QTest::keyClick(focus, Qt::Key_Right);
+    QCOMPARE(g->selectedPoint(), 1);
+
+    if (dialog == QLatin1String("TF"))
+        QVERIFY(!f.label("OFBAR")->isVisible());
+    if (mode == 2)
+        QVERIFY(!f.label("OFPSI")->isVisible());
+}
+
+void TstCurveEditors::resistanceBoxes_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("start"); // box text before typing ("" keeps the loaded text)
+    QTest::addColumn<QString>("typed"); // typed after selecting all; "\b" is Backspace
+    QTest::addColumn<QString>("whileTyping");
+    QTest::addColumn<QString>("left");
+    // Oil PTA (25 35 59 98 134 162 192 200) and temperature PTA
+    // (19 32 56 77 106 217 327 508) are loaded.
+    QTest::newRow("OP above the limit") << "OP" << 7 << "" << "7000" << "7000" << "6000";
+    QTest::newRow("OP below the point before") << "OP" << 3 << "" << "50" << "50" << "59";
+    QTest::newRow("OP above the point after") << "OP" << 3 << "" << "140" << "140" << "134";
+    QTest::newRow("OP other keys discarded") << "OP" << 4 << "" << "1a2-b,0 " << "120" << "120";
+    QTest::newRow("OP four characters") << "OP" << 7 << "" << "123456" << "1234" << "1234";
+    QTest::newRow("OP fraction and slash") << "OP" << 4 << "" << "99.50/" << "99.5" << "99.5";
+    QTest::newRow("OP backspace keeps 0") << "OP" << 0 << "5" << "\b" << "0" << "0";
+    QTest::newRow("TF backspace empties") << "TF" << 0 << "5" << "\b" << "" << "0";
+    QTest::newRow("TF no length limit") << "TF" << 7 << "" << "0012345" << "0012345" << "6000";
+    QTest::newRow("TF below the point before") << "TF" << 2 << "" << "20" << "20" << "32";
+}
+
+void TstCurveEditors::resistanceBoxes()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, box);
+    QFETCH(QString, start);
+    QFETCH(QString, typed);
+    QFETCH(QString, whileTyping);
+    QFETCH(QString, left);
+
+    Fixture f;
+    f.select(dialog == "OP" ? "Edit_OilIn_Combo" : "Edit_TemIn_Combo", 3);
+    f.open(dialog, 1);
+    const QStringList before = f.boxTexts();
+    QLineEdit *b = f.box(box);
+    b->setFocus();
+    if (!start.isEmpty())
+        b->setText(start);
+    if (typed == "\b") {
+        b->end(false);
+        QTest::keyClick(b, Qt::Key_Backspace);
+    } else {
+        b->selectAll();
+        QTest::keyClicks(b, typed);
+    }
+    QCOMPARE(b->text(), whileTyping);
+    // display_Ohms follows the selection only, not the typing.
+    QCOMPARE(f.label("display_Ohms")->text(), QString("Ohms"));
+
+    // Leave the box.
+    QLineEdit *other = f.box(box == 0 ? 1 : 0);
+    other->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(other->hasFocus());
+    QCOMPARE(b->text(), left);
+
+    // No other box changed.
+    QStringList expected = before;
+    expected[box] = left;
+    QCOMPARE(f.boxTexts(), expected);
+}
+
+void TstCurveEditors::okStoresCustomCurve_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("auxKind");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("dragToTop"); // point dragged to the top, -1 none
+    QTest::addColumn<QStringList>("ohms");
+    QTest::addColumn<QStringList>("values");
+
+    QTest::newRow("oil PTC, point 5 to the top")
+        << "OP" << 1 << -1 << "Edit_OilIn_Combo" << 8 << int(CurveId::Oil) << 5
+        << QStringList{"15", "30", "50", "86", "100", "132", "168", "200"}
+        << QStringList{"0", "100", "200", "400", "500", "1200", "1000", "1000"};
+    QTest::newRow("temperature not used")
+        << "TF" << 1 << -1 << "Edit_TemIn_Combo" << 0 << int(CurveId::Temp) << -1
+        << QStringList{"0", "0", "0", "0", "0", "0", "0", "1"}
+        << QStringList{"0", "0", "0", "0", "0", "0", "0", "0"};
+    QTest::newRow("fuel level, point 0 to the top")
+        << "TF" << 2 << -1 << "Edit_BA1In_Combo" << 3 << int(CurveId::Fuel) << 0
+        << QStringList{"0", "20", "40", "80", "100", "120", "160", "200"}
+        << QStringList{"200", "10", "20", "40", "50", "60", "80", "100"};
+    QTest::newRow("aux as pressure, VDO")
+        << "OP" << 2 << 2 << "Edit_Aux1_Combo(1)" << 2 << int(CurveId::Aux) << -1
+        << QStringList{"0", "16", "32", "48", "64", "96", "128", "176"}
+        << QStringList{"0", "0", "179", "241", "338", "503", "703", "1034"};
+}
+
+void TstCurveEditors::okStoresCustomCurve()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, mode);
+    QFETCH(int, auxKind);
+    QFETCH(QString, control);
+    QFETCH(int, t);
+    QFETCH(int, table);
+    QFETCH(int, dragToTop);
+    QFETCH(QStringList, ohms);
+    QFETCH(QStringList, values);
+
+    Fixture f;
+    f.select(control, t, auxKind);
+    QDialog *dlg = f.open(dialog, mode);
+    if (dragToTop >= 0) {
+        f.press(dragToTop);
+        f.drag(f.graph()->curveGeometry().top - 300);
+    }
+    if (dialog == QLatin1String("OP") && dragToTop >= 0) {
+        QCOMPARE(f.label("Label3")->text(), QString("12.0Bar"));
+        QCOMPARE(f.label("Label4")->text(), QString("174.0Psi"));
+    }
+    QSignalSpy curvesChanged(&f.model, &ConfigModel::curvesChanged);
+
+    QTest::mouseClick(f.button("OK_Command"), Qt::LeftButton);
+
+    QCOMPARE(dlg->result(), int(QDialog::Accepted));
+    QVERIFY(!dlg->isVisible());
+    QVERIFY(f.mainWindow.isEnabled());
+    QCOMPARE(f.model.value(control), 1);
+    QCOMPARE(f.row(CurveId(table), 1, true), ohms);
+    QCOMPARE(f.row(CurveId(table), 1, false), values);
+    QVERIFY(curvesChanged.count() >= 1);
+}
+
+void TstCurveEditors::enterAndEscapeCancel_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Enter in a box, OP") << "OP" << int(Qt::Key_Return) << "Text1(2)";
+    QTest::newRow("Enter on OK, OP") << "OP" << int(Qt::Key_Return) << "OK_Command";
+    QTest::newRow("keypad Enter, TF") << "TF" << int(Qt::Key_Enter) << "Text1(0)";
+    QTest::newRow("Escape, TF") << "TF" << int(Qt::Key_Escape) << "Text1(5)";
+}
+
+void TstCurveEditors::enterAndEscapeCancel()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, key);
+    QFETCH(QString, focus);
+
+    Fixture f;
+    const QString control = dialog == "OP" ? "Edit_OilIn_Combo" : "Edit_TemIn_Combo";
+    const CurveId id = dialog == "OP" ? CurveId::Oil : CurveId::Temp;
+    f.select(control, 3);
+    QDialog *dlg = f.open(dialog, 1);
+    const QStringList ohms = f.row(id, 1, true), values = f.row(id, 1, false);
+    const QStringList shownOhms = f.row(id, 3, true), shownValues = f.row(id, 3, false);
+
+    // An edit that must be lost.
+    f.drag(f.graph()->curveGeometry().top);
+    f.box(2)->setText("77");
+    QWidget *w = dlg->findChild<QWidget *>(focus);
+    w->setFocus();
+    QTRY_VERIFY(w->hasFocus());
+    QTest::keyClick(w, Qt::Key(key));
+
+    QCOMPARE(dlg->result(), int(QDialog::Rejected));
+    QVERIFY(!dlg->isVisible());
+    QVERIFY(f.mainWindow.isEnabled());
+    QCOMPARE(f.model.value(control), 3);
+    QCOMPARE(f.row(id, 1, true), ohms);
+    QCOMPARE(f.row(id, 1, false), values);
+    QCOMPARE(f.row(id, 3, true), shownOhms);
+    QCOMPARE(f.row(id, 3, false), shownValues);
+}
+
+void TstCurveEditors::chineseCaptions_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("oil") << "OP" << 1 << "油压传感器编辑" << "油压传感器曲线";
+    QTest::newRow("temperature") << "TF" << 5 << "温度传感器编辑" << "温度传感器曲线";
+    QTest::newRow("fuel level") << "TF" << 2 << "燃油液位传感器编辑" << "燃油液位传感器曲线";
+}
+
+void TstCurveEditors::chineseCaptions()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, mode);
+    QFETCH(QString, caption);
+    QFETCH(QString, title);
+
+    QVERIFY(setLanguage(Language::Chinese));
+    Fixture f;
+    if (mode == 5)
+        f.select("Edit_Aux1_Combo(0)", 1);
+    QDialog *dlg = f.open(dialog, mode);
+    QCOMPARE(dlg->windowTitle(), caption);
+    QCOMPARE(f.label("Label2(1)")->text(), title);
+    QCOMPARE(f.label("Label2(2)")->text(), QString("当前选项数值"));
+    QCOMPARE(f.button("OK_Command")->text(), QString("确定"));
+    QCOMPARE(f.button("Cancel_Command")->text(), QString("取消"));
+    // Units and "Ohms" are the same in both languages.
+    QCOMPARE(f.label("Label2(3)")->text(), QString("Ohms"));
+}
+
+QTEST_MAIN(TstCurveEditors)
+#include "tst_curveeditors.moc"
