@@ -52,6 +52,9 @@ ControllerLink::ControllerLink(QObject *parent) : QObject(parent), d(std::make_u
     d->rxdTimer = new QTimer(this);
     d->rxdTimer->setObjectName(QStringLiteral("Rxd_Timer"));
     d->rxdTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the time-out is a promise to
+    // the module, so it is kept to the millisecond.
+    d->rxdTimer->setTimerType(Qt::PreciseTimer);
     d->rxdTimer->setInterval(d->writeMs);
     connect(d->rxdTimer, &QTimer::timeout, this, [this] { d->timedOut = true; });
 }

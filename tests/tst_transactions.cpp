@@ -26,9 +26,9 @@ qint64 cpuMs()
     return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000LL + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000;
 }
 
-// Generous lower bound for "waited the whole time-out": QTimer may fire a
-// little early on a coarse clock, never much.
-constexpr int kSlackMs = 50;
+// Lower bound for "waited the whole time-out": the time-out timer is precise,
+// so only the rounding of the two millisecond clocks is allowed for.
+constexpr int kSlackMs = 2;
 } // namespace
 
 class TstTransactions : public QObject {
