@@ -1,4 +1,245 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>AccessLevel</name>
+    <message>
+        <source>operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>技术员</translation>
+    </message>
+    <message>
+        <source>Engineer</source>
+        <translation>工程师</translation>
+    </message>
+    <message>
+        <source>Superuser</source>
+        <translation>超级用户</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::AdjustPage</name>
+    <message>
+        <source>Mains Volt</source>
+        <translation>市电电压</translation>
+    </message>
+    <message>
+        <source>Gens Volt</source>
+        <translation>发电电压</translation>
+    </message>
+    <message>
+        <source>Load Current</source>
+        <translation>负载电流</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>发动机</translation>
+    </message>
+    <message>
+        <source>Com State:</source>
+        <translation>通讯状态：</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::ConfigManagerPage</name>
+    <message>
+        <source>Read from controller</source>
+        <translation>读取配置</translation>
+    </message>
+    <message>
+        <source>Write to controller</source>
+        <translation>写入配置</translation>
+    </message>
+    <message>
+        <source>Save to disk</source>
+        <translation>保存配置</translation>
+    </message>
+    <message>
+        <source>Load from disk</source>
+        <translation>载入配置</translation>
+    </message>
+    <message>
+        <source>Exit program</source>
+        <translation>退出程序</translation>
+    </message>
+    <message>
+        <source>Module type</source>
+        <translation>模块类型</translation>
+    </message>
+    <message>
+        <source>Access level</source>
+        <translation>访问级别</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>载入文件</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::FrmAccess</name>
+    <message>
+        <source>Security Access</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Enter password:</source>
+        <translation>输入口令：</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;EXIT</source>
+        <translation>退出(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Password error! Please try again!</source>
+        <translation>口令错误！ 请重试！</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::FrmMain</name>
+    <message>
+        <source>Config Manager</source>
+        <translation>配置管理</translation>
+    </message>
+    <message>
+        <source>Edit Config</source>
+        <translation>编辑配置</translation>
+    </message>
+    <message>
+        <source>Remote supervision</source>
+        <translation>远程监控</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The password file could not be written!</source>
+        <translation>口令文件写入失败！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警  告</translation>
+    </message>
+    <message>
+        <source>Do you make sure to exit?</source>
+        <translation>你确信退出吗？</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::FrmPassword</name>
+    <message>
+        <source>Change Password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Enter new password:</source>
+        <translation>输入新密码</translation>
+    </message>
+    <message>
+        <source>Re-Enter new password:</source>
+        <translation>再次输入新密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>New passwords error, Please try again!</source>
+        <translation>新密码输入不一致, 请重新输入</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::SetupPage</name>
+    <message>
+        <source>Communications settings</source>
+        <translation>通信设置</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>COM 端口</translation>
+    </message>
+    <message>
+        <source>Baud rate :</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Data Bit :</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <source>Parity bit :</source>
+        <translation>奇偶校验位</translation>
+    </message>
+    <message>
+        <source>Stop bit :</source>
+        <translation>停止位</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>parity</comment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Security settings</source>
+        <translation>安全设置</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>技术员</translation>
+    </message>
+    <message>
+        <source>Engineer</source>
+        <translation>工程师</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::SupervisionPage</name>
+    <message>
+        <source>Mimic display</source>
+        <translation>模拟显示屏</translation>
+    </message>
+    <message>
+        <source>State display</source>
+        <translation>状态显示</translation>
+    </message>
+</context>
 </TS>

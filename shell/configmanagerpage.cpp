@@ -53,9 +53,14 @@ ConfigManagerPage::ConfigManagerPage(ConfigModel &model, ConfigTransfers &transf
     m_accessLabel = infoLabel("Access_Label", this);
     m_fileLoadLabel = infoLabel("FileLoad_Label", this);
     auto *info = new QFormLayout;
-    info->addRow(tr("Module type"), m_moduleLabel);
-    info->addRow(tr("Access level"), m_accessLabel);
-    info->addRow(tr("File loaded"), m_fileLoadLabel);
+    const QString captions[3] = {tr("Module type"), tr("Access level"), tr("File loaded")};
+    const char *captionNames[3] = {"Module_Caption", "Access_Caption", "FileLoad_Caption"};
+    QLabel *values[3] = {m_moduleLabel, m_accessLabel, m_fileLoadLabel};
+    for (int i = 0; i < 3; ++i) {
+        auto *caption = new QLabel(captions[i], this);
+        caption->setObjectName(QString::fromLatin1(captionNames[i]));
+        info->addRow(caption, values[i]);
+    }
 
     auto *column = new QVBoxLayout;
     column->addWidget(frame6);

@@ -133,8 +133,12 @@ void FrmMain::applyAccessLevel()
         SSTab1_Click();
     else
         m_tab1->setCurrentIndex(rules.startPage); // runs the page change
-    for (int page = 0; page < m_tab1->count(); ++page)
-        m_tab1->setTabVisible(page, !rules.hiddenPages.contains(page));
+    for (int page = 0; page < m_tab1->count(); ++page) {
+        // Disabled as well, so that no key or wheel on the tab bar reaches it.
+        const bool allowed = !rules.hiddenPages.contains(page);
+        m_tab1->setTabEnabled(page, allowed);
+        m_tab1->setTabVisible(page, allowed);
+    }
     m_setup->setPasswordGroupVisible(rules.passwordGroup);
     m_configManager->setAccessText(levelName(m_options.accessLevel));
 }

@@ -1,19 +1,13 @@
 // rdx450: the configuration and supervision tool.
 //
-// Start-up: parse the command line, choose the data folder and the ports,
-// show the login window; a matching password opens the main window, whose
-// loading sequence prepares everything. "&EXIT" on the login window ends the
-// program without the main window.
-#include "link/serialports.h"
-#include "shell/accesslevel.h"
+// Reads the command line, installs the message boxes and runs the login and
+// the main window (shell/app.cpp). --set-master changes a master password
+// from the terminal instead.
+#include "shell/app.h"
 #include "shell/commandline.h"
 #include "shell/datafolder.h"
-#include "shell/frmaccess.h"
-#include "shell/frmmain.h"
-#include "shell/language.h"
 #include "shell/messageboxprompt.h"
 #include "shell/passwordstore.h"
-#include "sim/modulesimulator.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -85,36 +79,5 @@ int main(int argc, char **argv)
 
     rdx::MessageBoxPrompt messageBoxes;
     rdx::setPrompt(&messageBoxes);
-
-    // The module simulator lives for the whole run, in this thread; the
-    // link's waits dispatch its answers.
-    rdx::ModuleSimulator simulator;
-    rdx::PortMap ports;
-    if (options.simulate) {
-        QString error;
-        if (!simulator.start(&error)) {
-            std::fprintf(stderr, "rdx450: cannot start the module simulator: %s\n", qPrintable(error));
-            return 1;
-        }
-        ports = rdx::PortMap(QStringList{simulator.devicePath()});
-    } else {
-        ports = rdx::PortMap(rdx::portDevices(options.port, rdx::PortMap::system().devices()));
-    }
-
-    const QString folder = rdx::dataFolder();
-    const rdx::PasswordStore store(folder);
-    const rdx::Language initial = options.lang == QLatin1String("en") ? rdx::Language::English : rdx::Language::Chinese;
-    int level = 0;
-    {
-        rdx::FrmAccess login(store, initial);
-        if (login.exec() != QDialog::Accepted)
-            return 0; // "&EXIT": no main window
-        level = login.level();
-    }
-    rdx::setAccessLevel(level);
-
-    rdx::FrmMain main(rdx::FrmMain::Options{ports, folder, level});
-    main.load();
-    main.show();
-    return app.exec();
+    return rdx::runApplication(options);
 }

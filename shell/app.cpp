@@ -1,0 +1,55 @@
+#include "shell/app.h"
+
+#include "link/serialports.h"
+#include "shell/accesslevel.h"
+#include "shell/datafolder.h"
+#include "shell/frmaccess.h"
+#include "shell/frmmain.h"
+#include "shell/language.h"
+#include "shell/passwordstore.h"
+#include "sim/modulesimulator.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace rdx {
+
+int runApplication(const ShellOptions &options)
+{
+    if (!options.dataDir.isEmpty())
+        setDataFolderOverride(options.dataDir);
+
+    // The module simulator lives for the whole run, in this thread; the
+    // link's waits dispatch its answers.
+    ModuleSimulator simulator;
+    PortMap ports;
+    if (options.simulate) {
+        QString error;
+        if (!simulator.start(&error)) {
+            std::fprintf(stderr, "rdx450: cannot start the module simulator: %s\n", qPrintable(error));
+            return 1;
+        }
+        ports = PortMap(QStringList{simulator.devicePath()});
+    } else {
+        ports = PortMap(portDevices(options.port, PortMap::system().devices()));
+    }
+
+    const QString folder = dataFolder();
+    const PasswordStore store(folder);
+    const Language initial = options.lang == QLatin1String("en") ? Language::English : Language::Chinese;
+    int level = 0;
+    {
+        FrmAccess login(store, initial);
+        if (login.exec() != QDialog::Accepted)
+            return 0; // "&EXIT": the program ends without the main window
+        level = login.level();
+    }
+    setAccessLevel(level);
+
+    FrmMain main(FrmMain::Options{ports, folder, level});
+    main.load();
+    main.show();
+    return QApplication::exec();
+}
+
+} // namespace rdx

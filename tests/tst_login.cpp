@@ -1,0 +1,263 @@
+// The login window: language switching, the wrong-password message, the
+// level of an accepted password, and the start of the program through it
+// ("&EXIT" ends without a main window; a password opens it).
+#include "shell/app.h"
+#include "shell/frmaccess.h"
+#include "shell/language.h"
+#include "shell/passwordstore.h"
+#include "support/scriptedprompt.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using rdx::FrmAccess;
+using rdx::Language;
+using rdx::PasswordStore;
+
+namespace {
+
+struct Captions {
+    QString window, frame, label, ok, cancel;
+};
+
+Captions captionsOf(FrmAccess &w)
+{
+    return {w.windowTitle(), w.findChild<QGroupBox *>("Frame1")->title(), w.findChild<QLabel *>("Label1")->text(),
+            w.findChild<QPushButton *>("cmdOK")->text(), w.findChild<QPushButton *>("cmdCancel")->text()};
+}
+
+const Captions kEnglish{"Security Access", "Language", "Enter password:", "&OK", "&EXIT"};
+const Captions kChinese{"登录", "语言", "输入口令：", "确定(&O)", "退出(&E)"};
+
+bool operator==(const Captions &a, const Captions &b)
+{
+    return a.window == b.window && a.frame == b.frame && a.label == b.label && a.ok == b.ok && a.cancel == b.cancel;
+}
+
+char *toString(const Captions &c)
+{
+    return QTest::toString(QStringList{c.window, c.frame, c.label, c.ok, c.cancel}.join(" | "));
+}
+
+// Runs action on the login window once it is up (it is shown modally).
+void whenLoginShown(std::function<void(FrmAccess *)> action)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
+        auto *login = qobject_cast<FrmAccess *>(QApplication::activeModalWidget());
+        if (!login || !login->isVisible())
+            return;
+        poll->deleteLater();
+        action(login);
+    });
+    poll->start(20);
+}
+
+// Watches for any main window being shown.
+class ShowWatcher : public QObject {
+public:
+    bool mainShown = false;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("FrmMain"))
+            mainShown = true;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestLogin : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void languageFollowsEachSwitch();
+    void startLanguageFromCommandLine();
+    void wrongPassword_data();
+    void wrongPassword();
+    void passwordFieldMasked();
+    void exitEndsWithoutMainWindow();
+    void loginOpensMainWindow();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestLogin::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    rdx::setLanguage(Language::Chinese);
+    // Keep the machine's serial devices out of the port scan.
+    qputenv("RDX450_PORTS", "/nonexistent/tty-rdx-other");
+}
+
+void TestLogin::languageFollowsEachSwitch()
+{
+    rdx::setLanguage(Language::English); // whatever was before, the login starts in Chinese
+    PasswordStore store(m_dir->path());
+    FrmAccess w(store);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *english = w.findChild<QRadioButton *>("Language_Option(0)");
+    auto *chinese = w.findChild<QRadioButton *>("Language_Option(1)");
+    QWidget *englishFlag = w.findChild<QWidget *>("Image1(0)");
+    QWidget *chineseFlag = w.findChild<QWidget *>("Image1(1)");
+    QVERIFY(english && chinese && englishFlag && chineseFlag);
+
+    QVERIFY(chinese->isChecked());
+    QVERIFY(rdx::isChinese());
+    QCOMPARE(captionsOf(w), kChinese);
+
+    english->click();
+    QCOMPARE(rdx::languageFlag(), QStringLiteral("English"));
+    QCOMPARE(captionsOf(w), kEnglish);
+
+    QTest::mouseClick(chineseFlag, Qt::LeftButton);
+    QVERIFY(chinese->isChecked());
+    QCOMPARE(rdx::languageFlag(), QStringLiteral("Chinese"));
+    QCOMPARE(captionsOf(w), kChinese);
+
+    QTest::mouseClick(englishFlag, Qt::LeftButton);
+    QVERIFY(english->isChecked());
+    QCOMPARE(captionsOf(w), kEnglish);
+    // The posted language-change events change nothing further.
+    QCoreApplication::processEvents();
+    QCOMPARE(captionsOf(w), kEnglish);
+}
+
+void TestLogin::startLanguageFromCommandLine()
+{
+    PasswordStore store(m_dir->path());
+    FrmAccess w(store, Language::English);
+    QVERIFY(w.findChild<QRadioButton *>("Language_Option(0)")->isChecked());
+    QVERIFY(!rdx::isChinese());
+    QCOMPARE(captionsOf(w), kEnglish);
+}
+
+void TestLogin::wrongPassword_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << false << "Password error! Please try again!";
+    QTest::newRow("Chinese") << true << "口令错误！ 请重试！";
+}
+
+void TestLogin::wrongPassword()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QString, text);
+    PasswordStore store(m_dir->path());
+    QVERIFY(store.changePassword(3, "eng"));
+    rdx::test::ScriptedPrompt prompt;
+    FrmAccess w(store, chinese ? Language::Chinese : Language::English);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *field = w.findChild<QLineEdit *>("txtPassword");
+    auto *ok = w.findChild<QPushButton *>("cmdOK");
+
+    // Any number of wrong tries: each costs one message and clears the field.
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        field->setText("wrong");
+        ok->click();
+        QCOMPARE(prompt.records.size(), attempt);
+        const auto &r = prompt.records.last();
+        QCOMPARE(r.icon, rdx::UserPrompt::Icon::Information);
+        QCOMPARE(r.buttons, rdx::UserPrompt::Buttons::Ok);
+        QCOMPARE(r.title, QStringLiteral("Error"));
+        QCOMPARE(r.text, text);
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.level(), 0);
+    }
+    // The right password with Enter.
+    QTest::keyClicks(field, "eng");
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    QCOMPARE(w.level(), 3);
+    QCOMPARE(prompt.records.size(), 3);
+}
+
+void TestLogin::passwordFieldMasked()
+{
+    PasswordStore store(m_dir->path());
+    FrmAccess w(store);
+    auto *field = w.findChild<QLineEdit *>("txtPassword");
+    QCOMPARE(field->echoMode(), QLineEdit::Password);
+    QCOMPARE(field->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, field), int('*'));
+    QTest::keyClicks(field, "ABCDEFGHIJKLMNOPQRS");
+    QCOMPARE(field->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    // No close box: the only ways out are the two buttons (and Escape).
+    QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
+}
+
+void TestLogin::exitEndsWithoutMainWindow()
+{
+    rdx::test::ScriptedPrompt prompt;
+    ShowWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    // A password is typed but "&EXIT" pressed: nothing is checked, nothing opens.
+    whenLoginShown([](FrmAccess *login) {
+        login->findChild<QLineEdit *>("txtPassword")->setText("");
+        login->findChild<QPushButton *>("cmdCancel")->click();
+    });
+    rdx::ShellOptions options;
+    options.dataDir = m_dir->path();
+    options.port = QStringLiteral("/nonexistent/tty-rdx");
+    QCOMPARE(rdx::runApplication(options), 0);
+    qApp->removeEventFilter(&watcher);
+    QVERIFY(!watcher.mainShown);
+    QVERIFY(prompt.records.isEmpty());
+    // Not even the password file was created: no login took place.
+    QVERIFY(!QFile::exists(PasswordStore(m_dir->path()).path()));
+}
+
+void TestLogin::loginOpensMainWindow()
+{
+    rdx::test::ScriptedPrompt prompt;
+    ShowWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    // Empty password on a new installation: engineer. Then the main window's
+    // exit question is answered OK, which ends the run.
+    whenLoginShown([](FrmAccess *login) { login->findChild<QPushButton *>("cmdOK")->click(); });
+    QTimer::singleShot(0, [] {
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == QLatin1String("FrmMain") && w->isVisible()) {
+                    poll->deleteLater();
+                    w->close();
+                    return;
+                }
+            }
+        });
+        poll->start(50);
+    });
+    prompt.script({rdx::UserPrompt::Answer::Ok});
+    QTimer hang; // ends the run only if the exit never comes
+    hang.setSingleShot(true);
+    connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    hang.start(60000);
+    rdx::ShellOptions options;
+    options.dataDir = m_dir->path();
+    options.port = QStringLiteral("/nonexistent/tty-rdx");
+    options.lang = QStringLiteral("en");
+    QCOMPARE(rdx::runApplication(options), 0);
+    qApp->removeEventFilter(&watcher);
+    QVERIFY(watcher.mainShown);
+    QVERIFY(!prompt.records.isEmpty());
+    QCOMPARE(prompt.records.last().text, QStringLiteral("Do you make sure to exit?"));
+    QVERIFY(QFile::exists(PasswordStore(m_dir->path()).path()));
+}
+
+QTEST_MAIN(TestLogin)
+#include "tst_login.moc"

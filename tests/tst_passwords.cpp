@@ -1,0 +1,363 @@
+// The password file: levels by line and master password, the hashed form,
+// byte-for-byte preservation of the other lines, file modes, the setup-log
+// registration and the change-password window.
+#include "shell/frmpassword.h"
+#include "shell/language.h"
+#include "shell/passwordstore.h"
+#include "support/scriptedprompt.h"
+
+#include <QFile>
+#include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QStyle>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using rdx::PasswordStore;
+
+namespace {
+
+// Argon2id is slow on purpose; the table reuses one hash per password.
+QByteArray cachedHash(const QString &password)
+{
+    static QHash<QString, QByteArray> cache;
+    if (!cache.contains(password))
+        cache.insert(password, PasswordStore::hashPassword(password));
+    return cache.value(password);
+}
+
+void writeRaw(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readRaw(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A pw.dat with the three passwords hashed (empty stays empty) and filler.
+QByteArray passwordFile(const QStringList &passwords)
+{
+    QByteArray out;
+    for (const QString &p : passwords)
+        out += cachedHash(p) + "\r\n";
+    out += QByteArray(1001, 'x') + "\r\n";
+    return out;
+}
+
+int fileMode(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 0777);
+}
+
+} // namespace
+
+class TestPasswords : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void loginLevel_data();
+    void loginLevel();
+    void storedPlainTextIsNotAPassword();
+    void changeKeepsOtherLinesByteForByte_data();
+    void changeKeepsOtherLinesByteForByte();
+    void changeAfterFileRemoved();
+    void hashesNeverHoldThePassword();
+    void filesAreOwnerOnly();
+    void masterPasswordsReplaceable();
+    void setupLogRegistration_data();
+    void setupLogRegistration();
+    void changeWindow_data();
+    void changeWindow();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<PasswordStore> m_store;
+};
+
+void TestPasswords::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_store = std::make_unique<PasswordStore>(m_dir->path());
+}
+
+void TestPasswords::cleanup()
+{
+    m_store.reset();
+    m_dir.reset();
+}
+
+void TestPasswords::loginLevel_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QStringList>("passwords"); // lines 1..3 of pw.dat
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("level");
+
+    const QStringList three{"op-1", "tech-2", "eng-3"};
+    QTest::newRow("line 1 -> operator") << true << three << "op-1" << 1;
+    QTest::newRow("line 2 -> technician") << true << three << "tech-2" << 2;
+    QTest::newRow("line 3 -> engineer") << true << three << "eng-3" << 3;
+    QTest::newRow("master 1 -> 4") << true << three << "RDXSU" << 4;
+    QTest::newRow("master 2 -> 5") << true << three << "RDXADM" << 5;
+    QTest::newRow("master typed in lower case") << true << three << "rdxsu" << 0;
+    QTest::newRow("wrong password") << true << three << "eng-" << 0;
+    QTest::newRow("empty typed, all lines set") << true << three << "" << 0;
+    QTest::newRow("lines 1 and 2 equal -> 2") << true << QStringList{"same", "same", "eng-3"} << "same" << 2;
+    QTest::newRow("lines 1 and 3 equal -> 3") << true << QStringList{"same", "tech-2", "same"} << "same" << 3;
+    QTest::newRow("empty line 1 only -> operator") << true << QStringList{"", "tech-2", "eng-3"} << "" << 1;
+    QTest::newRow("16 characters") << true << QStringList{"", "", "ABCDEFGHIJKLMNOP"} << "ABCDEFGHIJKLMNOP" << 3;
+    QTest::newRow("16 characters, one short") << true << QStringList{"op-1", "tech-2", "ABCDEFGHIJKLMNOP"}
+                                              << "ABCDEFGHIJKLMNO" << 0;
+    QTest::newRow("Chinese password") << true << QStringList{"op-1", "口令二", "eng-3"} << "口令二" << 2;
+    QTest::newRow("new empty file: empty -> engineer") << true << QStringList{} << "" << 3;
+    QTest::newRow("no file: empty -> engineer") << false << QStringList{} << "" << 3;
+    QTest::newRow("no file: master still works") << false << QStringList{} << "RDXADM" << 5;
+}
+
+void TestPasswords::loginLevel()
+{
+    QFETCH(bool, fileExists);
+    QFETCH(QStringList, passwords);
+    QFETCH(QString, typed);
+    QFETCH(int, level);
+
+    if (fileExists)
+        writeRaw(m_store->path(), passwords.isEmpty() ? QByteArray() : passwordFile(passwords));
+    QCOMPARE(m_store->login(typed), level);
+    // The login leaves a password file behind in every case.
+    QVERIFY(QFile::exists(m_store->path()));
+}
+
+void TestPasswords::storedPlainTextIsNotAPassword()
+{
+    // A line holding readable text (an old scrambled file, an edit by hand)
+    // is not a hash and lets nobody in with that text.
+    writeRaw(m_store->path(), "opr\r\ntec\r\neng\r\n");
+    QCOMPARE(m_store->login("eng"), 0);
+    QCOMPARE(m_store->login("opr"), 0);
+    QCOMPARE(m_store->login(""), 0);
+}
+
+void TestPasswords::changeKeepsOtherLinesByteForByte_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::newRow("operator") << 1;
+    QTest::newRow("technician") << 2;
+    QTest::newRow("engineer") << 3;
+}
+
+void TestPasswords::changeKeepsOtherLinesByteForByte()
+{
+    QFETCH(int, role);
+    // Lines with unusual bytes (high codes, a lone CR, trailing blank) must
+    // come back unchanged; the old filler is replaced.
+    const QList<QByteArray> old{QByteArray("\x81\x7f op \r x", 9), cachedHash("tech-2"), QByteArray("eng \t")};
+    writeRaw(m_store->path(), old[0] + "\r\n" + old[1] + "\r\n" + old[2] + "\r\n" + QByteArray(1001, 'F') + "\r\n");
+
+    QVERIFY(m_store->changePassword(role, "new-pass"));
+
+    const QByteArray raw = readRaw(m_store->path());
+    QList<QByteArray> lines = raw.split('\n');
+    QCOMPARE(lines.size(), 5); // three lines, filler, and nothing after the last LF
+    QVERIFY(lines[4].isEmpty());
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY2(lines[i].endsWith('\r'), "every line ends with CR LF");
+        lines[i].chop(1);
+    }
+    for (int r = 1; r <= 3; ++r) {
+        if (r == role)
+            QVERIFY(PasswordStore::matches(lines[r - 1], "new-pass"));
+        else
+            QCOMPARE(lines[r - 1], old[r - 1]);
+    }
+    const QByteArray filler = lines[3];
+    QCOMPARE(filler.size(), 1001);
+    QVERIFY(filler != QByteArray(1001, 'F'));
+    for (char c : filler) {
+        QVERIFY(c != '\r' && c != '\n');
+        QVERIFY(quint8(c) <= 128);
+    }
+    QCOMPARE(m_store->login("new-pass"), role);
+}
+
+void TestPasswords::changeAfterFileRemoved()
+{
+    QCOMPARE(m_store->login(""), 3);
+    QVERIFY(QFile::remove(m_store->path()));
+    QVERIFY(m_store->changePassword(2, "tech"));
+    const QList<QByteArray> lines = m_store->lines();
+    QVERIFY(lines[0].isEmpty());
+    QVERIFY(PasswordStore::matches(lines[1], "tech"));
+    QVERIFY(lines[2].isEmpty());
+}
+
+void TestPasswords::hashesNeverHoldThePassword()
+{
+    const QString secret = QStringLiteral("Sixteen-Chars-Pw");
+    QVERIFY(m_store->changePassword(1, secret));
+    QVERIFY(m_store->changePassword(2, secret));
+    QVERIFY(m_store->setMasterPassword(1, secret));
+
+    for (const QString &path : {m_store->path(), m_store->mastersPath()}) {
+        const QByteArray raw = readRaw(path);
+        QVERIFY(!raw.isEmpty());
+        QVERIFY2(!raw.contains(secret.toUtf8()), qPrintable(path));
+        QVERIFY(!raw.toLower().contains(secret.toLower().toUtf8()));
+        // The built-in masters never appear in any file either.
+        QVERIFY(!raw.contains("RDXSU"));
+        QVERIFY(!raw.contains("RDXADM"));
+    }
+    const QList<QByteArray> lines = m_store->lines();
+    QVERIFY(lines[0].startsWith("$argon2id$"));
+    // Salted: the same password hashes differently on two lines.
+    QVERIFY(lines[0] != lines[1]);
+    QVERIFY(PasswordStore::matches(lines[0], secret));
+    QVERIFY(PasswordStore::matches(lines[1], secret));
+    QVERIFY(!PasswordStore::matches(lines[0], secret.left(15)));
+}
+
+void TestPasswords::filesAreOwnerOnly()
+{
+    const mode_t old = ::umask(022);
+    QCOMPARE(m_store->login(""), 3); // creates pw.dat
+    QCOMPARE(fileMode(m_store->path()), 0600);
+    QVERIFY(m_store->changePassword(3, "eng"));
+    QCOMPARE(fileMode(m_store->path()), 0600);
+    QVERIFY(m_store->setMasterPassword(2, "OTHER"));
+    QCOMPARE(fileMode(m_store->mastersPath()), 0600);
+    // A file that someone made readable to all is tightened by the next write.
+    QVERIFY(QFile::setPermissions(m_store->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    QVERIFY(m_store->changePassword(1, "op"));
+    QCOMPARE(fileMode(m_store->path()), 0600);
+    ::umask(old);
+}
+
+void TestPasswords::masterPasswordsReplaceable()
+{
+    QVERIFY(m_store->changePassword(3, "eng")); // so that the empty password fails
+    QVERIFY(m_store->setMasterPassword(1, "NEWMASTER"));
+    QCOMPARE(m_store->login("RDXSU"), 0);
+    QCOMPARE(m_store->login("NEWMASTER"), 4);
+    QCOMPARE(m_store->login("RDXADM"), 5); // the other one keeps its built-in value
+    QVERIFY(m_store->setMasterPassword(1, ""));
+    QCOMPARE(m_store->login("RDXSU"), 4);
+    QCOMPARE(m_store->login("NEWMASTER"), 0);
+}
+
+void TestPasswords::setupLogRegistration_data()
+{
+    QTest::addColumn<bool>("pwExists");
+    QTest::addColumn<QByteArray>("log");       // empty: no log
+    QTest::addColumn<QByteArray>("expected");  // empty: no log afterwards; "=": unchanged
+
+    const QByteArray privateLine = "ACTION: PrivateFile:  \"@/pw.dat\"\r\n";
+    QTest::newRow("first login") << false << QByteArray("line one\r\nline two\r\n")
+                                 << QByteArray("line one\r\nline two\r\n") + privateLine;
+    QTest::newRow("LF lines and no final line end")
+        << false << QByteArray("a\nb\n\nc") << QByteArray("a\r\nb\r\n\r\nc\r\n") + privateLine;
+    QTest::newRow("pw.dat already there") << true << QByteArray("line one\r\n") << QByteArray("=");
+    QTest::newRow("no setup log") << false << QByteArray() << QByteArray();
+}
+
+void TestPasswords::setupLogRegistration()
+{
+    QFETCH(bool, pwExists);
+    QFETCH(QByteArray, log);
+    QFETCH(QByteArray, expected);
+
+    const QString logPath = m_store->setupLogPath();
+    if (pwExists)
+        writeRaw(m_store->path(), QByteArray());
+    if (!log.isEmpty())
+        writeRaw(logPath, log);
+    expected.replace('@', QFile::encodeName(m_dir->path()));
+
+    m_store->login("whatever");
+    if (expected.isEmpty())
+        QVERIFY(!QFile::exists(logPath));
+    else
+        QCOMPARE(readRaw(logPath), expected == "=" ? log : expected);
+
+    // Only the first login registers the file.
+    const QByteArray after = readRaw(logPath);
+    m_store->login("whatever");
+    QCOMPARE(readRaw(logPath), after);
+}
+
+void TestPasswords::changeWindow_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << false << "Warning" << "New passwords error, Please try again!";
+    QTest::newRow("Chinese") << true << "警告" << "新密码输入不一致, 请重新输入";
+}
+
+void TestPasswords::changeWindow()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    rdx::setLanguage(chinese ? rdx::Language::Chinese : rdx::Language::English);
+    rdx::test::ScriptedPrompt prompt;
+
+    rdx::FrmPassword dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *first = dialog.findChild<QLineEdit *>("txtPassword");
+    auto *second = dialog.findChild<QLineEdit *>("txtPassword_Re");
+    auto *ok = dialog.findChild<QPushButton *>("cmdOK");
+    QVERIFY(first && second && ok);
+    QCOMPARE(first->maxLength(), 16);
+    QCOMPARE(first->echoMode(), QLineEdit::Password);
+    QCOMPARE(first->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, first), int('*'));
+
+    // Different entries: the message, the window stays, focus on the first field.
+    first->setText("abc");
+    second->setText("abd");
+    second->setFocus();
+    ok->click();
+    QCOMPARE(prompt.records.size(), 1);
+    QCOMPARE(prompt.records[0].icon, rdx::UserPrompt::Icon::Information);
+    QCOMPARE(prompt.records[0].title, title);
+    QCOMPARE(prompt.records[0].text, text);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.SetPassword());
+    QTRY_VERIFY(first->hasFocus());
+
+    // Equal entries, confirmed with Enter.
+    second->setText("abc");
+    QTest::keyClick(second, Qt::Key_Return);
+    QVERIFY(dialog.SetPassword());
+    QCOMPARE(dialog.newPassword(), QStringLiteral("abc"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+
+    // Escape cancels: nothing is confirmed.
+    rdx::FrmPassword other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    other.findChild<QLineEdit *>("txtPassword")->setText("x");
+    other.findChild<QLineEdit *>("txtPassword_Re")->setText("x");
+    QTest::keyClick(other.findChild<QLineEdit *>("txtPassword"), Qt::Key_Escape);
+    QVERIFY(!other.isVisible());
+    QVERIFY(!other.SetPassword());
+    QCOMPARE(prompt.records.size(), 1);
+}
+
+QTEST_MAIN(TestPasswords)
+#include "tst_passwords.moc"
