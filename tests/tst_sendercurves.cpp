@@ -50,6 +50,7 @@ private slots:
     void duplicateRows();
     void auxiliaryByKind_data();
     void auxiliaryByKind();
+    void rebuildRestoresCustomRows_data();
     void rebuildRestoresCustomRows();
     void cellsOutsideTable();
     void ohmsToRegister_data();
@@ -207,20 +208,28 @@ void TestSenderCurves::auxiliaryByKind()
 
 // A rebuild puts the default custom curves back into row 1 of every table,
 // whatever kind is chosen.
+void TestSenderCurves::rebuildRestoresCustomRows_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("not used") << 0;
+    QTest::newRow("temperature") << 1;
+    QTest::newRow("oil pressure") << 2;
+    QTest::newRow("fuel level") << 3;
+}
+
 void TestSenderCurves::rebuildRestoresCustomRows()
 {
-    for (int kind = 0; kind <= 3; ++kind) {
-        SenderCurves curves;
-        StandCurve_Value(curves, 0);
-        fillRow(curves.TempCurve, 1, QStringLiteral("55"));
-        fillRow(curves.OilCurve, 1, QStringLiteral("55"));
-        fillRow(curves.FuelCurve, 1, QStringLiteral("55"));
-        StandCurve_Value(curves, kind);
-        QCOMPARE(rowOhms(curves.TempCurve, 1), QStringLiteral("0 21 28 39 56 116 258 300"));
-        QCOMPARE(rowValues(curves.TempCurve, 1), QStringLiteral("140 110 100 90 80 60 40 20"));
-        QCOMPARE(rowOhms(curves.OilCurve, 1), QStringLiteral("25 35 59 98 134 162 192 200"));
-        QCOMPARE(rowValues(curves.FuelCurve, 1), QStringLiteral("0 10 20 40 50 60 80 100"));
-    }
+    QFETCH(int, kind);
+    SenderCurves curves;
+    StandCurve_Value(curves, 0);
+    fillRow(curves.TempCurve, 1, QStringLiteral("55"));
+    fillRow(curves.OilCurve, 1, QStringLiteral("55"));
+    fillRow(curves.FuelCurve, 1, QStringLiteral("55"));
+    StandCurve_Value(curves, kind);
+    QCOMPARE(rowOhms(curves.TempCurve, 1), QStringLiteral("0 21 28 39 56 116 258 300"));
+    QCOMPARE(rowValues(curves.TempCurve, 1), QStringLiteral("140 110 100 90 80 60 40 20"));
+    QCOMPARE(rowOhms(curves.OilCurve, 1), QStringLiteral("25 35 59 98 134 162 192 200"));
+    QCOMPARE(rowValues(curves.FuelCurve, 1), QStringLiteral("0 10 20 40 50 60 80 100"));
 }
 
 // Cells are number text read with the leading-number parse; indices outside
