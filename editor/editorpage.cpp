@@ -27,9 +27,9 @@ QString editorText(const char *text, const char *comment = nullptr)
     return QCoreApplication::translate("EditorPage", text, comment);
 }
 
-QString paramCaption(const ParamDef *def)
+QString captionOf(const ParamDef *def)
 {
-    return def && def->caption ? QCoreApplication::translate("Param", def->caption) : QString();
+    return def ? paramCaption(*def) : QString();
 }
 } // namespace
 
@@ -63,9 +63,9 @@ ParamRow *EditorPage::Private::makeRow(const layout::Cell &cell, QObject *owner)
     case ControlKind::List:
         return new ListRow(model, cell.name, owner);
     case ControlKind::Check:
-        return new CheckRow(model, cell.name, cell.text ? ownText : paramCaption(def), owner);
+        return new CheckRow(model, cell.name, cell.text ? ownText : captionOf(def), owner);
     case ControlKind::Option:
-        return new OptionRow(model, cell.name, cell.text ? ownText : paramCaption(def), owner);
+        return new OptionRow(model, cell.name, cell.text ? ownText : captionOf(def), owner);
     case ControlKind::TextBox:
     case ControlKind::UpDown:
         return new SpinBoxRow(model, cell.name, ownText, owner);
@@ -94,7 +94,7 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
         QLabel *caption = nullptr;
         const ParamDef *firstDef = line.cells.isEmpty() ? nullptr : findParam(line.cells.first().name);
         if (line.caption || line.captionFromParam || !line.captionLabel.isEmpty()) {
-            QString text = line.caption ? editorText(line.caption, line.captionComment) : paramCaption(firstDef);
+            QString text = line.caption ? editorText(line.caption, line.captionComment) : captionOf(firstDef);
             if (line.captionArg >= 0)
                 text = text.arg(line.captionArg);
             caption = new QLabel(text);

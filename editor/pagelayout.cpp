@@ -26,7 +26,22 @@ Line paramLine(const QString &control, const QString &captionLabel = QString())
     return l;
 }
 
-// A line of one control with a caption of its own.
+// A line captioned by the parameter of its first cell.
+Line paramCellsLine(const QList<Cell> &cells)
+{
+    Line l;
+    l.captionFromParam = true;
+    l.cells = cells;
+    return l;
+}
+
+// A text box captioned by its parameter, with a unit after its spin buttons.
+Line unitLine(const QString &control, const char *unit)
+{
+    return paramCellsLine({param(control, unit)});
+}
+
+// A line with a caption of its own.
 Line ownLine(const char *caption, const QList<Cell> &cells, const QString &captionLabel = QString(),
              const char *comment = nullptr)
 {
@@ -68,15 +83,15 @@ Page modulePage()
     p.caption = QT_TRANSLATE_NOOP("EditorPage", "Module");
     p.frames = {
         frame(QStringLiteral("PowerOn_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module power on "),
-              {selfLine(QStringLiteral("Option1"), QT_TRANSLATE_NOOP("EditorPage", "Stop mode")),
-               selfLine(QStringLiteral("Option2"), QT_TRANSLATE_NOOP("EditorPage", "Manual mode")),
-               selfLine(QStringLiteral("Option3"), QT_TRANSLATE_NOOP("EditorPage", "Auto mode"))}),
+              {selfLine(QStringLiteral("Option1")),
+               selfLine(QStringLiteral("Option2")),
+               selfLine(QStringLiteral("Option3"))}),
         frame(QStringLiteral("ModuleAddress_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module Address"),
-              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "Current"), {param(QStringLiteral("Soft_Addr_HScroll(0)"))}),
-               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Setting"), {param(QStringLiteral("Soft_Addr_HScroll(1)"))})}),
+              {paramLine(QStringLiteral("Soft_Addr_HScroll(0)")),
+               paramLine(QStringLiteral("Soft_Addr_HScroll(1)"))}),
         frame(QStringLiteral("ModuleType_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module Type"),
-              {selfLine(QStringLiteral("Module_Option(0)"), QT_TRANSLATE_NOOP("EditorPage", "Auto Start Module")),
-               selfLine(QStringLiteral("Module_Option(1)"), QT_TRANSLATE_NOOP("EditorPage", "AMF Module"))}),
+              {selfLine(QStringLiteral("Module_Option(0)")),
+               selfLine(QStringLiteral("Module_Option(1)"))}),
     };
     return p;
 }
@@ -90,39 +105,27 @@ Page miscPage()
     p.columns = 2;
     p.frames = {
         frame(QStringLiteral("CrankDisconnect_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Crank disconnect"),
-              {selfLine(QStringLiteral("hide_Check(0)"), QT_TRANSLATE_NOOP("EditorPage", "Generator frequency")),
-               selfLine(QStringLiteral("hide_Check(1)"), QT_TRANSLATE_NOOP("EditorPage", "Magnetic pickup")),
-               selfLine(QStringLiteral("hide_Check(2)"), QT_TRANSLATE_NOOP("EditorPage", "Oil pressure"),
-                        "crank disconnect condition"),
-               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Crank disconnect on generator frequency"),
-                       {param(QStringLiteral("Gen_FDis"))}, QStringLiteral("Label2(69)")),
-               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Crank disconnect on magnetic pickup"),
-                       {param(QStringLiteral("Gen_MagDis"))}, QStringLiteral("Label2(121)")),
-               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Crank disconnect on oil press."),
-                       {param(QStringLiteral("Gen_OPDis"))}, QStringLiteral("Label2(70)"))}),
+              {selfLine(QStringLiteral("hide_Check(0)")),
+               selfLine(QStringLiteral("hide_Check(1)")),
+               selfLine(QStringLiteral("hide_Check(2)")),
+               paramLine(QStringLiteral("Gen_FDis"), QStringLiteral("Label2(69)")),
+               paramLine(QStringLiteral("Gen_MagDis"), QStringLiteral("Label2(121)")),
+               paramLine(QStringLiteral("Gen_OPDis"), QStringLiteral("Label2(70)"))}),
         frame(QStringLiteral("LoadCurrent_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Load current"),
-              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "CT primary (L1,L2,L3)"),
-                       {param(QStringLiteral("CT_Prinary_Text"), QT_TRANSLATE_NOOP("EditorPage", "A"))}),
-               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Generator full load rating"),
-                       {param(QStringLiteral("Gen_FullLoad_Text"), QT_TRANSLATE_NOOP("EditorPage", "A"))}),
-               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Percentage overcurrent"),
-                       {param(QStringLiteral("OICurrent_Trip"))})}),
+              {unitLine(QStringLiteral("CT_Prinary_Text"), QT_TRANSLATE_NOOP("EditorPage", "A")),
+               unitLine(QStringLiteral("Gen_FullLoad_Text"), QT_TRANSLATE_NOOP("EditorPage", "A")),
+               paramLine(QStringLiteral("OICurrent_Trip"))}),
         frame(QStringLiteral("Sensing_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Sensing options"),
-              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "Generator"),
-                       {param(QStringLiteral("Generator"), QT_TRANSLATE_NOOP("EditorPage", "Poles"))}),
-               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Magnetic pickup"),
-                       {param(QStringLiteral("Magnetic_pickup"), QT_TRANSLATE_NOOP("EditorPage", "flywheel teeth"))})}),
+              {unitLine(QStringLiteral("Generator"), QT_TRANSLATE_NOOP("EditorPage", "Poles")),
+               unitLine(QStringLiteral("Magnetic_pickup"), QT_TRANSLATE_NOOP("EditorPage", "flywheel teeth"))}),
         frame(QStringLiteral("Starting_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Starting options"),
-              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "Number of start attempts"),
-                       {param(QStringLiteral("StartNum_Text"))}),
-               selfLine(QStringLiteral("Check1"), QT_TRANSLATE_NOOP("EditorPage", "Inhibit WTH STOP")),
-               selfLine(QStringLiteral("Check2"), QT_TRANSLATE_NOOP("EditorPage", "Inhibit OPL STOP"))}),
+              {paramLine(QStringLiteral("StartNum_Text")),
+               selfLine(QStringLiteral("Check1")),
+               selfLine(QStringLiteral("Check2"))}),
         frame(QStringLiteral("ModuleLanguage_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module language"),
-              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "Module language"),
-                       {param(QStringLiteral("CmbModuleLanguage"))})}),
+              {paramLine(QStringLiteral("CmbModuleLanguage"))}),
         frame(QStringLiteral("AcOptions_Frame"), QT_TRANSLATE_NOOP("EditorPage", "AC options"),
-              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "AC System"),
-                       {param(QStringLiteral("Edit_Misc_ACsys_Combo"))})}),
+              {paramLine(QStringLiteral("Edit_Misc_ACsys_Combo"))}),
     };
     return p;
 }
@@ -134,21 +137,14 @@ Page inputsOutputsPage()
     analogue.caption = QT_TRANSLATE_NOOP("EditorPage", "Analogue inputs");
     analogue.frames = {
         frame(QStringLiteral("Senders_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Senders"),
-              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "Engine temperature"),
-                       {param(QStringLiteral("Edit_TemIn_Combo")), curveButton("TemFuelCurve_Command")}),
-               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Oil pressure"),
-                       {param(QStringLiteral("Edit_OilIn_Combo")), curveButton("OPCurve_Command")},
-                       QString(), "sender input"),
-               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Fuel level"),
-                       {param(QStringLiteral("Edit_BA1In_Combo")), curveButton("Analog1_Command")}),
-               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Aux. Sensor 1"),
-                       {param(QStringLiteral("Edit_Aux1_Combo(0)")), param(QStringLiteral("Edit_Aux1_Combo(1)")),
+              {paramCellsLine({param(QStringLiteral("Edit_TemIn_Combo")), curveButton("TemFuelCurve_Command")}),
+               paramCellsLine({param(QStringLiteral("Edit_OilIn_Combo")), curveButton("OPCurve_Command")}),
+               paramCellsLine({param(QStringLiteral("Edit_BA1In_Combo")), curveButton("Analog1_Command")}),
+               paramCellsLine({param(QStringLiteral("Edit_Aux1_Combo(0)")), param(QStringLiteral("Edit_Aux1_Combo(1)")),
                         curveButton("Aux1_Command")})}),
         frame(QStringLiteral("Frame10"), QT_TRANSLATE_NOOP("EditorPage", "Open sensor"),
-              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "Open the temperature sensors"),
-                       {param(QStringLiteral("Combo2(0)"))}),
-               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Open the oil pressure sensors"),
-                       {param(QStringLiteral("Combo2(1)"))})}),
+              {paramLine(QStringLiteral("Combo2(0)")),
+               paramLine(QStringLiteral("Combo2(1)"))}),
     };
 
     Page digitalIn;
@@ -286,9 +282,8 @@ Page maintenancePage()
                        nullptr}};
     p.frames = {
         frame(QStringLiteral("Maintenance_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Maintenance"),
-              {ownLine(QT_TRANSLATE_NOOP("EditorPage", "Maintenance Action"), {param(QStringLiteral("Combo3"))}),
-               ownLine(QT_TRANSLATE_NOOP("EditorPage", "Next Maintenance Time"),
-                       {param(QStringLiteral("UpDown14(5)"), QT_TRANSLATE_NOOP("EditorPage", "hours"))}),
+              {paramLine(QStringLiteral("Combo3")),
+               unitLine(QStringLiteral("UpDown14(5)"), QT_TRANSLATE_NOOP("EditorPage", "hours")),
                note}),
     };
     return p;
@@ -297,31 +292,29 @@ Page maintenancePage()
 // ---- 7 "Speed Control" ----
 Page speedControlPage()
 {
-    auto gain = [](int i, const char *caption) {
-        return ownLine(caption, {param(idx("HScroll3", i))});
-    };
+    auto gain = [](int i) { return paramLine(idx("HScroll3", i)); };
     Page p;
     p.caption = QT_TRANSLATE_NOOP("EditorPage", "Speed Control");
     p.scroll = true;
     p.frames = {
         frame(QStringLiteral("SpeedRegulation_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Speed Regulation"),
-              {gain(7, QT_TRANSLATE_NOOP("EditorPage", "P Gain")), gain(8, QT_TRANSLATE_NOOP("EditorPage", "I Gain")),
-               gain(9, QT_TRANSLATE_NOOP("EditorPage", "D Gain")),
-               gain(10, QT_TRANSLATE_NOOP("EditorPage", "Totol Gain")),
-               gain(11, QT_TRANSLATE_NOOP("EditorPage", "Window")),
-               gain(12, QT_TRANSLATE_NOOP("EditorPage", "Window Gain")),
-               gain(13, QT_TRANSLATE_NOOP("EditorPage", "Position Gain")),
-               gain(14, QT_TRANSLATE_NOOP("EditorPage", "Compensate Gain"))}),
+              {gain(7), gain(8),
+               gain(9),
+               gain(10),
+               gain(11),
+               gain(12),
+               gain(13),
+               gain(14)}),
         frame(QStringLiteral("IdleCrank_Frame"), nullptr,
-              {gain(1, QT_TRANSLATE_NOOP("EditorPage", "Rated Speed")),
-               gain(2, QT_TRANSLATE_NOOP("EditorPage", "Idle Speed")),
-               gain(3, QT_TRANSLATE_NOOP("EditorPage", "Idle Slope")),
-               gain(4, QT_TRANSLATE_NOOP("EditorPage", "Idle Gain")),
-               gain(5, QT_TRANSLATE_NOOP("EditorPage", "Crank Angle")),
-               gain(6, QT_TRANSLATE_NOOP("EditorPage", "Crank Disc. Angle"))}),
+              {gain(1),
+               gain(2),
+               gain(3),
+               gain(4),
+               gain(5),
+               gain(6)}),
         frame(QStringLiteral("PositionRegulation_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Position Regulation"),
-              {gain(0, QT_TRANSLATE_NOOP("EditorPage", "P Gain")), gain(15, QT_TRANSLATE_NOOP("EditorPage", "I Gain")),
-               gain(16, QT_TRANSLATE_NOOP("EditorPage", "D Gain"))}),
+              {gain(0), gain(15),
+               gain(16)}),
     };
     return p;
 }

@@ -4,7 +4,6 @@
 #include "config/paramtable.h"
 
 #include <QGridLayout>
-#include <QHash>
 #include <QLabel>
 #include <QPalette>
 #include <QScrollBar>
@@ -12,47 +11,14 @@
 
 namespace rdx {
 
-namespace {
-// Bound labels that carry names of their own: the model rewrites them (the
-// auxiliary thresholds by sensor kind, the voltage bars' "620V", the
-// temperature bar's "80°C"/"140°C").
-struct BoundNames {
-    const char *lower;
-    const char *upper;
-};
-const QHash<QString, BoundNames> &boundNames()
-{
-    static const QHash<QString, BoundNames> names = {
-        {QStringLiteral("Aux_Sensor_1_HScroll(0)"), {"Aux_Sensor_1_Label(2)", "Aux_Sensor_1_Label(3)"}},
-        {QStringLiteral("Aux_Sensor_1_HScroll(1)"), {"Aux_Sensor_1_Label(5)", "Aux_Sensor_1_Label(6)"}},
-        {QStringLiteral("Aux_Sensor_1_HScroll(2)"), {"Aux_Sensor_1_Label(9)", "Aux_Sensor_1_Label(10)"}},
-        {QStringLiteral("Aux_Sensor_1_HScroll(3)"), {"Aux_Sensor_1_Label(13)", "Aux_Sensor_1_Label(14)"}},
-        {QStringLiteral("Mains_OV_HScroll"), {nullptr, "ADJ_Label(8)"}},
-        {QStringLiteral("Mains_LV_HScroll"), {nullptr, "ADJ_Label(11)"}},
-        {QStringLiteral("Gens_OV_HScroll"), {nullptr, "ADJ_Label(39)"}},
-        {QStringLiteral("Gens_LV_HScroll"), {nullptr, "ADJ_Label(40)"}},
-        {QStringLiteral("High_Water_HScroll"), {"ADJ_Label(118)", "ADJ_Label(121)"}},
-    };
-    return names;
-}
-} // namespace
-
-QString ScrollRow::lowerLabelName(const QString &control)
-{
-    const auto it = boundNames().constFind(control);
-    return it != boundNames().cend() && it->lower ? QString::fromLatin1(it->lower) : QString();
-}
-
-QString ScrollRow::upperLabelName(const QString &control)
-{
-    const auto it = boundNames().constFind(control);
-    return it != boundNames().cend() && it->upper ? QString::fromLatin1(it->upper) : QString();
-}
-
 ScrollRow::ScrollRow(ConfigModel &model, const QString &control, QObject *parent)
     : ParamRow(model, control, parent)
 {
     m_valueLabel = m_def && m_def->valueLabel ? QString::fromLatin1(m_def->valueLabel) : QString();
+    // Bound labels with names of their own are rewritten by the model (the
+    // auxiliary thresholds by sensor kind, the voltage bars' "620V").
+    m_lowName = m_def && m_def->lowLabel ? QString::fromLatin1(m_def->lowLabel) : QString();
+    m_highName = m_def && m_def->highLabel ? QString::fromLatin1(m_def->highLabel) : QString();
 
     m_bar = new QScrollBar(Qt::Horizontal);
     m_bar->setObjectName(control);
@@ -62,10 +28,10 @@ ScrollRow::ScrollRow(ConfigModel &model, const QString &control, QObject *parent
     connect(m_bar, &QScrollBar::valueChanged, this, &ScrollRow::userChanged);
 
     m_lower = new QLabel;
-    m_lower->setObjectName(lowerLabelName(control));
+    m_lower->setObjectName(m_lowName);
     m_lower->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_upper = new QLabel;
-    m_upper->setObjectName(upperLabelName(control));
+    m_upper->setObjectName(m_highName);
     m_value = new QLabel;
     m_value->setObjectName(m_valueLabel);
     m_value->setMinimumWidth(m_value->fontMetrics().horizontalAdvance(QStringLiteral("400KPa/58.0PSI")) + 12);
@@ -79,7 +45,7 @@ QStringList ScrollRow::watchedLabels() const
     QStringList labels;
     if (!m_valueLabel.isEmpty())
         labels << m_valueLabel;
-    for (const QString &n : {lowerLabelName(m_control), upperLabelName(m_control)})
+    for (const QString &n : {m_lowName, m_highName})
         if (!n.isEmpty())
             labels << n;
     return labels;

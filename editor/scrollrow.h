@@ -22,11 +22,6 @@ public:
     QScrollBar *bar() const { return m_bar; }
     QLabel *valueLabel() const { return m_value; }
 
-    // objectNames of the lower and upper bound labels of a bar; empty where
-    // the labels have no name of their own.
-    static QString lowerLabelName(const QString &control);
-    static QString upperLabelName(const QString &control);
-
 private:
     void userChanged(int v);
 
@@ -35,6 +30,8 @@ private:
     QLabel *m_upper = nullptr;
     QLabel *m_value = nullptr;
     QString m_valueLabel;
+    QString m_lowName;
+    QString m_highName;
 };
 
 } // namespace rdx

@@ -1,9 +1,11 @@
 #include "editor/spinboxrow.h"
 
 #include "config/configmodel.h"
+#include "config/numbers.h"
 #include "config/paramtable.h"
 
 #include <QFocusEvent>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,7 +58,6 @@ SpinBoxRow::SpinBoxRow(ConfigModel &model, const QString &control, const QString
     m_edit = new FocusLineEdit;
     m_edit->setObjectName(m_box.isEmpty() ? partner : m_box);
     m_edit->setFixedWidth(m_edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-    m_edit->setReadOnly(m_box.isEmpty());
     m_buttons = new UpDownButtons;
     m_buttons->setObjectName(m_spin);
     m_unit = new QLabel(unit);
@@ -65,10 +66,9 @@ SpinBoxRow::SpinBoxRow(ConfigModel &model, const QString &control, const QString
     lay->addWidget(m_unit);
     lay->addStretch(1);
 
-    if (!m_box.isEmpty()) {
+    if (!m_box.isEmpty())
         connect(m_edit, &QLineEdit::textEdited, this, [this](const QString &t) { m_model.setText(m_box, t); });
-        connect(m_edit, &FocusLineEdit::focusLeft, this, &SpinBoxRow::left);
-    }
+    connect(m_edit, &FocusLineEdit::focusLeft, this, &SpinBoxRow::left);
     connect(m_buttons, &UpDownButtons::stepped, this, [this](int direction) {
         if (m_spin.isEmpty())
             return;
@@ -94,6 +94,14 @@ int SpinBoxRow::place(QGridLayout *grid, int row, int column)
 
 void SpinBoxRow::left()
 {
+    if (m_box.isEmpty()) {
+        // An up-down control shown in a box of its own: the typed number,
+        // rounded and held to the control's range, becomes its value.
+        const qint64 v = roundHalfEven(leadingNumber(m_edit->text()));
+        m_model.setValue(m_spin, static_cast<int>(std::clamp<qint64>(v, m_model.minimum(m_spin), m_model.maximum(m_spin))));
+        refresh();
+        return;
+    }
     // The box may have been changed without textEdited (undo, drag and drop).
     if (m_model.text(m_box) != m_edit->text())
         m_model.setText(m_box, m_edit->text());
