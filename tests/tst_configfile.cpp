@@ -1,0 +1,187 @@
+// Configuration files: the file text, loading it back, and the disk helpers
+// that never leave a damaged file.
+#include "config/configfile.h"
+#include "config/configmodel.h"
+#include "config/session.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace rdx;
+
+namespace {
+
+QString fileText(const ConfigModel &m)
+{
+    QString t;
+    if (!m.SaveConfigVal1(t))
+        qFatal("configuration does not encode");
+    return t;
+}
+
+QString field(const QString &text, int reg) { return text.mid(10 + 5 * (reg - 256), 5); }
+
+QString withField(QString text, int reg, const QString &value)
+{
+    return text.replace(10 + 5 * (reg - 256), 5, value);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestConfigFile : public QObject {
+    Q_OBJECT
+private slots:
+    void factoryFileText();
+    void roundTripRestoresModel();
+    void load_data();
+    void load();
+    void diskRoundTrip();
+    void diskFailuresChangeNothing();
+};
+
+void TestConfigFile::factoryFileText()
+{
+    ConfigModel m;
+    loadFactoryState(m);
+    const QString t = fileText(m);
+    QCOMPARE(t.size(), 970);
+    QVERIFY(t.startsWith(QLatin1String("RDX4500000")));
+    QCOMPARE(field(t, 256), QStringLiteral("01500"));
+    QCOMPARE(field(t, 257), QStringLiteral("00900"));
+    QCOMPARE(field(t, 355), QStringLiteral("00010"));
+    QCOMPARE(field(t, 330), QStringLiteral("00002"));
+    QCOMPARE(field(t, 327), QStringLiteral("00001"));
+    QCOMPARE(field(t, 301), QStringLiteral("00000"));
+    QCOMPARE(field(t, 385), QStringLiteral("00210")); // default custom temperature curve, 21 ohms
+}
+
+// Every control the file carries, plus the labels that follow them, comes
+// back after a save and a load into a model that held something else.
+void TestConfigFile::roundTripRestoresModel()
+{
+    ConfigModel a;
+    loadFactoryState(a);
+    QVERIFY(a.setValue("Edit_Aux1_Combo(0)", 3));
+    QVERIFY(a.setValue("Aux_Sensor_1_HScroll(2)", 12));
+    QVERIFY(a.setValue("Module_Option(0)", 1));
+    QVERIFY(a.setValue("hide_Check(2)", 1));
+    QVERIFY(a.setValue("Option3", 1));
+    QVERIFY(a.setValue("Soft_Addr_HScroll(0)", 77));
+    a.setText("CT_Prinary_Text", QStringLiteral("1200"));
+    a.curves().OilCurve.setValue(4, 1, QStringLiteral("650"));
+    const QString text = fileText(a);
+
+    ConfigModel b;
+    loadFactoryState(b);
+    QCOMPARE(b.LoadConfigVal1(text, QStringLiteral("x.Tqv")), ConfigModel::LoadResult::Decoded);
+    QCOMPARE(fileText(b), text);
+    QCOMPARE(b.labelText("FileLoad_Label"), QStringLiteral("x.Tqv"));
+    QCOMPARE(b.labelText("Aux_Sensor_1_Label(11)"), QStringLiteral("12%"));
+    QCOMPARE(b.moduleAddress(), 77);
+    QVERIFY(b.isVisible("Gen_OPDis"));
+    QCOMPARE(b.curves().OilCurve.value(4, 1), QStringLiteral("650"));
+}
+
+void TestConfigFile::load_data()
+{
+    ConfigModel m;
+    loadFactoryState(m);
+    const QString factory = fileText(m);
+    QString changed = withField(factory, 256, QStringLiteral("01234"));
+
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("fileLabel");
+    QTest::addColumn<int>("ratedSpeed");   // HScroll3(1) afterwards
+    QTest::addColumn<int>("overVolts");    // Gens_OV_HScroll afterwards
+
+    using R = ConfigModel::LoadResult;
+    QTest::newRow("with line end") << changed + "\r\n" << int(R::Decoded) << "f.Tqv" << 1234 << 264;
+    QTest::newRow("any two characters after RDX45000") << "RDX45000XY" + changed.mid(10) << int(R::Decoded)
+                                                       << "f.Tqv" << 1234 << 264;
+    // Every register decodes as 0; bars whose range excludes 0 keep their state.
+    QTest::newRow("signature only") << "RDX45000" << int(R::Decoded) << "f.Tqv" << 0 << 264;
+    QTest::newRow("short text") << changed.left(20) << int(R::Decoded) << "f.Tqv" << 1234 << 264;
+    QTest::newRow("lower-case signature") << "rdx45000" + changed.mid(8) << int(R::WrongFile) << "Default" << 1500 << 264;
+    QTest::newRow("empty") << QString() << int(R::WrongFile) << "Default" << 1500 << 264;
+    QTest::newRow("field 70000 stops after the name")
+        << withField(changed, 300, QStringLiteral("70000")) << int(R::FieldOutOfRange) << "f.Tqv" << 1500 << 264;
+    QTest::newRow("negative field") << withField(changed, 447, QStringLiteral("-0001")) << int(R::FieldOutOfRange)
+                                    << "f.Tqv" << 1500 << 264;
+    QTest::newRow("fraction rounds half to even") << withField(changed, 279, QStringLiteral("300.5"))
+                                                  << int(R::Decoded) << "f.Tqv" << 1234 << 300;
+    QTest::newRow("letters read as the number before them")
+        << withField(changed, 279, QStringLiteral("31x99")) << int(R::Decoded) << "f.Tqv" << 1234 << 31;
+}
+
+void TestConfigFile::load()
+{
+    QFETCH(QString, text);
+    QFETCH(int, result);
+    QFETCH(QString, fileLabel);
+    QFETCH(int, ratedSpeed);
+    QFETCH(int, overVolts);
+    ConfigModel m;
+    loadFactoryState(m);
+    QCOMPARE(int(m.LoadConfigVal1(text, QStringLiteral("f.Tqv"))), result);
+    QCOMPARE(m.labelText("FileLoad_Label"), fileLabel);
+    QCOMPARE(m.value("HScroll3(1)"), ratedSpeed);
+    QCOMPARE(m.value("Gens_OV_HScroll"), overVolts);
+}
+
+void TestConfigFile::diskRoundTrip()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("unit 1.Tqv"));
+    ConfigModel a;
+    loadFactoryState(a);
+    QVERIFY(a.setValue("Gens_LF_HScroll", 475));
+    QVERIFY(saveConfigFile(a, path));
+    const QByteArray bytes = readAll(path);
+    QCOMPARE(bytes.size(), 972);
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(QString::fromLatin1(bytes.left(970)), fileText(a));
+
+    ConfigModel b;
+    loadFactoryState(b);
+    QCOMPARE(loadConfigFile(b, path), ConfigModel::LoadResult::Decoded);
+    QCOMPARE(b.labelText("FileLoad_Label"), QStringLiteral("unit 1.Tqv"));
+    QCOMPARE(b.labelText("Gens_LF_Label"), QStringLiteral("47.5Hz"));
+    QCOMPARE(fileText(b), fileText(a));
+}
+
+void TestConfigFile::diskFailuresChangeNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ConfigModel m;
+    loadFactoryState(m);
+    const QString before = fileText(m);
+
+    // A file that cannot be read.
+    QCOMPARE(loadConfigFile(m, dir.filePath(QStringLiteral("missing.Tqv"))), ConfigModel::LoadResult::FileError);
+    QCOMPARE(m.labelText("FileLoad_Label"), QStringLiteral("Default"));
+    QCOMPARE(fileText(m), before);
+
+    // A folder that does not exist.
+    QVERIFY(!saveConfigFile(m, dir.filePath(QStringLiteral("no/such/folder/a.Tqv"))));
+
+    // A configuration that cannot be encoded leaves the existing file whole.
+    const QString path = dir.filePath(QStringLiteral("keep.Tqv"));
+    QVERIFY(saveConfigFile(m, path));
+    const QByteArray good = readAll(path);
+    m.setText("Magnetic_pickup", QStringLiteral("abc"));
+    QVERIFY(!saveConfigFile(m, path));
+    QCOMPARE(readAll(path), good);
+}
+
+QTEST_GUILESS_MAIN(TestConfigFile)
+#include "tst_configfile.moc"
