@@ -38,7 +38,12 @@ PortMap PortMap::system()
     const QString env = qEnvironmentVariable("RDX450_PORTS");
     if (!env.trimmed().isEmpty())
         return fromList(env);
-    const QDir dev(QStringLiteral("/dev"));
+    return fromDirectory(QStringLiteral("/dev"));
+}
+
+PortMap PortMap::fromDirectory(const QString &dir)
+{
+    const QDir dev(dir);
     QStringList devices;
     for (const char *g : kGroups)
         devices += devicesOfGroup(dev, QString::fromLatin1(g));

@@ -18,6 +18,8 @@ public:
 
     // The default map of this machine, or the RDX450_PORTS override.
     static PortMap system();
+    // The default map over the device nodes found in dir (normally /dev).
+    static PortMap fromDirectory(const QString &dir);
     // A map from an explicit list ("a:b", "a,b").
     static PortMap fromList(const QString &list);
 
