@@ -1,0 +1,199 @@
+// rdx450-cli link commands, run as a separate process against the simulator.
+// The in-process simulator keeps answering while the test waits in its event
+// loop for the command to finish.
+#include "link/frames.h"
+#include "support/simfixture.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace rdx;
+using namespace rdx::test;
+using Fault = ModuleSimulator::Fault;
+
+namespace {
+struct Run {
+    int exitCode = -1;
+    QStringList out;
+    QStringList err;
+};
+
+Run runCli(const QStringList &args)
+{
+    Run r;
+    QProcess p;
+    QSignalSpy finished(&p, &QProcess::finished);
+    p.start(qEnvironmentVariable("RDX450_CLI"), args);
+    if (!p.waitForStarted(10000) || !finished.wait(30000))
+        return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    r.err = QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    return r;
+}
+} // namespace
+
+class TstCliLink : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void frame_data();
+    void frame();
+    void readStatusFromSimProgram();
+    void readCoils();
+    void failures_data();
+    void failures();
+    void writeAndCoilFrames_data();
+    void writeAndCoilFrames();
+    void writeRetries();
+    void ports();
+};
+
+void TstCliLink::initTestCase()
+{
+    if (qEnvironmentVariable("RDX450_CLI").isEmpty())
+        QSKIP("RDX450_CLI is not set (run through ctest)");
+}
+
+void TstCliLink::frame_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("bytes");
+    QTest::newRow("read 1 at 355") << QStringList{"--slave", "1", "--function", "3", "--address", "355", "--value", "1"} << "01 03 01 63 00 01 75 E8";
+    QTest::newRow("read 52 at 0") << QStringList{"--function", "3", "--address", "0", "--value", "52"} << "01 03 00 00 00 34 44 1D";
+    QTest::newRow("read 80 coils") << QStringList{"--slave", "1", "--function", "1", "--address", "0", "--value", "80"} << "01 01 00 00 00 50 3C 36";
+    QTest::newRow("preset 300") << QStringList{"--slave", "0", "--function", "6", "--address", "300", "--value", "1"} << "00 06 01 2C 00 01 89 EE";
+    QTest::newRow("force coil 0, value ignored") << QStringList{"--slave", "1", "--function", "5", "--address", "0", "--value", "1"} << "01 05 00 00 00 FF 8D 8A";
+}
+
+void TstCliLink::frame()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, bytes);
+    const Run r = runCli(QStringList{"frame"} + args);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringList{bytes});
+    QVERIFY(r.err.isEmpty());
+}
+
+void TstCliLink::readStatusFromSimProgram()
+{
+    QProcess simProcess;
+    simProcess.start(qEnvironmentVariable("RDX450_SIM"), {"--static"});
+    QVERIFY(simProcess.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(simProcess.canReadLine(), 10000);
+    const QString pty = QString::fromLocal8Bit(simProcess.readLine()).trimmed();
+
+    const Run r = runCli({"--port", pty, "read", "--slave", "1", "--function", "3", "--address", "0", "--count", "52"});
+    simProcess.terminate();
+    QVERIFY(simProcess.waitForFinished(10000));
+
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.err.isEmpty());
+    const ModuleSimulator image; // the image the program starts with
+    QCOMPARE(r.out.size(), 52);
+    for (int reg = 0; reg < 52; ++reg)
+        QCOMPARE(r.out.at(reg), QString::number(image.holdingRegister(reg)));
+    QCOMPARE(r.out.at(23), QStringLiteral("1500"));
+}
+
+void TstCliLink::readCoils()
+{
+    SimFixture sim;
+    QVERIFY(sim.start());
+    sim.sim().setCoil(9, true);
+    const Run r = runCli({"--port", sim.devicePath(), "read", "--function", "1", "--address", "0", "--count", "10"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringList({"0", "0", "0", "0", "0", "0", "0", "1", "0", "1"}));
+    QCOMPARE(hexBytes(sim.requests.value(0).frame), hexBytes(*buildReadRequest(1, 1, 0, 10)));
+}
+
+void TstCliLink::failures_data()
+{
+    QTest::addColumn<QStringList>("args"); // after "--port <sim>"; "@missing" swaps in a missing device
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errPart");
+
+    const QStringList read52{"read", "--address", "0", "--count", "52"};
+    QTest::newRow("time-out") << read52 << Fault::NoAnswer << 1 << "time-out";
+    QTest::newRow("bad crc") << read52 << Fault::WrongCrc << 1 << "CRC";
+    QTest::newRow("port cannot open") << (QStringList{"@missing"} + read52) << Fault::None << 1 << "cannot open";
+    QTest::newRow("write cancelled") << QStringList{"write", "--address", "300", "--value", "1"} << Fault::NoAnswer << 1
+                                     << "rdx450-cli: Write error: Communication failure!";
+    QTest::newRow("count too large") << QStringList{"read", "--address", "0", "--count", "126"} << Fault::None << 2 << "--count";
+    QTest::newRow("write value too large") << QStringList{"write", "--address", "300", "--value", "65536"} << Fault::None << 2 << "--value";
+    QTest::newRow("function 2") << QStringList{"read", "--function", "2", "--address", "0", "--count", "1"} << Fault::None << 2 << "--function";
+    QTest::newRow("missing --count") << QStringList{"read", "--address", "0"} << Fault::None << 2 << "--count";
+}
+
+// Every failure is one line on stderr and a non-zero exit, nothing on stdout.
+void TstCliLink::failures()
+{
+    QFETCH(QStringList, args);
+    QFETCH(Fault, fault);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errPart);
+    SimFixture sim;
+    QVERIFY(sim.start());
+    sim.sim().setFault(fault);
+    QString port = sim.devicePath();
+    if (args.value(0) == QLatin1String("@missing")) {
+        args.removeFirst();
+        port = QStringLiteral("/nonexistent/ttyRDX0");
+    }
+    const Run r = runCli(QStringList{"--port", port} + args);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err.size(), 1);
+    QVERIFY2(r.err.at(0).contains(errPart), qPrintable(r.err.at(0)));
+}
+
+void TstCliLink::writeAndCoilFrames_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("frame");
+    QTest::newRow("write: slave 0, function 6") << QStringList{"write", "--address", "300", "--value", "4660"} << "00 06 01 2C 12 34 45 59";
+    QTest::newRow("write to slave 1") << QStringList{"write", "--slave", "1", "--address", "300", "--value", "5"} << "01 06 01 2C 00 05 89 FC";
+    QTest::newRow("coil: slave 1, 00 FF") << QStringList{"coil", "--coil", "3"} << "01 05 00 03 00 FF 7D 8A";
+}
+
+void TstCliLink::writeAndCoilFrames()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, frame);
+    SimFixture sim;
+    QVERIFY(sim.start());
+    const Run r = runCli(QStringList{"--port", sim.devicePath()} + args);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.err.isEmpty());
+    QCOMPARE(sim.requests.size(), 1);
+    QCOMPARE(hexBytes(sim.requests.at(0).frame), frame);
+}
+
+void TstCliLink::writeRetries()
+{
+    SimFixture sim;
+    QVERIFY(sim.start());
+    sim.sim().setFault(Fault::NoAnswer, 2);
+    const Run r = runCli({"--port", sim.devicePath(), "--retries", "3", "write", "--address", "301", "--value", "9"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err.size(), 2); // two failed attempts, each answered Retry
+    QCOMPARE(sim.requests.size(), 3);
+    QCOMPARE(sim.requests.at(2).frame, sim.requests.at(0).frame);
+    QCOMPARE(sim.sim().holdingRegister(301), quint16(9));
+}
+
+void TstCliLink::ports()
+{
+    SimFixture sim;
+    QVERIFY(sim.start());
+    const QString list = QStringLiteral("/nonexistent/ttyRDX0:%1").arg(sim.devicePath());
+    const Run r = runCli({"ports", "--port", list});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringList{PortMap::fromList(list).entryName(2)});
+}
+
+QTEST_GUILESS_MAIN(TstCliLink)
+#include "tst_cli_link.moc"
