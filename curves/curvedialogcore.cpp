@@ -153,6 +153,8 @@ void CurveDialogCore::build()
 
 void CurveDialogCore::load()
 {
+    // The dialog's own readouts are in the row by now; keep them together.
+    m_readoutRow->addStretch(1);
     SenderCurveTable &table = m_model.curves()[m_mode.table];
     m_row = m_model.value(m_mode.typeControl);
     // A list without a selection (or an index the table lacks) shows the

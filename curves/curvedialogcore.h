@@ -44,7 +44,8 @@ public:
 
     // Reads row t (t = index of the mode's sender list) into the markers and
     // the boxes, puts the drag marker over point 0 and sets UpDown1 to its
-    // value. Called once, after the dialog has set its captions.
+    // value. Called once, after the dialog has set its captions and added
+    // its readouts.
     void load();
 
     const CurveMode &mode() const { return m_mode; }

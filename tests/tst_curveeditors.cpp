@@ -135,6 +135,7 @@ private slots:
     void okStoresCustomCurve();
     void enterAndEscapeCancel_data();
     void enterAndEscapeCancel();
+    void valueAboveFullScale();
     void chineseCaptions_data();
     void chineseCaptions();
 };
@@ -338,7 +339,10 @@ void TstCurveEditors::arrowKeys()
     // Down at 0 changes nothing; Up steps the selected point.
     QTest::keyClick(focus, Qt::Key_Down);
     QCOMPARE(f.shown(), 0);
-    QTest::keyClick(focus, Qt::Key_Up);
+    // The spin buttons step the same value.
+    QWidget *upDown = f.dlg->findChild<QWidget *>("UpDown1");
+    QTest::mouseClick(upDown->findChild<QWidget *>("up"), Qt::LeftButton);
+    QCOMPARE(f.shown(), 1);
     QTest::keyClick(focus, Qt::Key_Up);
     QCOMPARE(f.shown(), 2);
     QCOMPARE(g->valueOf(0), 2);
@@ -543,6 +547,25 @@ void TstCurveEditors::enterAndEscapeCancel()
     QCOMPARE(f.row(id, 1, false), values);
     QCOMPARE(f.row(id, 3, true), shownOhms);
     QCOMPARE(f.row(id, 3, false), shownValues);
+}
+
+// A custom curve read from a module may hold values the graph cannot show.
+// The selected point is brought to the full scale (the spin range); the
+// others keep their values through OK.
+void TstCurveEditors::valueAboveFullScale()
+{
+    Fixture f;
+    SenderCurveTable &oil = f.model.curves().OilCurve;
+    oil.setValue(0, 1, "1500");
+    oil.setValue(1, 1, "1400");
+    f.select("Edit_OilIn_Combo", 1);
+    f.open("OP", 1);
+    QCOMPARE(f.shown(), 1200);
+    QCOMPARE(f.graph()->valueOf(0), 1200);
+    QCOMPARE(f.graph()->valueOf(1), 1400);
+    QTest::mouseClick(f.button("OK_Command"), Qt::LeftButton);
+    QCOMPARE(oil.value(0, 1), QString("1200"));
+    QCOMPARE(oil.value(1, 1), QString("1400"));
 }
 
 void TstCurveEditors::chineseCaptions_data()
