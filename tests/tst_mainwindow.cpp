@@ -101,7 +101,7 @@ void TestMainWindow::accessLevelPages()
         QCOMPARE(tabs->isTabVisible(page), visiblePages.contains(page));
     auto *group = w->findChild<QGroupBox *>("Frame2(83)");
     QVERIFY(group);
-    QCOMPARE(group->isVisibleTo(w.get()), passwordGroup);
+    QCOMPARE(!group->isHidden(), passwordGroup);
     QCOMPARE(w->findChild<QLabel *>("Access_Label")->text(), levelName);
 
     // The user cannot reach a hidden page by cycling through the tabs.
