@@ -33,8 +33,10 @@ CurveDialogCore::CurveDialogCore(QDialog &dlg, ConfigModel &model, const CurveMo
     m_dlg.setModal(true);
     build();
 
-    // The main window stays disabled while the editor is open.
-    if (QWidget *owner = m_dlg.parentWidget(); owner && owner->isEnabled()) {
+    // The main window stays disabled while the editor is open (the dialog
+    // may be opened from a widget inside it).
+    QWidget *owner = m_dlg.parentWidget() ? m_dlg.parentWidget()->window() : nullptr;
+    if (owner && owner->isEnabled()) {
         owner->setEnabled(false);
         m_disabledParent = owner;
         // Disabling a widget disables the windows it owns as well; the editor

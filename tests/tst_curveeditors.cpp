@@ -27,6 +27,7 @@ namespace {
 struct Fixture {
     ConfigModel model;
     QWidget mainWindow;
+    QWidget *page = new QWidget(&mainWindow); // the editor opens from a page
     std::unique_ptr<QDialog> dlg;
 
     Fixture()
@@ -51,10 +52,10 @@ struct Fixture {
     {
         if (dialog == QLatin1String("OP")) {
             OPCurve_Mode = mode;
-            dlg = std::make_unique<OPCurve>(model, &mainWindow);
+            dlg = std::make_unique<OPCurve>(model, page);
         } else {
             TemFuelCurve_Mode = mode;
-            dlg = std::make_unique<TemFuelCurve>(model, &mainWindow);
+            dlg = std::make_unique<TemFuelCurve>(model, page);
         }
         dlg->show();
         if (!QTest::qWaitForWindowActive(dlg.get()))
