@@ -86,8 +86,6 @@ void CurveDialogCore::build()
         auto *b = new QLineEdit(&m_dlg);
         b->setObjectName(indexed("Text1", i));
         b->setAlignment(Qt::AlignCenter);
-        if (m_options.boxMaxLength > 0)
-            b->setMaxLength(m_options.boxMaxLength);
         m_boxes[i] = b;
         boxes << b;
     }
@@ -288,6 +286,12 @@ bool CurveDialogCore::boxKeyPress(int i, QKeyEvent *e)
         if (!isResistanceChar(ch))
             return true;
     }
+    // The length limit applies to typing only (as a box's maximum length
+    // would, without cutting a longer text the table already holds).
+    const QLineEdit *b = m_boxes[i];
+    if (m_options.boxMaxLength > 0
+        && b->text().size() - b->selectedText().size() + t.size() > m_options.boxMaxLength)
+        return true;
     return false;
 }
 

@@ -384,7 +384,7 @@ void TstCurveEditors::resistanceBoxes_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("start"); // box text before typing ("" keeps the loaded text)
-    QTest::addColumn<QString>("typed"); // typed after selecting all; "\b" is Backspace
+    QTest::addColumn<QString>("typed"); // typed over the whole text; "\b" Backspace at the end, "\x01" types at the end
     QTest::addColumn<QString>("whileTyping");
     QTest::addColumn<QString>("left");
     // Oil PTA (25 35 59 98 134 162 192 200) and temperature PTA
@@ -394,6 +394,7 @@ void TstCurveEditors::resistanceBoxes_data()
     QTest::newRow("OP above the point after") << "OP" << 3 << "" << "140" << "140" << "134";
     QTest::newRow("OP other keys discarded") << "OP" << 4 << "" << "1a2-b,0 " << "120" << "120";
     QTest::newRow("OP four characters") << "OP" << 7 << "" << "123456" << "1234" << "1234";
+    QTest::newRow("OP four characters after the text") << "OP" << 7 << "200" << "\x01" "56" << "2005" << "2005";
     QTest::newRow("OP fraction and slash") << "OP" << 4 << "" << "99.50/" << "99.5" << "99.5";
     QTest::newRow("OP backspace keeps 0") << "OP" << 0 << "5" << "\b" << "0" << "0";
     QTest::newRow("TF backspace empties") << "TF" << 0 << "5" << "\b" << "" << "0";
@@ -421,6 +422,9 @@ void TstCurveEditors::resistanceBoxes()
     if (typed == "\b") {
         b->end(false);
         QTest::keyClick(b, Qt::Key_Backspace);
+    } else if (typed.startsWith(QChar(1))) { // typed after the text
+        b->end(false);
+        QTest::keyClicks(b, typed.mid(1));
     } else {
         b->selectAll();
         QTest::keyClicks(b, typed);
@@ -552,21 +556,25 @@ void TstCurveEditors::enterAndEscapeCancel()
 
 // A custom curve read from a module may hold values the graph cannot show.
 // The selected point is brought to the full scale (the spin range); the
-// others keep their values through OK.
+// others keep their values through OK. A resistance longer than the four
+// characters one can type is shown and stored whole.
 void TstCurveEditors::valueAboveFullScale()
 {
     Fixture f;
     SenderCurveTable &oil = f.model.curves().OilCurve;
     oil.setValue(0, 1, "1500");
     oil.setValue(1, 1, "1400");
+    oil.setOhms(7, 1, "1234.5");
     f.select("Edit_OilIn_Combo", 1);
     f.open("OP", 1);
     QCOMPARE(f.shown(), 1200);
     QCOMPARE(f.graph()->valueOf(0), 1200);
     QCOMPARE(f.graph()->valueOf(1), 1400);
+    QCOMPARE(f.box(7)->text(), QString("1234.5"));
     QTest::mouseClick(f.button("OK_Command"), Qt::LeftButton);
     QCOMPARE(oil.value(0, 1), QString("1200"));
     QCOMPARE(oil.value(1, 1), QString("1400"));
+    QCOMPARE(oil.ohms(7, 1), QString("1234.5"));
 }
 
 void TstCurveEditors::chineseCaptions_data()
