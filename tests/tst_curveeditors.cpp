@@ -308,8 +308,7 @@ void TstCurveEditors::selectAndDrag()
     expected[3] = v;
     QCOMPARE(f.values(), expected);
 
-    // A press on the drag marker does not select another point, and the
-    // conversions never appear in the fuel level modes.
+    // The Fahrenheit readout never appears in the fuel level modes.
     if (dialog == QLatin1String("TF"))
         QCOMPARE(f.label("OFPSI")->isVisible(), mode != 2);
 }
