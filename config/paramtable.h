@@ -26,6 +26,8 @@ struct ParamDef {
     const char *caption;       // English caption (translated in context "Param"), may be null
     const char *valueLabel;    // label showing the value, may be null
     const char *spin;          // text box: its spin control; up-down: its text box; else null
+                               // (UpDown14(5) shows its value in the display box RunText(5),
+                               // which the model keeps as a label: labelText("RunText(5)"))
     bool hidden;               // a row nothing ever shows
     const char *lowLabel = nullptr;   // scroll bars: label of the lower bound, may be null
     const char *highLabel = nullptr;  // scroll bars: label of the upper bound, may be null
