@@ -178,10 +178,17 @@ bool ConfigTransfers::writeToController(int accessLevel)
         d->mainWindow->setEnabled(false);
         d->dialog->setEnabled(true); // a window stays usable while its parent is disabled
     }
+    // After a cancel the dialog puts its value back to 0; the signal reports
+    // what the dialog shows.
     auto setProgress = [this](int percent) {
         if (d->dialog)
             d->dialog->setProgress(percent);
         emit writeProgress(percent);
+        if (d->cancel && percent != 0) {
+            if (d->dialog)
+                d->dialog->setProgress(0);
+            emit writeProgress(0);
+        }
     };
 
     for (const ConfigModel::RegisterValue &r : std::as_const(registers)) {

@@ -1,0 +1,552 @@
+// Configuration transfers against the module simulator on a pseudo-terminal:
+// read, write (register list, order, progress, cancel, early ends, the
+// progress dialog and the hint), save and load. Messages are answered by a
+// ScriptedPrompt; nothing waits on a click.
+#include "config/configmodel.h"
+#include "config/deliverdialog.h"
+#include "config/session.h"
+#include "config/transfers.h"
+#include "curves/sendercurvetable.h"
+#include "link/controllerlink.h"
+#include "shell/language.h"
+#include "support/scriptedprompt.h"
+#include "support/simfixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace rdx;
+using rdx::test::ScriptedPrompt;
+using rdx::test::SimFixture;
+using Answer = UserPrompt::Answer;
+using Icon = UserPrompt::Icon;
+using Buttons = UserPrompt::Buttons;
+
+Q_DECLARE_METATYPE(QList<rdx::UserPrompt::Answer>)
+
+namespace {
+constexpr int kReadMs = 300, kWriteMs = 150; // shortened: the time-outs are not under test here
+
+int percentAfter(int reg) { return 100 * (reg - 256) / 192; }
+} // namespace
+
+class TestTransfers : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SimFixture> sim;
+    std::unique_ptr<ControllerLink> link;
+    std::unique_ptr<ConfigModel> model;
+    std::unique_ptr<ScriptedPrompt> prompt;
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<ConfigTransfers> transfers;
+
+    // Everything the editor holds that a transfer could change.
+    QString editorState() const
+    {
+        QString text;
+        model->SaveConfigVal1(text);
+        return text + QLatin1Char('|') + model->labelText(QStringLiteral("FileLoad_Label"))
+            + QLatin1Char('|') + QString::number(model->moduleAddress());
+    }
+
+    void useWindow()
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(400, 300);
+        window->show();
+        transfers = std::make_unique<ConfigTransfers>(*link, *model, window.get());
+    }
+
+    // Makes the module stop answering from the request that matches.
+    void silenceFrom(int function, int address)
+    {
+        connect(&sim->sim(), &ModuleSimulator::requestReceived, this,
+                [this, function, address](const QByteArray &, int, int f, int a, int) {
+                    if (f == function && a == address)
+                        sim->sim().setFault(ModuleSimulator::Fault::NoAnswer, ModuleSimulator::Permanent);
+                });
+    }
+
+private slots:
+    void init()
+    {
+        setLanguage(Language::English);
+        sim = std::make_unique<SimFixture>();
+        QVERIFY2(sim->start(), qPrintable(sim->error()));
+        link = std::make_unique<ControllerLink>();
+        QVERIFY(sim->attach(*link));
+        link->setTimeouts(kReadMs, kWriteMs);
+        model = std::make_unique<ConfigModel>();
+        loadFactoryState(*model);
+        prompt = std::make_unique<ScriptedPrompt>();
+        transfers = std::make_unique<ConfigTransfers>(*link, *model, nullptr);
+    }
+    void cleanup()
+    {
+        transfers.reset();
+        window.reset();
+        prompt.reset();
+        model.reset();
+        link.reset();
+        sim.reset();
+        setLanguage(Language::English);
+    }
+
+    // ------------------------------------------------------------ read ----
+
+    void readShowsModuleConfiguration()
+    {
+        ModuleSimulator &m = sim->sim();
+        m.setHoldingRegister(279, 300);  // Gens_OV_HScroll
+        m.setHoldingRegister(337, 3);    // Edit_TemIn_Combo
+        m.setHoldingRegister(330, 4);    // frequency and oil pressure
+        m.setHoldingRegister(356, 2);    // auxiliary kind: pressure ...
+        m.setHoldingRegister(358, 250);  // ... and its threshold, decoded after the kind
+        m.setHoldingRegister(432, 123);  // auxiliary curve (fuel sender in use)
+        m.setHoldingRegister(264, 7);    // StartNum_Text
+        m.setHoldingRegister(340, 4321); // a calibration coefficient: no control
+
+        QVERIFY(transfers->readFromController());
+
+        QCOMPARE(model->value(QStringLiteral("Gens_OV_HScroll")), 300);
+        QCOMPARE(model->labelText(QStringLiteral("Gens_OV_Label")), QStringLiteral("300V"));
+        QCOMPARE(model->value(QStringLiteral("Edit_TemIn_Combo")), 3);
+        QCOMPARE(model->value(QStringLiteral("hide_Check(0)")), 1);
+        QCOMPARE(model->value(QStringLiteral("hide_Check(1)")), 0);
+        QCOMPARE(model->value(QStringLiteral("hide_Check(2)")), 1);
+        QCOMPARE(model->value(QStringLiteral("Edit_Aux1_Combo(0)")), 2);
+        QCOMPARE(model->value(QStringLiteral("Aux_Sensor_1_HScroll(0)")), 250);
+        QCOMPARE(model->curves().AuxCurve.ohms(0, 1), QStringLiteral("12"));
+        QCOMPARE(model->text(QStringLiteral("StartNum_Text")), QStringLiteral("7"));
+        QCOMPARE(model->labelText(QStringLiteral("FileLoad_Label")), QStringLiteral("Module current config"));
+
+        QCOMPARE(prompt->records.size(), 1);
+        const auto &msg = prompt->records.first();
+        QCOMPARE(msg.icon, Icon::None);
+        QCOMPARE(msg.buttons, Buttons::Ok);
+        QCOMPARE(msg.title, QStringLiteral("Complete"));
+        QCOMPARE(msg.text, QStringLiteral("Read the config successfully!"));
+
+        // Two reads at the module address, then the port is closed.
+        QCOMPARE(sim->requests.size(), 2);
+        QCOMPARE(sim->requests.at(0).frame.left(6), QByteArray::fromHex("010301000064"));
+        QCOMPARE(sim->requests.at(1).frame.left(6), QByteArray::fromHex("01030164005C"));
+        QVERIFY(!link->isOpen());
+    }
+
+    void readFailure_data()
+    {
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<bool>("expectOk");
+        QTest::addColumn<QList<int>>("reads"); // first registers of the reads sent
+        QTest::newRow("read 2 unanswered, Cancel") << QList<Answer>{Answer::Cancel} << false << QList<int>{256, 356};
+        QTest::newRow("Retry repeats both reads") << QList<Answer>{Answer::Retry} << true
+                                                  << QList<int>{256, 356, 256, 356};
+    }
+    void readFailure()
+    {
+        QFETCH(QList<Answer>, answers);
+        QFETCH(bool, expectOk);
+        QFETCH(QList<int>, reads);
+        // The module answers the first read and not the second (once).
+        bool silenced = false;
+        connect(&sim->sim(), &ModuleSimulator::requestReceived, this,
+                [this, &silenced](const QByteArray &, int, int f, int a, int) {
+                    if (f == 3 && a == 356 && !silenced) {
+                        silenced = true;
+                        sim->sim().setFault(ModuleSimulator::Fault::NoAnswer, 1);
+                    }
+                });
+        sim->sim().setHoldingRegister(279, 300);
+        const QString before = editorState();
+        prompt->script(answers);
+
+        QCOMPARE(transfers->readFromController(), expectOk);
+
+        const auto &fail = prompt->records.first();
+        QCOMPARE(fail.icon, Icon::Warning);
+        QCOMPARE(fail.buttons, Buttons::RetryCancel);
+        QCOMPARE(fail.title, QStringLiteral("Read the config error"));
+        QCOMPARE(fail.text, QStringLiteral("Communication failure!"));
+        QList<int> sent;
+        for (const auto &r : std::as_const(sim->requests))
+            sent << r.address;
+        QCOMPARE(sent, reads);
+        if (expectOk) {
+            QCOMPARE(prompt->records.size(), 2);
+            QCOMPARE(model->value(QStringLiteral("Gens_OV_HScroll")), 300);
+        } else {
+            QCOMPARE(prompt->records.size(), 1);
+            QCOMPARE(editorState(), before); // no control changed
+        }
+        QVERIFY(!link->isOpen());
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const int none = int(Icon::None), warn = int(Icon::Warning);
+        const int ok = int(Buttons::Ok), rc = int(Buttons::RetryCancel);
+        QTest::newRow("read ok en") << false << "read" << none << ok << "Complete" << "Read the config successfully!";
+        QTest::newRow("read ok zh") << true << "read" << none << ok << "完成"
+                                    << QStringLiteral("     读配置完成！     \r\n");
+        QTest::newRow("read silent en") << false << "read-silent" << warn << rc << "Read the config error"
+                                        << "Communication failure!";
+        QTest::newRow("read silent zh") << true << "read-silent" << warn << rc << "读配置错误"
+                                        << QStringLiteral("    通讯失败！             \r\n");
+        QTest::newRow("read, no port") << false << "read-noport" << warn << rc << "Read the config error"
+                                       << "Communication failure!";
+        QTest::newRow("write, no port en") << false << "write-noport" << warn << ok << "Error" << "The COM can't open!";
+        QTest::newRow("write, no port zh") << true << "write-noport" << warn << ok << "错误"
+                                           << QStringLiteral("COM口打开错误！       ");
+    }
+    void messages()
+    {
+        QFETCH(bool, chinese);
+        QFETCH(QString, operation);
+        QFETCH(int, icon);
+        QFETCH(int, buttons);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        if (chinese)
+            QVERIFY(setLanguage(Language::Chinese));
+        if (operation.endsWith(QLatin1String("noport"))) {
+            link->closePort();
+            link->setPortMap(PortMap(QStringList{QStringLiteral("/nonexistent/ttyRDX")}));
+            link->setSelectedEntry(link->portMap().entryName(1));
+        }
+        if (operation == QLatin1String("read-silent"))
+            sim->sim().setFault(ModuleSimulator::Fault::NoAnswer);
+        if (operation.startsWith(QLatin1String("read")))
+            transfers->readFromController();
+        else
+            QVERIFY(!transfers->writeToController(3));
+        QCOMPARE(prompt->records.size(), 1);
+        const auto &msg = prompt->records.first();
+        QCOMPARE(int(msg.icon), icon);
+        QCOMPARE(int(msg.buttons), buttons);
+        QCOMPARE(msg.title, title);
+        QCOMPARE(msg.text, text);
+        if (operation == QLatin1String("read"))
+            QCOMPARE(model->labelText(QStringLiteral("FileLoad_Label")),
+                     chinese ? QStringLiteral("模块当前配置") : QStringLiteral("Module current config"));
+        if (operation == QLatin1String("write-noport"))
+            QVERIFY(sim->requests.isEmpty());
+    }
+
+    // ----------------------------------------------------------- write ----
+
+    void writeSendsRegisterList_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("with355");
+        QTest::newRow("engineer") << 3 << 159 << false;
+        QTest::newRow("technician") << 2 << 159 << false;
+        QTest::newRow("superuser 4") << 4 << 160 << true;
+        QTest::newRow("superuser 5") << 5 << 160 << true;
+    }
+    void writeSendsRegisterList()
+    {
+        QFETCH(int, level);
+        QFETCH(int, count);
+        QFETCH(bool, with355);
+        QList<ConfigModel::RegisterValue> expected;
+        QVERIFY(model->writerList(level, expected));
+        QSignalSpy progress(transfers.get(), &ConfigTransfers::writeProgress);
+        sim->sim().setHoldingRegister(355, 11);
+
+        QVERIFY(transfers->writeToController(level));
+
+        // The probe read of register 50 at the module address comes first.
+        QVERIFY(!sim->requests.isEmpty());
+        QCOMPARE(sim->requests.first().frame.left(6), QByteArray::fromHex("010300320001"));
+        const auto writes = sim->writes();
+        QCOMPARE(writes.size(), count);
+        QCOMPARE(writes.size(), expected.size());
+        int previous = 255;
+        for (int i = 0; i < writes.size(); ++i) {
+            const auto &w = writes.at(i);
+            QCOMPARE(w.slave, 0);
+            QVERIFY2(w.address > previous, "registers go out in ascending order");
+            previous = w.address;
+            QCOMPARE(w.address, expected.at(i).reg);
+            QCOMPARE(qint64(w.value), expected.at(i).value);
+            QCOMPARE(qint64(sim->sim().holdingRegister(w.address)), expected.at(i).value);
+            QCOMPARE(progress.at(i).at(0).toInt(), percentAfter(w.address));
+        }
+        const bool sent355 = std::any_of(writes.cbegin(), writes.cend(), [](const auto &w) { return w.address == 355; });
+        QCOMPARE(sent355, with355);
+        QCOMPARE(sim->sim().holdingRegister(355), quint16(with355 ? 0 : 11));
+
+        // The progress follows the register number; 100 comes last.
+        QCOMPARE(progress.size(), count + 1);
+        QCOMPARE(progress.last().at(0).toInt(), 100);
+        QList<int> firstFive;
+        for (int i = 0; i < 5; ++i)
+            firstFive << progress.at(i).at(0).toInt();
+        QCOMPARE(firstFive, (QList<int>{0, 0, 1, 1, 2}));
+        auto after = [&](int reg) {
+            for (int i = 0; i < writes.size(); ++i)
+                if (writes.at(i).address == reg)
+                    return progress.at(i).at(0).toInt();
+            return -1;
+        };
+        QCOMPARE(after(339), 43);
+        QCOMPARE(after(355), with355 ? 51 : -1);
+        QCOMPARE(after(356), 52);
+        QCOMPARE(after(372), 60);
+        QCOMPARE(after(384), 66);
+        QCOMPARE(after(447), 99);
+        QVERIFY(prompt->records.isEmpty()); // no message on the way (the hint is a window)
+    }
+
+    void cancelFromSignalEndsAfterThatRegister()
+    {
+        sim->sim().setHoldingRegister(302, 777);
+        connect(transfers.get(), &ConfigTransfers::registerWritten, this, [this](int reg, int) {
+            if (reg == 300)
+                transfers->cancelWrite();
+        });
+        QSignalSpy progress(transfers.get(), &ConfigTransfers::writeProgress);
+        QVERIFY(!transfers->writeToController(3));
+        QCOMPARE(sim->writes().last().address, 300);
+        QCOMPARE(sim->sim().holdingRegister(302), quint16(777)); // later registers keep their old values
+        // Register 300's progress is set, then put back to 0 by the cancel.
+        QCOMPARE(progress.at(progress.size() - 2).at(0).toInt(), percentAfter(300));
+        QCOMPARE(progress.last().at(0).toInt(), 0);
+        QVERIFY(!transfers->inProgress());
+        QVERIFY(link->isOpen()); // a cancelled write leaves the port open
+    }
+
+    void silentModuleAtProbe()
+    {
+        useWindow();
+        sim->sim().setFault(ModuleSimulator::Fault::NoAnswer);
+        QVERIFY(!transfers->writeToController(3));
+        QVERIFY(prompt->records.isEmpty());
+        QVERIFY(sim->writes().isEmpty());
+        QVERIFY(window->findChildren<DeliverDialog *>().isEmpty()); // never created
+        QVERIFY(window->isEnabled());
+    }
+
+    void editedAuxCurveReachesItsRegisters()
+    {
+        SenderCurveTable &aux = model->curves().AuxCurve;
+        for (int p = 0; p < SenderCurveTable::Points; ++p) {
+            aux.setOhms(p, 1, QString::number(10 + p * 5.55));
+            aux.setValue(p, 1, QString::number(p * 11));
+        }
+        const SenderCurveTable fuel = model->curves().FuelCurve;
+        QVERIFY(transfers->writeToController(3));
+        for (int p = 0; p < SenderCurveTable::Points; ++p) {
+            QCOMPARE(qint64(sim->sim().holdingRegister(432 + p)), ohmsToRegister(aux.ohms(p, 1)));
+            QCOMPARE(qint64(sim->sim().holdingRegister(440 + p)), qint64(p * 11));
+            QCOMPARE(qint64(sim->sim().holdingRegister(416 + p)), ohmsToRegister(fuel.ohms(p, 1)));
+            QCOMPARE(qint64(sim->sim().holdingRegister(424 + p)), valueToRegister(fuel.value(p, 1)));
+        }
+        QCOMPARE(sim->sim().holdingRegister(433), quint16(156)); // 15.55 ohms -> 155.5 -> 156 (half to even)
+    }
+
+    void dialogAndHintOfASuccessfulWrite()
+    {
+        useWindow();
+        bool windowDisabled = false, dialogUsable = false, cancelIsDefault = false;
+        QString textAt260;
+        int barAt260 = -1;
+        connect(transfers.get(), &ConfigTransfers::registerWritten, this, [&](int reg, int) {
+            auto *dialog = window->findChild<DeliverDialog *>();
+            if (!dialog)
+                return;
+            if (reg == 256) {
+                windowDisabled = !window->isEnabled();
+                dialogUsable = dialog->isVisible() && dialog->isEnabled() && !dialog->isModal();
+                cancelIsDefault = dialog->findChild<QPushButton *>(QStringLiteral("CancelButton"))->isDefault();
+            }
+        });
+        connect(transfers.get(), &ConfigTransfers::writeProgress, this, [&](int percent) {
+            auto *dialog = window->findChild<DeliverDialog *>();
+            if (dialog && percent == 2 && textAt260.isEmpty()) {
+                textAt260 = dialog->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+                barAt260 = dialog->findChild<QProgressBar *>(QStringLiteral("Deliver_ProgressBar"))->value();
+            }
+        });
+        // Watch for the hint while it is up.
+        QString hintTitle, hintText;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal->objectName() == QLatin1String("Reminder")) {
+                hintTitle = modal->windowTitle();
+                hintText = modal->findChild<QLabel *>(QStringLiteral("Label110"))->text();
+            }
+        });
+        watch.start(20);
+
+        QVERIFY(transfers->writeToController(3));
+        watch.stop();
+
+        QVERIFY(windowDisabled);
+        QVERIFY(dialogUsable);
+        QVERIFY(cancelIsDefault);
+        QCOMPARE(textAt260, QStringLiteral("2%"));
+        QCOMPARE(barAt260, 2);
+        QCOMPARE(hintTitle, QStringLiteral("HINT"));
+        QCOMPARE(hintText, QStringLiteral("Write the config successfully!"));
+        QVERIFY(!QApplication::activeModalWidget()); // the hint closed itself
+        for (auto *d : window->findChildren<DeliverDialog *>())
+            QVERIFY(!d->isVisible()); // closed at 100 %
+        QVERIFY(window->isEnabled());
+    }
+
+    void earlyEndsGiveTheWindowBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("lastWritten");
+        QTest::addColumn<int>("lastProgress");
+        QTest::addColumn<bool>("portOpen");
+        QTest::newRow("Cancel in the dialog") << "dialog" << 270 << 0 << true;
+        QTest::newRow("Cancel in the retry prompt") << "retry" << 279 << percentAfter(279) << true;
+        QTest::newRow("text box not a number") << "text" << 300 << 0 << false;
+    }
+    void earlyEndsGiveTheWindowBack()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, lastWritten);
+        QFETCH(int, lastProgress);
+        QFETCH(bool, portOpen);
+        useWindow();
+        if (how == QLatin1String("dialog")) {
+            connect(transfers.get(), &ConfigTransfers::registerWritten, this, [this](int reg, int) {
+                if (reg == 270)
+                    window->findChild<QPushButton *>(QStringLiteral("CancelButton"))->click();
+            });
+        } else if (how == QLatin1String("retry")) {
+            silenceFrom(6, 280);
+        } else {
+            model->setText(QStringLiteral("CT_Prinary_Text"), QStringLiteral("abc"));
+        }
+        QList<int> written;
+        connect(transfers.get(), &ConfigTransfers::registerWritten, this, [&written](int reg, int) { written << reg; });
+        int dialogValue = -1;
+        connect(transfers.get(), &ConfigTransfers::writeProgress, this, [&](int) {
+            if (auto *d = window->findChild<DeliverDialog *>())
+                dialogValue = d->progress();
+        });
+        QSignalSpy progress(transfers.get(), &ConfigTransfers::writeProgress);
+
+        QVERIFY(!transfers->writeToController(3));
+
+        QCOMPARE(written.last(), lastWritten);
+        QCOMPARE(progress.last().at(0).toInt(), lastProgress);
+        if (how != QLatin1String("retry"))
+            QCOMPARE(dialogValue, 0);
+        QVERIFY(window->isEnabled());
+        for (auto *d : window->findChildren<DeliverDialog *>())
+            QVERIFY(!d->isVisible());
+        QVERIFY(!transfers->inProgress());
+        QCOMPARE(link->isOpen(), portOpen);
+        if (how == QLatin1String("retry")) {
+            QCOMPARE(prompt->records.size(), 1);
+            QCOMPARE(prompt->records.first().title, QStringLiteral("Write error"));
+        } else {
+            QVERIFY(prompt->records.isEmpty());
+        }
+    }
+
+    void secondTransferRefusedWhileOneRuns()
+    {
+        QSignalSpy running(transfers.get(), &ConfigTransfers::inProgressChanged);
+        bool inProgress = false, readRefused = false, writeRefused = false, fileRefused = false;
+        connect(transfers.get(), &ConfigTransfers::registerWritten, this, [&](int reg, int) {
+            if (reg != 256)
+                return;
+            inProgress = transfers->inProgress();
+            readRefused = !transfers->readFromController();
+            writeRefused = !transfers->writeToController(3);
+            fileRefused = !transfers->loadFromFile(QStringLiteral("/nonexistent.Tqv"));
+        });
+        QVERIFY(transfers->writeToController(3));
+        QVERIFY(inProgress);
+        QVERIFY(readRefused);
+        QVERIFY(writeRefused);
+        QVERIFY(fileRefused);
+        int reads = 0;
+        for (const auto &r : std::as_const(sim->requests))
+            reads += r.function == 3;
+        QCOMPARE(reads, 1); // the probe only
+        QCOMPARE(sim->writes().size(), 159);
+        QCOMPARE(running.size(), 2);
+        QCOMPARE(running.at(0).at(0).toBool(), true);
+        QCOMPARE(running.at(1).at(0).toBool(), false);
+    }
+
+    // ----------------------------------------------------------- files ----
+
+    void files_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "-" = no such file
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("message");
+        QTest::addColumn<bool>("labelSet");
+        QTest::newRow("saved by the tool") << QByteArray() << true << false << true;
+        QTest::newRow("wrong signature") << QByteArray("RDX46000" + QByteArray(962, '0') + "\r\n") << false << true
+                                         << false;
+        QTest::newRow("missing file") << QByteArray("-") << false << false << false;
+    }
+    void files()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, ok);
+        QFETCH(bool, message);
+        QFETCH(bool, labelSet);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("gen set 7.Tqv"));
+        if (content.isEmpty()) {
+            QVERIFY(transfers->saveToFile(path));
+            QCOMPARE(model->labelText(QStringLiteral("FileLoad_Label")), QStringLiteral("gen set 7.Tqv"));
+            QVERIFY(model->setValue(QStringLiteral("Gens_OV_HScroll"), 401)); // to be replaced by the load
+            model->setLabelText(QStringLiteral("FileLoad_Label"), QStringLiteral("Default"));
+        } else if (content != "-") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const QString before = editorState();
+        QCOMPARE(transfers->loadFromFile(path), ok);
+        QCOMPARE(prompt->records.size(), message ? 1 : 0);
+        if (message) {
+            QCOMPARE(prompt->records.first().icon, Icon::Information);
+            QCOMPARE(prompt->records.first().buttons, Buttons::Ok);
+            QCOMPARE(prompt->records.first().title, QStringLiteral("Error"));
+            QCOMPARE(prompt->records.first().text, QStringLiteral("Load in the mistake doCument!      "));
+        }
+        QCOMPARE(model->labelText(QStringLiteral("FileLoad_Label")),
+                 labelSet ? QStringLiteral("gen set 7.Tqv") : QStringLiteral("Default"));
+        if (ok)
+            QCOMPARE(model->value(QStringLiteral("Gens_OV_HScroll")), 264);
+        else
+            QCOMPARE(editorState(), before);
+    }
+
+    void saveFailureKeepsLabel()
+    {
+        QVERIFY(!transfers->saveToFile(QStringLiteral("/nonexistent/dir/a.Tqv")));
+        QCOMPARE(model->labelText(QStringLiteral("FileLoad_Label")), QStringLiteral("Default"));
+    }
+};
+
+QTEST_MAIN(TestTransfers)
+#include "tst_transfers.moc"
