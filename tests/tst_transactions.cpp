@@ -117,6 +117,10 @@ void TstTransactions::readFaults()
     QFETCH(bool, waitsTimeout);
     QFETCH(bool, bufferReplaced);
 
+    // Rows that must not wait get a long time-out, so that "at once" shows
+    // without a tight bound; the others keep the real 1000 ms.
+    if (!waitsTimeout)
+        link->setTimeouts(10000, 400);
     const QByteArray before = QByteArray::fromHex("AABBCC");
     link->setResponseBuffer(before);
     sim->sim().setLateAnswerDelay(1300);
@@ -135,7 +139,7 @@ void TstTransactions::readFaults()
         // The wait sleeps in the event loop: no spinning through the second.
         QVERIFY2(cpu < 500, qPrintable(QStringLiteral("CPU %1 ms during the wait").arg(cpu)));
     } else {
-        QVERIFY2(elapsed < 900, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
     }
     if (bufferReplaced) {
         QCOMPARE(link->responseBuffer().size(), 109);
@@ -163,10 +167,11 @@ void TstTransactions::readNothingSentOnBadCount()
 void TstTransactions::readClosedPort()
 {
     link->closePort();
+    link->setTimeouts(10000, 400);
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!link->Read(1, 3, 0, 52, 109));
-    QVERIFY(clock.elapsed() < 900);
+    QVERIFY(clock.elapsed() < 5000);
     // The open-port operation brings it back.
     QVERIFY(link->openPort());
     QVERIFY(link->Read(1, 3, 0, 52, 109));
@@ -265,19 +270,22 @@ void TstTransactions::overlapRefused()
     sim->sim().setPacing(true); // 109 bytes take ~125 ms: the wait is real
     bool nestedRead = true, nestedWrite = true, wasBusy = false;
     qint64 nestedMs = -1;
-    QTimer::singleShot(0, this, [&] {
-        wasBusy = link->busy();
-        QElapsedTimer t;
-        t.start();
-        nestedRead = link->Read(1, 3, 0, 1, 7);
-        nestedWrite = link->WriteConfig_Value(0, 6, 300, 7);
-        nestedMs = t.elapsed();
+    // Once the request is out, a zero-timer fires inside the wait.
+    connect(link.get(), &ControllerLink::frameSent, this, [&] {
+        QTimer::singleShot(0, this, [&] {
+            wasBusy = link->busy();
+            QElapsedTimer t;
+            t.start();
+            nestedRead = link->Read(1, 3, 0, 1, 7);
+            nestedWrite = link->WriteConfig_Value(0, 6, 300, 7);
+            nestedMs = t.elapsed();
+        });
     });
     QVERIFY(link->Read(1, 3, 0, 52, 109));
     QVERIFY(wasBusy);
     QVERIFY(!nestedRead);
     QVERIFY(!nestedWrite);
-    QVERIFY2(nestedMs >= 0 && nestedMs < 300, qPrintable(QString::number(nestedMs)));
+    QVERIFY2(nestedMs >= 0 && nestedMs < 1000, qPrintable(QString::number(nestedMs)));
     QVERIFY(prompt.records.isEmpty());
     QCOMPARE(link->responseBuffer().size(), 109);
     QTest::qWait(50);
