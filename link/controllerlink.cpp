@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QSerialPort>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace rdx {
@@ -101,6 +102,8 @@ bool ControllerLink::openDevice(int n)
 QStringList ControllerLink::scanPorts()
 {
     closePort();
+    // The probes open and close ports; nobody needs to hear about those.
+    const QSignalBlocker quiet(this);
     QStringList entries;
     for (int n = 1; n <= 16; ++n) {
         if (d->map.device(n).isEmpty())
