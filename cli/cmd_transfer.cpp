@@ -37,19 +37,30 @@ bool setUpLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode)
     return true;
 }
 
-// The factory state, then the module address of --slave (as if the user had
-// set the "Current" address on the Module page).
-bool setUpModel(const QCommandLineParser &p, ConfigModel &model, int &exitCode)
+// The module address of --slave; 0 when not given.
+bool slaveOption(const QCommandLineParser &p, int &slave, int &exitCode)
 {
-    loadFactoryState(model);
-    int slave = 0;
-    if (!intOption(p, kSlave, 1, 254, slave)) {
-        exitCode = 2;
-        return false;
-    }
-    if (slave != 0)
-        model.setValue(QStringLiteral("Soft_Addr_HScroll(0)"), slave);
-    return true;
+    slave = 0;
+    if (intOption(p, kSlave, 1, 254, slave))
+        return true;
+    exitCode = 2;
+    return false;
+}
+
+// The address the module answers at now, as a user sets it on the Module
+// page: the "Current" bar, which copies itself into "Setting". When
+// keepSetting is true the "Setting" is put back afterwards, so that the
+// address the configuration gives the module (register 327) stays as loaded.
+void applySlave(ConfigModel &model, int slave, bool keepSetting)
+{
+    if (slave == 0)
+        return;
+    const QString current = QStringLiteral("Soft_Addr_HScroll(0)");
+    const QString setting = QStringLiteral("Soft_Addr_HScroll(1)");
+    const int configured = model.value(setting);
+    model.setValue(current, slave);
+    if (keepSetting)
+        model.setValue(setting, configured);
 }
 
 int cmdReadConfig(const QStringList &args)
@@ -68,10 +79,13 @@ int cmdReadConfig(const QStringList &args)
     if (!intOption(p, kRetries, 0, 1000, retries))
         return 2;
 
+    int slave = 0;
     ControllerLink link;
     ConfigModel model;
-    if (!setUpLink(p, link, rc) || !setUpModel(p, model, rc))
+    if (!setUpLink(p, link, rc) || !slaveOption(p, slave, rc))
         return rc;
+    loadFactoryState(model);
+    applySlave(model, slave, false);
     CliPrompt prompt(retries);
     ConfigTransfers transfers(link, model, nullptr);
     if (!transfers.readFromController())
@@ -101,10 +115,12 @@ int cmdWriteConfig(const QStringList &args)
     if (!intOption(p, kLevel, 0, 5, level) || !intOption(p, kRetries, 0, 1000, retries))
         return 2;
 
+    int slave = 0;
     ControllerLink link;
     ConfigModel model;
-    if (!setUpLink(p, link, rc) || !setUpModel(p, model, rc))
+    if (!setUpLink(p, link, rc) || !slaveOption(p, slave, rc))
         return rc;
+    loadFactoryState(model);
     CliPrompt prompt(retries);
     ConfigTransfers transfers(link, model, nullptr);
 
@@ -114,6 +130,9 @@ int cmdWriteConfig(const QStringList &args)
     // A wrong file has been reported by the prompt (the load's own message).
     if (!transfers.loadFromFile(path))
         return fail(QStringLiteral("%1 was not loaded").arg(path));
+    // Loading makes the file's module address the one in use; --slave says
+    // where the module answers now.
+    applySlave(model, slave, true);
 
     int last = -1;
     QObject::connect(&transfers, &ConfigTransfers::writeProgress, &transfers, [&last](int percent) {
@@ -123,8 +142,13 @@ int cmdWriteConfig(const QStringList &args)
         err() << percent << "%\n";
         err().flush();
     });
-    if (!transfers.writeToController(level))
+    const int shownBefore = prompt.shown();
+    if (!transfers.writeToController(level)) {
+        // No progress and no message: the module did not answer the probe.
+        if (last < 0 && prompt.shown() == shownBefore)
+            return fail(QStringLiteral("the module does not answer at address %1 (see --slave)").arg(model.moduleAddress()));
         return fail(QStringLiteral("the configuration was not completely written"));
+    }
     return 0;
 }
 

@@ -1,0 +1,215 @@
+// rdx450-cli read-config and write-config against in-process module
+// simulators. The command runs as its own process; this test keeps its event
+// loop running meanwhile so that the simulators answer.
+#include "config/paramtable.h"
+#include "support/simfixture.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace rdx;
+using rdx::test::SimFixture;
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList &args)
+{
+    CliRun r;
+    QProcess p;
+    QEventLoop loop;
+    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    p.start(qEnvironmentVariable("RDX450_CLI"), args);
+    if (!p.waitForStarted(10000))
+        return r;
+    guard.start(120000);
+    if (p.state() != QProcess::NotRunning)
+        loop.exec();
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished(5000);
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+} // namespace
+
+class TestCliTransfer : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SimFixture> source;
+    std::unique_ptr<SimFixture> target;
+    std::unique_ptr<QTemporaryDir> dir;
+
+private slots:
+    void init()
+    {
+        QVERIFY2(!qEnvironmentVariable("RDX450_CLI").isEmpty(), "RDX450_CLI is not set");
+        source = std::make_unique<SimFixture>();
+        target = std::make_unique<SimFixture>();
+        QVERIFY2(source->start(), qPrintable(source->error()));
+        QVERIFY2(target->start(), qPrintable(target->error()));
+        dir = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup()
+    {
+        source.reset();
+        target.reset();
+        dir.reset();
+    }
+
+    void readThenWriteRoundTrips()
+    {
+        ModuleSimulator &a = source->sim();
+        // A configuration unlike the factory one, at module address 9.
+        const QList<QPair<int, int>> changes = {
+            {262, 45}, {279, 300}, {283, 455}, {302, 800}, {303, 650}, {306, 250}, {307, 1},
+            {326, 2}, {327, 9}, {330, 5}, {337, 5}, {356, 1}, {357, 3}, {358, 90}, {359, 95},
+            {360, 10}, {361, 5}, {362, 1234}};
+        for (const auto &c : changes)
+            a.setHoldingRegister(c.first, static_cast<quint16>(c.second));
+        for (int p = 0; p < 8; ++p) {
+            a.setHoldingRegister(432 + p, static_cast<quint16>(100 + 70 * p)); // 0.1 ohm, whole ohms
+            a.setHoldingRegister(440 + p, static_cast<quint16>(120 - 10 * p));
+        }
+        // The target holds calibration coefficients and other free registers
+        // of its own, and a module type the write leaves alone.
+        ModuleSimulator &b = target->sim();
+        for (int r = 256; r <= 447; ++r)
+            if (isFreeRegister(r))
+                b.setHoldingRegister(r, static_cast<quint16>(1000 + r));
+        b.setHoldingRegister(355, 11);
+        QVector<quint16> before(448);
+        for (int r = 256; r <= 447; ++r)
+            before[r] = b.holdingRegister(r);
+
+        const QString file = dir->filePath(QStringLiteral("module.Tqv"));
+        const CliRun read = runCli({QStringLiteral("--port"), source->devicePath(), QStringLiteral("read-config"),
+                                    QStringLiteral("--slave"), QStringLiteral("9"), QStringLiteral("--out"), file});
+        QVERIFY2(read.exitCode == 0, qPrintable(read.err));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.size(), 972);
+
+        // The file carries address 9; the target still answers at 1.
+        const CliRun write = runCli({QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"), file,
+                                     QStringLiteral("--slave"), QStringLiteral("1")});
+        QVERIFY2(write.exitCode == 0, qPrintable(write.err));
+        QVERIFY(write.err.contains(QStringLiteral("52%\n")));
+        QVERIFY(write.err.contains(QStringLiteral("100%\n")));
+
+        for (int r = 256; r <= 447; ++r) {
+            const bool untouched = isFreeRegister(r) || r == 355;
+            const quint16 expected = untouched ? before.at(r) : a.holdingRegister(r);
+            if (b.holdingRegister(r) != expected)
+                QFAIL(qPrintable(QStringLiteral("register %1: %2, expected %3").arg(r).arg(b.holdingRegister(r)).arg(expected)));
+        }
+        QCOMPARE(target->writes().size(), 159);
+        for (const auto &w : target->writes())
+            QCOMPARE(w.slave, 0);
+        QCOMPARE(target->sim().moduleAddress(), 9);
+
+        // Without --slave the write probes the file's address, finds no module
+        // there and says so.
+        const CliRun again = runCli({QStringLiteral("--port"), source->devicePath(), QStringLiteral("write-config"), file,
+                                     QStringLiteral("--slave"), QStringLiteral("3")});
+        QCOMPARE(again.exitCode, 1);
+        QVERIFY2(again.err.contains(QStringLiteral("does not answer at address 3")), qPrintable(again.err));
+    }
+
+    void readFailsCleanly_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("silent module") << true << QStringList{} << 1 << "Communication failure!";
+        QTest::newRow("wrong slave") << false << QStringList{QStringLiteral("--slave"), QStringLiteral("5")} << 1
+                                     << "Communication failure!";
+        QTest::newRow("bad slave") << false << QStringList{QStringLiteral("--slave"), QStringLiteral("300")} << 2
+                                   << "--slave";
+    }
+    void readFailsCleanly()
+    {
+        QFETCH(bool, silent);
+        QFETCH(QStringList, extra);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        if (silent)
+            source->sim().setFault(ModuleSimulator::Fault::NoAnswer);
+        const QString file = dir->filePath(QStringLiteral("out.Tqv"));
+        const CliRun run = runCli(QStringList{QStringLiteral("--port"), source->devicePath(), QStringLiteral("read-config"),
+                                              QStringLiteral("--out"), file}
+                                  + extra);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void writeOfAWrongFile()
+    {
+        const QString file = dir->filePath(QStringLiteral("other.Tqv"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("NOTACONFIG\r\n");
+        f.close();
+        const CliRun run = runCli({QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"), file});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("Load in the mistake doCument!")), qPrintable(run.err));
+        QVERIFY(target->requests.isEmpty());
+    }
+
+    void unansweredRegister_data()
+    {
+        QTest::addColumn<int>("retries");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<int>("lastRegister");
+        QTest::newRow("cancel at once") << 0 << 1 << 300;
+        QTest::newRow("two retries carry it") << 2 << 0 << 447;
+    }
+    void unansweredRegister()
+    {
+        QFETCH(int, retries);
+        QFETCH(int, exitCode);
+        QFETCH(int, lastRegister);
+        // The module misses register 300 twice, then answers again.
+        bool faulted = false;
+        connect(&target->sim(), &ModuleSimulator::requestReceived, this,
+                [this, &faulted](const QByteArray &, int, int function, int address, int) {
+                    if (function == 6 && address == 300 && !faulted) {
+                        faulted = true;
+                        target->sim().setFault(ModuleSimulator::Fault::NoAnswer, 2);
+                    }
+                });
+        const QString file = dir->filePath(QStringLiteral("defaults.Tqv"));
+        const CliRun defaults = runCli({QStringLiteral("defaults"), QStringLiteral("--out"), file});
+        QVERIFY2(defaults.exitCode == 0, qPrintable(defaults.err));
+        QStringList args{QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"), file};
+        if (retries > 0)
+            args << QStringLiteral("--retries") << QString::number(retries);
+        const CliRun run = runCli(args);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(QStringLiteral("Write error")), qPrintable(run.err));
+        QCOMPARE(target->writes().last().address, lastRegister);
+    }
+};
+
+QTEST_MAIN(TestCliTransfer)
+#include "tst_cli_transfer.moc"
