@@ -1,4 +1,6 @@
 #include "sim/modulesimulator.h"
+#include "config/configmodel.h"
+#include "config/session.h"
 
 #include "link/frames.h"
 
@@ -282,35 +284,17 @@ QStringList ModuleSimulator::faultNames()
 
 QVector<quint16> ModuleSimulator::initialConfiguration()
 {
+    // A module leaves the factory with the configuration the tool's own
+    // factory defaults describe (free registers 0, module type AMF), so the
+    // stand-in is built from the same configuration model.
+    ConfigModel model;
+    loadFactoryState(model);
     QVector<quint16> c(192, 0);
-    auto set = [&c](int reg, std::initializer_list<int> values) {
-        int r = reg;
-        for (int v : values)
-            c[r++ - 256] = static_cast<quint16>(v);
-    };
-    // Speed control, timers and protections.
-    set(256, {1500, 900, 10, 500, 45, 35, 1, 1, 3, 0, 8, 10, 10, 0, 10, 10, 0, 20, 0, 50});
-    set(276, {118, 4, 100, 264, 196, 1200, 1710, 450, 570, 98, 103, 10, 50, 80});
-    set(290, {0, 0, 0, 0, 0, 60, 330, 80, 25, 1, 1});
-    set(302, {500, 500, 120, 1296, 30, 0});
-    // Relay outputs, digital inputs with their delays.
-    set(308, {2, 3, 5, 7, 0, 0, 1, 20, 2, 20, 10, 20, 11, 20, 12, 20});
-    // Inhibits, power-on mode, address, language, crank disconnect.
-    set(324, {0, 0, 0, 1, 1, 0, 2, 360, 140, 200});
-    // AC system and sender types; module type AMF.
-    set(336, {0, 8, 8, 3});
-    set(355, {10});
-    // Auxiliary sensor not used; speed and position regulation gains.
-    set(356, {0, 0, 0, 0, 0, 0});
-    set(362, {1100, 35, 1, 300, 200, 1100, 0, 0, 1000, 300, 100});
-    // Custom sender curves: resistances in 0.1 ohm, then values.
-    set(384, {0, 210, 280, 390, 560, 1160, 2580, 3000});
-    set(392, {140, 110, 100, 90, 80, 60, 40, 20});
-    set(400, {250, 350, 590, 980, 1340, 1620, 1920, 2000});
-    set(408, {0, 0, 200, 400, 600, 800, 1000, 1000});
-    set(416, {0, 200, 400, 800, 1000, 1200, 1600, 2000});
-    set(424, {0, 10, 20, 40, 50, 60, 80, 100});
-    // 432..447: the auxiliary curve stays zero while the sensor is not used.
+    for (int k = 0; k < c.size(); ++k) {
+        qint64 v = 0;
+        if (model.encodeRegister(256 + k, v) && v >= 0 && v <= 65535)
+            c[k] = static_cast<quint16>(v);
+    }
     return c;
 }
 

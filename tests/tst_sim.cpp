@@ -66,6 +66,8 @@ class TstSim : public QObject {
 private slots:
     void answers_data();
     void answers();
+    void factoryConfiguration_data();
+    void factoryConfiguration();
     void moduleAddressFromRegister_data();
     void moduleAddressFromRegister();
     void faultForCountedRequests();
@@ -114,6 +116,38 @@ void TstSim::answers()
     const int expect = int(QByteArray::fromHex(answer.toLatin1()).size());
     QCOMPARE(hex(m.exchange(request, expect, split)), answer);
     QCOMPARE(int(sim.sim().holdingRegister(300)), reg300);
+}
+
+void TstSim::factoryConfiguration_data()
+{
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<int>("value");
+    QTest::newRow("rated speed") << 256 << 1500;
+    QTest::newRow("start attempts (text box)") << 264 << 3;
+    QTest::newRow("poles") << 277 << 4;
+    QTest::newRow("free register") << 301 << 0;
+    QTest::newRow("module address") << 327 << 1;
+    QTest::newRow("crank disconnect code") << 330 << 2;
+    QTest::newRow("fuel sender PTB") << 339 << 3;
+    QTest::newRow("module type AMF") << 355 << 10;
+    QTest::newRow("temperature curve ohms x10") << 389 << 1160;
+    QTest::newRow("oil curve point 0 ohms x10") << 400 << 250;
+    QTest::newRow("fuel curve last value") << 431 << 100;
+    QTest::newRow("aux curve unused") << 440 << 0;
+}
+
+// The stand-in starts with the factory configuration, read back over the
+// line exactly as the tool reads a module.
+void TstSim::factoryConfiguration()
+{
+    QFETCH(int, reg);
+    QFETCH(int, value);
+    SimFixture sim;
+    QVERIFY(sim.start());
+    ControllerLink link;
+    QVERIFY(sim.attach(link));
+    QVERIFY(link.Read(1, 3, qint16(reg), 1, 7));
+    QCOMPARE(int(link.responseRegister(0)), value);
 }
 
 void TstSim::moduleAddressFromRegister_data()
