@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -83,7 +84,6 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
 
     const int firstLine = frame.headers.isEmpty() ? 0 : 1;
     QList<int> cellColumns; // starting column of each cell of the first line, for the headings
-    bool stretched = false;
     int lastColumn = 0;
 
     for (int i = 0; i < frame.lines.size(); ++i) {
@@ -127,10 +127,8 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
             }
             const int start = column;
             column = row->place(grid, gridRow, column);
-            if (qobject_cast<ScrollRow *>(row)) {
+            if (qobject_cast<ScrollRow *>(row))
                 grid->setColumnStretch(start + 1, 1);
-                stretched = true;
-            }
             rows << row;
         }
         lastColumn = qMax(lastColumn, column);
@@ -144,9 +142,37 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
         heading->setFont(f);
         grid->addWidget(heading, 0, cellColumns.at(h));
     }
-    if (!stretched)
-        grid->setColumnStretch(lastColumn, 1);
+    // The free width is shared between the bars and an empty last column, so
+    // that the bars neither shrink to nothing nor run across a wide screen.
+    grid->setColumnStretch(lastColumn, 1);
     return box;
+}
+
+// Frames stacked on one page line up: each column is as wide in every frame
+// as its widest cell in any of them (captions, bound labels, value labels).
+static void alignColumns(const QList<QGroupBox *> &boxes)
+{
+    QList<int> widest;
+    QList<QGridLayout *> grids;
+    for (QGroupBox *box : boxes) {
+        auto *grid = qobject_cast<QGridLayout *>(box->layout());
+        if (!grid)
+            continue;
+        grids << grid;
+        for (int i = 0; i < grid->count(); ++i) {
+            int row, column, rowSpan, columnSpan;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            QWidget *w = grid->itemAt(i)->widget();
+            if (!w || columnSpan != 1 || qobject_cast<QScrollBar *>(w))
+                continue;
+            while (widest.size() <= column)
+                widest << 0;
+            widest[column] = qMax(widest[column], w->sizeHint().width());
+        }
+    }
+    for (QGridLayout *grid : std::as_const(grids))
+        for (int c = 0; c < widest.size(); ++c)
+            grid->setColumnMinimumWidth(c, widest.at(c));
 }
 
 QWidget *EditorPage::Private::buildPage(const layout::Page &page, QObject *owner)
@@ -166,10 +192,15 @@ QWidget *EditorPage::Private::buildPage(const layout::Page &page, QObject *owner
     outer->addLayout(grid);
     outer->addStretch(1);
     const int columns = qMax(1, page.columns);
-    for (int i = 0; i < page.frames.size(); ++i)
-        grid->addWidget(buildFrame(page.frames.at(i), owner), i / columns, i % columns, Qt::AlignTop);
+    QList<QGroupBox *> boxes;
+    for (int i = 0; i < page.frames.size(); ++i) {
+        boxes << buildFrame(page.frames.at(i), owner);
+        grid->addWidget(boxes.last(), i / columns, i % columns, Qt::AlignTop);
+    }
     for (int c = 0; c < columns; ++c)
         grid->setColumnStretch(c, 1);
+    if (columns == 1)
+        alignColumns(boxes);
 
     if (!page.scroll)
         return content;

@@ -32,6 +32,10 @@ ScrollRow::ScrollRow(ConfigModel &model, const QString &control, QObject *parent
     m_lower->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_upper = new QLabel;
     m_upper->setObjectName(m_highName);
+    // Room for the widest bound texts, so that the bars of a page line up
+    // whatever their bounds read.
+    m_lower->setMinimumWidth(m_lower->fontMetrics().horizontalAdvance(QStringLiteral("120°C")) + 4);
+    m_upper->setMinimumWidth(m_upper->fontMetrics().horizontalAdvance(QStringLiteral("1000kPa")) + 4);
     m_value = new QLabel;
     m_value->setObjectName(m_valueLabel);
     m_value->setMinimumWidth(m_value->fontMetrics().horizontalAdvance(QStringLiteral("400KPa/58.0PSI")) + 12);
