@@ -13,10 +13,6 @@
 #include "shell/supervisionpage.h"
 #include "shell/windowplacement.h"
 
-#if __has_include("config/session.h")
-#include "config/session.h"
-#define RDX_HAVE_SESSION 1
-#endif
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -89,12 +85,9 @@ void FrmMain::load()
     // Captions are in the chosen language already: every text goes through
     // tr() and the translators were installed by the login.
 
-    // Lists, factory defaults and standard curves.
-#ifdef RDX_HAVE_SESSION
-    loadFactoryState(*m_model);
-#else
+    // The window's own settings (voltage maxima), then every list.
+    m_model->applyWindowLoadSettings();
     m_model->fillLists();
-#endif
 
     // Port scan; selecting the first entry opens it.
     QComboBox *combo = m_setup->COM_Combo();
@@ -105,10 +98,9 @@ void FrmMain::load()
         selectPort(combo->itemText(0));
     }
 
-#ifndef RDX_HAVE_SESSION
+    // Factory defaults and the standard sender curves.
     m_model->Stand_Value();
     m_model->StandCurve_Value();
-#endif
 
     // Inner pages back to the first.
     for (QTabWidget *t : {m_editor->SSTab2(), m_editor->SSTab3(), m_editor->SSTab4(), m_editor->SSTab6(),
