@@ -12,7 +12,10 @@
 #include "support/scriptedprompt.h"
 #include "support/simfixture.h"
 
+#include "link/frames.h"
+
 #include <QApplication>
+#include <QSocketNotifier>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -21,6 +24,10 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
 
 using namespace rdx;
 using rdx::test::ScriptedPrompt;
@@ -35,6 +42,76 @@ namespace {
 constexpr int kReadMs = 300, kWriteMs = 150; // shortened: the time-outs are not under test here
 
 int percentAfter(int reg) { return 100 * (reg - 256) / 192; }
+
+// A module that answers register reads at whatever slave address it is asked,
+// so that the address it reports in register 327 can differ from the one the
+// tool reads it at (as after its address setting was changed in its memory).
+class AnyAddressModule : public QObject {
+public:
+    QVector<quint16> regs = QVector<quint16>(512, 0);
+    QList<int> slaves; // slave address of every request
+
+    bool start()
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
+            return false;
+        char name[128];
+        if (::ptsname_r(m_master, name, sizeof name) != 0)
+            return false;
+        m_path = QString::fromLocal8Bit(name);
+        m_hold = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
+        for (int fd : {m_master, m_hold}) {
+            termios t{};
+            ::tcgetattr(fd, &t);
+            ::cfmakeraw(&t);
+            ::tcsetattr(fd, TCSANOW, &t);
+        }
+        m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, [this] { readable(); });
+        return true;
+    }
+    ~AnyAddressModule() override
+    {
+        delete m_notifier;
+        if (m_hold >= 0)
+            ::close(m_hold);
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+    QString devicePath() const { return m_path; }
+
+private:
+    void readable()
+    {
+        char buf[256];
+        const ssize_t n = ::read(m_master, buf, sizeof buf);
+        if (n > 0)
+            m_rx.append(buf, int(n));
+        while (m_rx.size() >= 8) {
+            const QByteArray frame = m_rx.left(8);
+            m_rx.remove(0, 8);
+            slaves << quint8(frame.at(0));
+            const int first = quint8(frame.at(2)) * 256 + quint8(frame.at(3));
+            const int count = quint8(frame.at(4)) * 256 + quint8(frame.at(5));
+            if (frame.at(1) != 3 || first + count > regs.size())
+                continue;
+            QByteArray answer;
+            answer.append(frame.at(0)).append(char(3)).append(char(2 * count));
+            for (int r = first; r < first + count; ++r)
+                answer.append(char(regs.at(r) >> 8)).append(char(regs.at(r) & 0xFF));
+            const CrcPair crc = crcOf(answer, int(answer.size()));
+            answer.append(char(crc.lo)).append(char(crc.hi));
+            [[maybe_unused]] const ssize_t w = ::write(m_master, answer.constData(), size_t(answer.size()));
+        }
+    }
+
+    int m_master = -1;
+    int m_hold = -1;
+    QString m_path;
+    QByteArray m_rx;
+    QSocketNotifier *m_notifier = nullptr;
+};
 } // namespace
 
 class TestTransfers : public QObject {
@@ -139,6 +216,29 @@ private slots:
         QCOMPARE(sim->requests.at(0).frame.left(6), QByteArray::fromHex("010301000064"));
         QCOMPARE(sim->requests.at(1).frame.left(6), QByteArray::fromHex("01030164005C"));
         QVERIFY(!link->isOpen());
+    }
+
+    void readTakesTheAddressTheModuleReports()
+    {
+        AnyAddressModule module;
+        QVERIFY(module.start());
+        const QVector<quint16> config = ModuleSimulator::initialConfiguration();
+        for (int k = 0; k < config.size(); ++k)
+            module.regs[256 + k] = config.at(k);
+        module.regs[327] = 23;
+        link->closePort();
+        link->setPortMap(PortMap(QStringList{module.devicePath()}));
+        link->setSelectedEntry(link->portMap().entryName(1));
+        QCOMPARE(model->moduleAddress(), 1);
+
+        QVERIFY(transfers->readFromController());
+        QCOMPARE(module.slaves, (QList<int>{1, 1}));
+        QCOMPARE(model->moduleAddress(), 23);
+        QCOMPARE(model->value(QStringLiteral("Soft_Addr_HScroll(1)")), 23);
+        // The next exchange, the write's probe, goes to the new address.
+        transfers->writeToController(3);
+        QVERIFY(module.slaves.size() >= 3);
+        QCOMPARE(module.slaves.at(2), 23);
     }
 
     void readFailure_data()
