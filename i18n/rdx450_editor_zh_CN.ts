@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Read the config successfully!</source>
-        <translation>     读配置完成！     &#xd;
+        <translation>     读配置完成！     <byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Communication failure!</source>
-        <translation>    通讯失败！             &#xd;
+        <translation>    通讯失败！             <byte value="xd"/>
 </translation>
     </message>
     <message>
