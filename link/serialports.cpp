@@ -1,6 +1,7 @@
 #include "link/serialports.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -13,7 +14,14 @@ namespace {
 // go by the number at the end of their name (ttyS2 before ttyS10).
 const char *const kGroups[] = {"ttyS", "ttyUSB", "ttyACM", "ttyAMA", "rfcomm"};
 
-QStringList devicesOfGroup(const QDir &dev, const QString &prefix)
+// True when the kernel says the ttyS node has no UART (type 0, "unknown").
+bool noUart(const QString &sysTtyDir, const QString &name)
+{
+    QFile type(sysTtyDir + QLatin1Char('/') + name + QLatin1String("/type"));
+    return type.open(QIODevice::ReadOnly) && type.readAll().trimmed() == "0";
+}
+
+QStringList devicesOfGroup(const QDir &dev, const QString &prefix, const QString &sysTtyDir)
 {
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
     QList<QPair<int, QString>> found;
@@ -21,6 +29,8 @@ QStringList devicesOfGroup(const QDir &dev, const QString &prefix)
     for (const QString &name : names) {
         const QString tail = name.mid(prefix.size());
         if (!digits.match(tail).hasMatch())
+            continue;
+        if (prefix == QLatin1String("ttyS") && noUart(sysTtyDir, name))
             continue;
         found.append({tail.toInt(), dev.filePath(name)});
     }
@@ -41,12 +51,12 @@ PortMap PortMap::system()
     return fromDirectory(QStringLiteral("/dev"));
 }
 
-PortMap PortMap::fromDirectory(const QString &dir)
+PortMap PortMap::fromDirectory(const QString &dir, const QString &sysTtyDir)
 {
     const QDir dev(dir);
     QStringList devices;
     for (const char *g : kGroups)
-        devices += devicesOfGroup(dev, QString::fromLatin1(g));
+        devices += devicesOfGroup(dev, QString::fromLatin1(g), sysTtyDir);
     return PortMap(devices);
 }
 

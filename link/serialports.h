@@ -19,7 +19,10 @@ public:
     // The default map of this machine, or the RDX450_PORTS override.
     static PortMap system();
     // The default map over the device nodes found in dir (normally /dev).
-    static PortMap fromDirectory(const QString &dir);
+    // A ttyS node whose UART type in sysTtyDir (normally /sys/class/tty)
+    // reads 0 has no hardware behind it and is left out: a PC kernel creates
+    // 32 such nodes, which would otherwise take every number up to COM16.
+    static PortMap fromDirectory(const QString &dir, const QString &sysTtyDir = QStringLiteral("/sys/class/tty"));
     // A map from an explicit list ("a:b", "a,b").
     static PortMap fromList(const QString &list);
 

@@ -70,18 +70,28 @@ void TstPorts::mapFromListAndEnvironment()
     QCOMPARE(m.devices(), QStringList({"/tmp/x", "/tmp/y"}));
 }
 
-// Groups in a fixed order, each in numeric order; other names are left out.
+// Groups in a fixed order, each in numeric order; other names are left out,
+// and so are ttyS nodes the kernel reports without a UART (type 0).
 void TstPorts::systemOrder()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    QTemporaryDir dir, sys;
+    QVERIFY(dir.isValid() && sys.isValid());
     for (const char *name : {"rfcomm0", "ttyUSB1", "ttyS10", "ttyAMA0", "ttyS2", "ttyACM0", "ttyUSB0",
-                             "ttyS", "ttySX1", "tty0", "console", "ttyS1"}) {
+                             "ttyS", "ttySX1", "tty0", "console", "ttyS1", "ttyS0", "ttyS3"}) {
         QFile f(dir.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
+    // ttyS1 and ttyS2 have a 16550A (type 4), ttyS0 and ttyS3 nothing, ttyS10
+    // no entry at all (kept: nothing says it is empty).
+    const std::pair<const char *, const char *> uarts[] = {{"ttyS0", "0\n"}, {"ttyS1", "4\n"}, {"ttyS2", "4\n"}, {"ttyS3", "0\n"}};
+    for (const auto &[name, type] : uarts) {
+        QVERIFY(QDir(sys.path()).mkpath(name));
+        QFile f(sys.filePath(QStringLiteral("%1/type").arg(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(type);
+    }
     QStringList names;
-    for (const QString &d : PortMap::fromDirectory(dir.path()).devices())
+    for (const QString &d : PortMap::fromDirectory(dir.path(), sys.path()).devices())
         names << QFileInfo(d).fileName();
     QCOMPARE(names, QStringList({"ttyS1", "ttyS2", "ttyS10", "ttyUSB0", "ttyUSB1", "ttyACM0", "ttyAMA0", "rfcomm0"}));
 }
