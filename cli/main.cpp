@@ -125,8 +125,11 @@ int main(int argc, char **argv)
         break;
     }
     if (name.isEmpty()) {
-        printHelp();
-        return (args.contains("--help") || args.contains("-h")) ? 0 : 2;
+        if (args.contains("--help") || args.contains("-h")) {
+            printHelp();
+            return 0;
+        }
+        return usage(QStringLiteral("no command given"));
     }
     for (const Command &c : commands())
         if (name == QLatin1String(c.name))

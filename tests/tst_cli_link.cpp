@@ -126,6 +126,9 @@ void TstCliLink::failures_data()
     QTest::newRow("write value too large") << QStringList{"write", "--address", "300", "--value", "65536"} << Fault::None << 2 << "--value";
     QTest::newRow("function 2") << QStringList{"read", "--function", "2", "--address", "0", "--count", "1"} << Fault::None << 2 << "--function";
     QTest::newRow("missing --count") << QStringList{"read", "--address", "0"} << Fault::None << 2 << "--count";
+    QTest::newRow("no command") << QStringList{} << Fault::None << 2 << "no command";
+    QTest::newRow("unknown command") << QStringList{"fetch"} << Fault::None << 2 << "unknown command 'fetch'";
+    QTest::newRow("unknown option") << QStringList{"read", "--address", "0", "--count", "1", "--speed", "1"} << Fault::None << 2 << "speed";
 }
 
 // Every failure is one line on stderr and a non-zero exit, nothing on stdout.
