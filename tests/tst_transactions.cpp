@@ -192,6 +192,13 @@ void TstTransactions::writeRetryResendsSameFrame()
 {
     ScriptedPrompt prompt;
     prompt.script({UserPrompt::Answer::Retry});
+    // The open question belongs to the write: a tick that comes while it is
+    // shown finds the link busy and a read it tries is refused.
+    bool busyWhileAsking = false, readWhileAsking = true;
+    prompt.onAsk = [&](const PromptRecord &) {
+        busyWhileAsking = link->busy();
+        readWhileAsking = link->Read(1, 3, 0, 52, 109);
+    };
     sim->sim().setFault(Fault::NoAnswer, 1);
 
     QElapsedTimer clock;
@@ -200,6 +207,8 @@ void TstTransactions::writeRetryResendsSameFrame()
     QVERIFY(clock.elapsed() >= 400 - kSlackMs);
 
     QCOMPARE(prompt.records.size(), 1);
+    QVERIFY(busyWhileAsking);
+    QVERIFY(!readWhileAsking);
     QCOMPARE(sim->requests.size(), 2);
     QCOMPARE(sim->requests.at(1).frame, sim->requests.at(0).frame);
     QCOMPARE(hexBytes(sim->requests.at(0).frame), QStringLiteral("00 06 01 60 FF FF 88 49"));
