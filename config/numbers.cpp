@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 namespace rdx {
 
@@ -48,8 +49,13 @@ double leadingNumber(const QString &text, bool *ok)
     bool conv = false;
     const double v = QLocale::c().toDouble(QStringView(text).mid(start, end - start), &conv);
     if (ok)
-        *ok = conv;
-    return conv ? v : 0.0;
+        *ok = true;
+    // The text was checked to be a number above, so a failed conversion is an
+    // overflow (an infinity, which callers treat as out of range) or an
+    // underflow (a value indistinguishable from 0).
+    if (!conv && !std::isinf(v))
+        return 0.0;
+    return v;
 }
 
 QString plainNumber(double v)
@@ -61,6 +67,15 @@ QString plainNumber(double v)
 
 qint64 roundHalfEven(double v)
 {
+    // Beyond the 64-bit range (and for infinities) the result saturates;
+    // NaN gives 0. Converting such values directly would be undefined.
+    if (std::isnan(v))
+        return 0;
+    constexpr double Limit = 9223372036854775808.0; // 2^63
+    if (v >= Limit)
+        return std::numeric_limits<qint64>::max();
+    if (v < -Limit)
+        return std::numeric_limits<qint64>::min();
     // std::nearbyint rounds to even in the default rounding mode.
     return static_cast<qint64>(std::nearbyint(v));
 }

@@ -11,6 +11,7 @@ namespace rdx {
 // sign, digits, decimal point, exponent) ends at the first character that
 // cannot continue it, and a text without a leading number reads as 0.
 // " 064" -> 64, "12abc" -> 12, "3/4" -> 3, "abc" -> 0, "1.5e2x" -> 150.
+// A number too large for a double reads as an infinity ("1e999").
 // When ok is given it tells whether a number was found at all.
 double leadingNumber(const QString &text, bool *ok = nullptr);
 
@@ -18,7 +19,8 @@ double leadingNumber(const QString &text, bool *ok = nullptr);
 // decimal point.
 QString plainNumber(double v);
 
-// Round to the nearest integer, an exact half going to the even neighbour.
+// Round to the nearest integer, an exact half going to the even neighbour;
+// saturates outside the 64-bit range, NaN gives 0.
 qint64 roundHalfEven(double v);
 
 // Strict conversion of a text box's text to a 32-bit integer, as the

@@ -115,21 +115,6 @@ void StandCurve_Value(SenderCurves &curves, int auxKind)
 
 namespace {
 
-// Rounds half to even, keeping absurd cell contents (1e300, NaN) from
-// overflowing the integer conversion: they saturate, and the register
-// encoder's range check rejects them.
-qint64 roundCell(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    constexpr double Limit = 9.0e18;
-    if (v >= Limit)
-        return qint64(Limit);
-    if (v <= -Limit)
-        return -qint64(Limit);
-    return roundHalfEven(v);
-}
-
 // v x 10 computed on the decimal digits of v rather than in binary, so that a
 // typed 2.45 gives exactly 24.5 (and rounds to 24) instead of
 // 24.500000000000004.
@@ -149,12 +134,12 @@ double timesTen(double v)
 
 qint64 ohmsToRegister(const QString &cell)
 {
-    return roundCell(timesTen(leadingNumber(cell)));
+    return roundHalfEven(timesTen(leadingNumber(cell)));
 }
 
 qint64 valueToRegister(const QString &cell)
 {
-    return roundCell(leadingNumber(cell));
+    return roundHalfEven(leadingNumber(cell));
 }
 
 QString registerToOhms(quint16 reg)

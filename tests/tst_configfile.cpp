@@ -115,6 +115,8 @@ void TestConfigFile::load_data()
         << withField(changed, 300, QStringLiteral("70000")) << int(R::FieldOutOfRange) << "f.Tqv" << 1500 << 264;
     QTest::newRow("negative field") << withField(changed, 447, QStringLiteral("-0001")) << int(R::FieldOutOfRange)
                                     << "f.Tqv" << 1500 << 264;
+    QTest::newRow("field too large for a number stops the load")
+        << withField(changed, 300, QStringLiteral("1e999")) << int(R::FieldOutOfRange) << "f.Tqv" << 1500 << 264;
     QTest::newRow("fraction rounds half to even") << withField(changed, 279, QStringLiteral("300.5"))
                                                   << int(R::Decoded) << "f.Tqv" << 1234 << 300;
     QTest::newRow("letters read as the number before them")

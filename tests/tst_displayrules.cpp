@@ -4,6 +4,7 @@
 #include "editor/displayrules.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace rdx;
 
@@ -18,6 +19,8 @@ private slots:
     void auxBoundTexts();
     void formatPattern_data();
     void formatPattern();
+    void leadingNumber_data();
+    void leadingNumber();
 };
 
 static const QString Deg = QString(QChar(0x00B0));
@@ -186,6 +189,39 @@ void TestDisplayRules::formatPattern()
     QFETCH(double, v);
     QFETCH(QString, expected);
     QCOMPARE(rdx::formatPattern(v, pattern), expected);
+}
+
+// Text to number wherever the editor and the files read one, and the
+// rounding that makes it an integer.
+void TestDisplayRules::leadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<qint64>("rounded");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("blanks and leading zero") << " 064" << 64.0 << qint64(64);
+    QTest::newRow("trailing letters") << "12abc" << 12.0 << qint64(12);
+    QTest::newRow("no number") << "abc" << 0.0 << qint64(0);
+    QTest::newRow("exponent") << "1.5e2x" << 150.0 << qint64(150);
+    QTest::newRow("exponent without digits") << "7e+" << 7.0 << qint64(7);
+    QTest::newRow("half to even, down") << "12.5" << 12.5 << qint64(12);
+    QTest::newRow("half to even, up") << "13.5" << 13.5 << qint64(14);
+    QTest::newRow("negative half") << "-0.5" << -0.5 << qint64(0);
+    // Too large for a double: an infinity (a file field reading so is out of
+    // range), never 0; the rounding saturates instead of overflowing.
+    QTest::newRow("overflow") << "1e999" << inf << std::numeric_limits<qint64>::max();
+    QTest::newRow("negative overflow") << "-1e999" << -inf << std::numeric_limits<qint64>::min();
+    QTest::newRow("underflow") << "1e-999" << 0.0 << qint64(0);
+}
+
+void TestDisplayRules::leadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QFETCH(qint64, rounded);
+    const double x = rdx::leadingNumber(text);
+    QCOMPARE(x, number);
+    QCOMPARE(roundHalfEven(x), rounded);
 }
 
 QTEST_GUILESS_MAIN(TestDisplayRules)

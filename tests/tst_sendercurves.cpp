@@ -5,6 +5,7 @@
 #include "curves/standardcurves.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace rdx;
 
@@ -282,7 +283,9 @@ void TestSenderCurves::valueToRegister_data()
     QTest::newRow("half to even, up") << "3.5" << qint64(4);
     QTest::newRow("zero") << "0" << qint64(0);
     QTest::newRow("not a number") << "abc" << qint64(0);
-    QTest::newRow("absurd saturates") << "1e300" << qint64(9000000000000000000LL);
+    // Far outside a register: saturates, and the encoders' range check refuses it.
+    QTest::newRow("absurd saturates") << "1e300" << std::numeric_limits<qint64>::max();
+    QTest::newRow("too large for a double") << "1e999" << std::numeric_limits<qint64>::max();
 }
 
 void TestSenderCurves::valueToRegister()
