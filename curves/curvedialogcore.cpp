@@ -184,7 +184,13 @@ void CurveDialogCore::selectPoint(int i)
 {
     m_graph->selectPoint(i);
     m_displayOhms->setText(m_boxes[i]->text() + QLatin1Char(' ') + m_label2[3]->text());
-    m_upDown->setValue(m_graph->valueOf(i));
+    const int v = m_graph->valueOf(i);
+    m_upDown->setValue(v);
+    // A value beyond the spin range (read from a module) is pinned to it even
+    // when the spin buttons already stand there and report no change, so
+    // that the point shows, and OK stores, the value Display_PIS reads.
+    if (m_upDown->value() != v)
+        onUpDownChanged(m_upDown->value());
 }
 
 // Any real change of UpDown1: the spin control writes its value into

@@ -574,6 +574,21 @@ void TstCurveEditors::valueAboveFullScale()
     QCOMPARE(oil.value(0, 1), QString("1200"));
     QCOMPARE(oil.value(1, 1), QString("1400"));
     QCOMPARE(oil.ohms(7, 1), QString("1234.5"));
+
+    // Point 1 selected next, while the spin buttons already stand at the
+    // full scale: it is pinned too, and OK stores what was shown.
+    Fixture g;
+    g.model.curves().OilCurve.setValue(0, 1, "1500");
+    g.model.curves().OilCurve.setValue(1, 1, "1400");
+    g.select("Edit_OilIn_Combo", 1);
+    g.open("OP", 1);
+    QTest::keyClick(g.box(0), Qt::Key_Right); // its marker lies above the graph
+    QCOMPARE(g.graph()->selectedPoint(), 1);
+    QCOMPARE(g.shown(), 1200);
+    QCOMPARE(g.graph()->valueOf(1), 1200);
+    QCOMPARE(g.graph()->dragMarkerTop(), g.graph()->markerTop(1));
+    QTest::mouseClick(g.button("OK_Command"), Qt::LeftButton);
+    QCOMPARE(g.model.curves().OilCurve.value(1, 1), QString("1200"));
 }
 
 void TstCurveEditors::chineseCaptions_data()
