@@ -156,14 +156,14 @@ void CurveDialogCore::load()
     // The dialog's own readouts are in the row by now; keep them together.
     m_readoutRow->addStretch(1);
     SenderCurveTable &table = m_model.curves()[m_mode.table];
-    m_row = m_model.value(m_mode.typeControl);
+    int row = m_model.value(m_mode.typeControl);
     // A list without a selection (or an index the table lacks) shows the
     // custom curve, so that OK can never replace it with an unrelated row.
-    if (m_row < 0 || m_row >= table.rows())
-        m_row = 1;
+    if (row < 0 || row >= table.rows())
+        row = 1;
     for (int i = 0; i < CurveGeometry::Points; ++i) {
-        m_graph->setMarkerValue(i, table.valueNumber(i, m_row));
-        m_boxes[i]->setText(table.ohms(i, m_row));
+        m_graph->setMarkerValue(i, table.valueNumber(i, row));
+        m_boxes[i]->setText(table.ohms(i, row));
     }
     m_graph->selectPoint(0);
     m_displayOhms->setText(m_label2[3]->text());
@@ -243,29 +243,29 @@ bool CurveDialogCore::eventFilter(QObject *watched, QEvent *e)
 
 // Keys the dialog handles before the focused control; the key still goes on
 // to the control.
-bool CurveDialogCore::previewKey(QKeyEvent *e)
+void CurveDialogCore::previewKey(QKeyEvent *e)
 {
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
+        return;
     const int v = m_upDown->value();
     const int sel = m_graph->selectedPoint();
     switch (e->key()) {
     case Qt::Key_Up:
         if (v < m_mode.geometry.fullScale)
             m_upDown->setValue(v + 1);
-        return true;
+        break;
     case Qt::Key_Down:
         if (v > 0)
             m_upDown->setValue(v - 1);
-        return true;
+        break;
     case Qt::Key_Left:
         selectPoint(sel == 0 ? CurveGeometry::Points - 1 : sel - 1);
-        return true;
+        break;
     case Qt::Key_Right:
         selectPoint(sel == CurveGeometry::Points - 1 ? 0 : sel + 1);
-        return true;
+        break;
     default:
-        return false;
+        break;
     }
 }
 

@@ -49,8 +49,6 @@ public:
     void load();
 
     const CurveMode &mode() const { return m_mode; }
-    // The table row load() read.
-    int typeRow() const { return m_row; }
     CurveGraph *graph() const { return m_graph; }
     int selectedPoint() const;
     // Selects point i as a press on its marker does.
@@ -59,8 +57,6 @@ public:
 
     QLabel *label2(int i) const { return m_label2[i]; }
     QLineEdit *box(int i) const { return m_boxes[i]; }
-    QPushButton *okButton() const { return m_ok; }
-    QPushButton *cancelButton() const { return m_cancel; }
     // The end of the readout row, where a dialog adds its conversions.
     QHBoxLayout *readoutRow() const { return m_readoutRow; }
 
@@ -74,7 +70,7 @@ protected:
 private:
     void build();
     void onUpDownChanged(int v);
-    bool previewKey(QKeyEvent *e);
+    void previewKey(QKeyEvent *e);
     bool boxKeyPress(int i, QKeyEvent *e);
     void leaveBox(int i);
     void accept();
@@ -84,7 +80,6 @@ private:
     ConfigModel &m_model;
     CurveMode m_mode;
     Options m_options;
-    int m_row = 1;
     QPointer<QWidget> m_disabledParent;
 
     CurveGraph *m_graph = nullptr;

@@ -44,7 +44,6 @@ public:
     // Drags the selected point: its centre (and the drag marker's) goes to
     // y, kept inside the graph.
     void dragSelectedTo(double y);
-    bool isDragging() const { return m_dragging; }
 
     QStringList axisLabels() const { return m_geo.axisLabels(); }
 
