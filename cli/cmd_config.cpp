@@ -88,19 +88,17 @@ void line(int reg, const QString &control, const QString &value, const QString &
 
 void showRegister(const ConfigModel &model, int reg)
 {
-    if (reg >= 384) {
-        static const char *const tables[4] = {"TempCurve", "OilCurve", "FuelCurve", "AuxCurve"};
-        const int block = (reg - 384) / 16;
+    const QList<const ParamDef *> rows = paramsForRegister(reg);
+    const ParamDef &first = *rows.first();
+    if (first.enc == Encoding::Curve) { // a row named by its table: the register and the cell
         const int point = (reg - 384) % 16;
-        const SenderCurveTable &t = model.curves()[CurveId(block)];
+        const SenderCurveTable &t = model.curves()[CurveId((reg - 384) / 16)];
         qint64 v = 0;
         model.encodeRegister(reg, v);
-        line(reg, QString::fromLatin1(tables[block]), QString::number(v),
+        line(reg, QString::fromLatin1(first.name), QString::number(v),
              point < 8 ? t.ohms(point, 1) : t.value(point - 8, 1));
         return;
     }
-    const QList<const ParamDef *> rows = paramsForRegister(reg);
-    const ParamDef &first = *rows.first();
     if (first.kind == ControlKind::Option) { // one line for the selected option of the group
         for (const ParamDef *row : rows)
             if (model.value(QString::fromLatin1(row->name)) == 1) {

@@ -74,12 +74,6 @@ int valueFieldWidth(StandardSet set)
     return set == StandardSet::Oil ? 4 : 3;
 }
 
-StandardCurveText standardCurveText(StandardSet set, int row)
-{
-    Q_ASSERT(row >= 0 && row < standardRowCount(set));
-    return rowsOf(set)[qBound(0, row, standardRowCount(set) - 1)];
-}
-
 QString fixedWidthField(const QString &text, int width, int j)
 {
     if (width <= 0 || j < 0)

@@ -24,8 +24,6 @@ int standardRowCount(StandardSet set);
 // Field width of the value rows: 3 (temperature, fuel level) or 4 (oil).
 int valueFieldWidth(StandardSet set);
 constexpr int OhmsFieldWidth = 4;
-// The constant texts of one row (row 0..standardRowCount-1).
-StandardCurveText standardCurveText(StandardSet set, int row);
 
 // Field j (0..7) of a fixed-width text, characters width*j .. width*(j+1)-1
 // counted from 0, parsed with the leading-number parse and returned as plain
