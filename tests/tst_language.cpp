@@ -1,5 +1,14 @@
-// Captions of every shell window in both languages, with the compiled Chinese
-// translation loaded: each row is one quoted pair, compared exactly.
+// Captions and messages of every window of the program in both languages,
+// with the compiled Chinese translation loaded: each row is one quoted pair,
+// compared exactly. The windows are built as the program builds them; the
+// messages are provoked through the program's own flows where a flow can
+// reach them without a module, otherwise looked up in their context.
+#include "config/deliverdialog.h"
+#include "config/reminder.h"
+#include "config/transfers.h"
+#include "curves/curvemodes.h"
+#include "curves/opcurve.h"
+#include "curves/temfuelcurve.h"
 #include "shell/frmaccess.h"
 #include "shell/frmmain.h"
 #include "shell/frmpassword.h"
@@ -8,24 +17,36 @@
 #include "support/scriptedprompt.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QHash>
+#include <functional>
 #include <memory>
 
 namespace {
 
-// The windows of one language, built once with that language in effect.
+// The windows of one language, built once with that language in effect, and
+// the messages the flows showed (title and text by flow).
 struct Windows {
     QTemporaryDir dir;
     std::unique_ptr<rdx::PasswordStore> store;
     std::unique_ptr<rdx::FrmAccess> login;
     std::unique_ptr<rdx::FrmPassword> password;
     std::unique_ptr<rdx::FrmMain> main;
-    QString exitTitle, exitText;
+    std::unique_ptr<rdx::DeliverDialog> deliver;
+    std::unique_ptr<rdx::Reminder> reminder;
+    std::unique_ptr<rdx::OPCurve> opCurve;
+    std::unique_ptr<rdx::TemFuelCurve> temCurve;
+    std::unique_ptr<rdx::TemFuelCurve> fuelCurve;
+    QHash<QString, rdx::test::PromptRecord> messages;
 };
 
 const struct {
@@ -66,59 +87,192 @@ const struct {
     {"FrmMain:EngineerPass_Command", "Engineer", "工程师"},
     {"FrmMain:Frame8(1)", "Gens Volt", "发电电压"},
     {"FrmMain:Label5", "Com State:", "通讯状态："},
-    {"exit:title", "Warning", "警  告"},
-    {"exit:text", "Do you make sure to exit?", "你确信退出吗？"},
+    {"FrmPassword:txtPassword@", "Enter new password:", "输入新密码"},
+    {"FrmPassword:txtPassword_Re@", "Re-Enter new password:", "再次输入新密码"},
+    {"msg:login:title", "Error", "Error"},
+    {"msg:login:text", "Password error! Please try again!", "口令错误！ 请重试！"},
+    {"msg:newPassword:title", "Warning", "警告"},
+    {"msg:newPassword:text", "New passwords error, Please try again!", "新密码输入不一致, 请重新输入"},
+    {"msg:exit:title", "Warning", "警  告"},
+    {"msg:exit:text", "Do you make sure to exit?", "你确信退出吗？"},
+    // The editor page: its inner tabs, some captions, some list entries.
+    {"FrmMain:SSTab2#0", "Module", "模块"},
+    {"FrmMain:SSTab2#1", "Misc", "杂项"},
+    {"FrmMain:SSTab2#2", "Inputs/Outputs", "输入/输出"},
+    {"FrmMain:SSTab2#3", "Timers", "定时器"},
+    {"FrmMain:SSTab2#4", "Threshold", "阈值"},
+    {"FrmMain:SSTab2#5", "Engine  Run", "发电机运行"},
+    {"FrmMain:SSTab2#6", "Maintenance", "维护"},
+    {"FrmMain:SSTab2#7", "Speed Control", "速度控制"},
+    {"FrmMain:SSTab3#0", "Analogue inputs", "模拟量输入"},
+    {"FrmMain:SSTab3#1", "Digital inputs", "开关量输入"},
+    {"FrmMain:SSTab3#2", "Digital outputs", "开关量输出"},
+    {"FrmMain:SSTab6#0", "Start Timers", "开机定时器"},
+    {"FrmMain:SSTab6#1", "Load/Stopping Timers", "带载/停机定时器"},
+    {"FrmMain:SSTab4#0", "Threshold 1", "阈值1"},
+    {"FrmMain:SSTab4#1", "Threshold 2", "阈值2"},
+    {"FrmMain:Option1", "Stop mode", "停机模式"},
+    {"FrmMain:Check1", "Inhibit WTH STOP", "水温高禁止停机"},
+    {"FrmMain:hide_Check(1)", "Magnetic pickup", "磁电传感器"},
+    {"FrmMain:Start_Timer_Label(2)", "Start Delay", "开机延时"},
+    {"FrmMain:RelayOutputs_Frame", "Relay outputs", "模块继电器输出"},
+    {"FrmMain:Module_Option(0)", "Auto Start Module", "RDX450"},
+    {"FrmMain:Module_Option(1)", "AMF Module", "RDX450"},
+    {"FrmMain:Edit_Misc_ACsys_Combo#2", "Single phase,2 wire", "单相2线"},
+    {"FrmMain:CmbModuleLanguage#1", "Chinese", "简体中文"},
+    {"FrmMain:Edit_TemIn_Combo#1", "User defined resistive type", "自定义电阻型"},
+    {"FrmMain:Edit_TemIn_Combo#6", "DATCON", "DATCON"},
+    {"FrmMain:Edit_OilIn_Combo#6", "DATCON", "DATCON(10Bar电阻型)"},
+    {"FrmMain:Edit_BA1In_Combo#0", "Not used", "不使用"},
+    {"FrmMain:Edit_Aux1_Combo(0)#2", "Oil Pressure Sensor", "压力传感器"},
+    {"FrmMain:Combo2(0)#0", "Indication", "指示"},
+    {"FrmMain:Combo1(0)#1", "Open to activate", "断开有效"},
+    {"FrmMain:Edit_DIn_Combo(0)#7", "Reserved", "保留"},
+    {"FrmMain:Edit_DIn_Combo(2)#7", "Mains breaker open", "市电合闸状态输入"},
+    {"FrmMain:Edit_Out_Combo(0)#0", "Not used", "未使用"},
+    {"FrmMain:Edit_Out_Combo(0)#13", "In auto mode", "系统在自动模式"},
+    {"FrmMain:Combo3#0", "Not used", "无效"},
+    {"FrmMain:FileLoad_Label", "Default", "默认"},
+    // Configuration transfers and files.
+    {"DeliverDialog:", "File transfer progress", "文件传送进程"},
+    {"DeliverDialog:Frame1", "Write progress", "写入进程"},
+    {"DeliverDialog:Label2", "Have already completed", "已经完成"},
+    {"DeliverDialog:CancelButton", "Cancel", "取消"},
+    {"Reminder:", "HINT", "提示"},
+    {"Reminder:Label110", "Write the config successfully!", "写入完成"},
+    {"msg:read:title", "Read the config error", "读配置错误"},
+    {"msg:read:text", "Communication failure!", "    通讯失败！             \r\n"},
+    {"msg:write:title", "Error", "错误"},
+    {"msg:write:text", "The COM can't open!", "COM口打开错误！       "},
+    {"msg:load:title", "Error", "错误"},
+    {"msg:load:text", "Load in the mistake doCument!      ", "载入错误的文件！        "},
+    {"tr:rdx::ConfigTransfers|Complete", "Complete", "完成"},
+    {"tr:rdx::ConfigTransfers|Read the config successfully!", "Read the config successfully!",
+     "     读配置完成！     \r\n"},
+    {"tr:rdx::ConfigTransfers|Module current config", "Module current config", "模块当前配置"},
+    // The controller link.
+    {"msg:port:title", "Warning", "通讯口设置错误"},
+    {"msg:port:text", "The Com1 can't open! Please select other one!", "Com1口打开错误！请重新设置！"},
+    {"tr:rdx::ControllerLink|Write error", "Write error", "写入错误"},
+    {"tr:rdx::ControllerLink|Communication failure!", "Communication failure!", "通讯失败！"},
+    // Qt's own standard buttons, as the message boxes show them.
+    {"tr:QPlatformTheme|OK", "OK", "确定"},
+    {"tr:QPlatformTheme|Cancel", "Cancel", "取消"},
+    {"tr:QPlatformTheme|Retry", "Retry", "重试"},
+    // The sender curve editors.
+    {"OPCurve:", "Edit Custom Oil Pressure Sender", "油压传感器编辑"},
+    {"OPCurve:Label2(1)", "Oil pressure sender curve", "油压传感器曲线"},
+    {"OPCurve:Label2(2)", "Value under cursor", "当前选项数值"},
+    {"OPCurve:OK_Command", "OK", "确定"},
+    {"OPCurve:Cancel_Command", "Cancel", "取消"},
+    {"TemFuelCurve:", "Edit Custom Temperature sender", "温度传感器编辑"},
+    {"TemFuelCurve:Label2(1)", "Temperature sender curve", "温度传感器曲线"},
+    {"TemFuelCurve:Label2(2)", "Value under cursor", "当前选项数值"},
+    {"TemFuelCurve:Cancel_Command", "Cancel", "取消"},
+    {"FuelCurve:", "Edit Custom Fuel Level sender", "燃油液位传感器编辑"},
+    {"FuelCurve:Label2(1)", "Fuel level sender curve", "燃油液位传感器曲线"},
 };
 
-// Builds the windows of one language and reads every caption of the table.
-QHash<QString, QString> captionsIn(bool chinese);
+// The last message a flow showed.
+rdx::test::PromptRecord messageOf(const std::function<void()> &flow)
+{
+    rdx::test::ScriptedPrompt prompt; // OK where there is only OK, Cancel otherwise
+    flow();
+    return prompt.records.isEmpty() ? rdx::test::PromptRecord{} : prompt.records.last();
+}
 
 std::unique_ptr<Windows> buildWindows(bool chinese)
 {
-    std::unique_ptr<Windows> slot;
-    {
-        const rdx::Language lang = chinese ? rdx::Language::Chinese : rdx::Language::English;
-        slot = std::make_unique<Windows>();
-        slot->store = std::make_unique<rdx::PasswordStore>(slot->dir.path());
-        slot->login = std::make_unique<rdx::FrmAccess>(*slot->store, lang);
-        if (!chinese != !rdx::isChinese())
-            qFatal("the login did not set the language");
-        slot->password = std::make_unique<rdx::FrmPassword>();
-        slot->main = std::make_unique<rdx::FrmMain>(
-            rdx::FrmMain::Options{rdx::PortMap(QStringList{"/nonexistent/tty-rdx"}), slot->dir.path(), 5});
-        slot->main->load();
-        rdx::test::ScriptedPrompt prompt; // answers Cancel: the window stays
-        slot->main->close();
-        if (!prompt.records.isEmpty()) {
-            slot->exitTitle = prompt.records[0].title;
-            slot->exitText = prompt.records[0].text;
-        }
-    }
-    return slot;
+    const rdx::Language lang = chinese ? rdx::Language::Chinese : rdx::Language::English;
+    auto w = std::make_unique<Windows>();
+    w->store = std::make_unique<rdx::PasswordStore>(w->dir.path());
+    w->login = std::make_unique<rdx::FrmAccess>(*w->store, lang);
+    if (!chinese != !rdx::isChinese())
+        qFatal("the login did not set the language");
+    w->messages.insert("login", messageOf([&] {
+        w->login->findChild<QLineEdit *>("txtPassword")->setText("wrong");
+        w->login->cmdOK_Click();
+    }));
+    w->password = std::make_unique<rdx::FrmPassword>();
+    w->messages.insert("newPassword", messageOf([&] {
+        w->password->findChild<QLineEdit *>("txtPassword")->setText("one");
+        w->password->findChild<QLineEdit *>("txtPassword_Re")->setText("two");
+        w->password->cmdOK_Click();
+    }));
+
+    // No serial device: the read fails, the write cannot open the port.
+    w->main = std::make_unique<rdx::FrmMain>(
+        rdx::FrmMain::Options{rdx::PortMap(QStringList{"/nonexistent/tty-rdx"}), w->dir.path(), 5});
+    w->main->load();
+    w->messages.insert("exit", messageOf([&] { w->main->close(); })); // Cancel: the window stays
+    w->messages.insert("port", messageOf([&] { w->main->link().selectPort("COM1"); }));
+    w->messages.insert("read", messageOf([&] { w->main->transfers().readFromController(); }));
+    w->messages.insert("write", messageOf([&] { w->main->transfers().writeToController(3); }));
+    const QString wrongFile = w->dir.filePath("wrong.Tqv");
+    QFile f(wrongFile);
+    if (!f.open(QIODevice::WriteOnly) || f.write("XYZ45000") != 8)
+        qFatal("cannot write %s", qPrintable(wrongFile));
+    f.close();
+    w->messages.insert("load", messageOf([&] { w->main->transfers().loadFromFile(wrongFile); }));
+
+    w->deliver = std::make_unique<rdx::DeliverDialog>();
+    w->reminder = std::make_unique<rdx::Reminder>();
+    rdx::OPCurve_Mode = 1;
+    w->opCurve = std::make_unique<rdx::OPCurve>(w->main->model());
+    rdx::TemFuelCurve_Mode = 1;
+    w->temCurve = std::make_unique<rdx::TemFuelCurve>(w->main->model());
+    rdx::TemFuelCurve_Mode = 2;
+    w->fuelCurve = std::make_unique<rdx::TemFuelCurve>(w->main->model());
+    return w;
 }
 
-// "window:object" or "window:object#tab": the caption of that control.
+// "window:object", "window:object#index" (a tab or a list entry),
+// "window:field@" (the label of a field), "window:" (the caption),
+// "msg:flow:title|text", or "tr:context|source" (a text no flow shows
+// without a module).
 QString captionOf(Windows &w, const QString &where)
 {
     const QString windowName = where.section(':', 0, 0);
     QString object = where.section(':', 1);
-    QWidget *window = windowName == "FrmAccess" ? static_cast<QWidget *>(w.login.get())
-        : windowName == "FrmPassword"           ? static_cast<QWidget *>(w.password.get())
-                                                : static_cast<QWidget *>(w.main.get());
-    if (windowName == "exit")
-        return object == "title" ? w.exitTitle : w.exitText;
+    if (windowName == "tr") {
+        const QByteArray context = object.section('|', 0, 0).toUtf8();
+        const QByteArray source = object.section('|', 1).toUtf8();
+        return QCoreApplication::translate(context.constData(), source.constData());
+    }
+    if (windowName == "msg") {
+        const rdx::test::PromptRecord r = w.messages.value(object.section(':', 0, 0));
+        return object.section(':', 1) == "title" ? r.title : r.text;
+    }
+    const QHash<QString, QWidget *> windows{
+        {"FrmAccess", w.login.get()},     {"FrmPassword", w.password.get()}, {"FrmMain", w.main.get()},
+        {"DeliverDialog", w.deliver.get()}, {"Reminder", w.reminder.get()},  {"OPCurve", w.opCurve.get()},
+        {"TemFuelCurve", w.temCurve.get()}, {"FuelCurve", w.fuelCurve.get()},
+    };
+    QWidget *window = windows.value(windowName);
+    if (!window)
+        return QStringLiteral("<no window %1>").arg(windowName);
     if (object.isEmpty())
         return window->windowTitle();
-    int tab = -1;
+    if (object.endsWith('@')) {
+        object.chop(1);
+        for (QLabel *l : window->findChildren<QLabel *>()) {
+            if (l->buddy() && l->buddy()->objectName() == object)
+                return l->text();
+        }
+        return QStringLiteral("<no label of %1>").arg(object);
+    }
+    int index = -1;
     if (object.contains('#')) {
-        tab = object.section('#', 1).toInt();
+        index = object.section('#', 1).toInt();
         object = object.section('#', 0, 0);
     }
     QWidget *widget = window->findChild<QWidget *>(object);
     if (!widget)
         return QStringLiteral("<no %1>").arg(object);
     if (auto *t = qobject_cast<QTabWidget *>(widget))
-        return t->tabText(tab);
+        return t->tabText(index);
+    if (auto *c = qobject_cast<QComboBox *>(widget))
+        return c->itemText(index);
     if (auto *g = qobject_cast<QGroupBox *>(widget))
         return g->title();
     if (auto *b = qobject_cast<QAbstractButton *>(widget))
