@@ -85,6 +85,7 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
     const int firstLine = frame.headers.isEmpty() ? 0 : 1;
     QList<int> cellColumns; // starting column of each cell of the first line, for the headings
     int lastColumn = 0;
+    bool showsARow = false; // false while every line so far holds only rows nothing ever shows
 
     for (int i = 0; i < frame.lines.size(); ++i) {
         const layout::Line &line = frame.lines.at(i);
@@ -121,6 +122,8 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
             ParamRow *row = makeRow(cell, owner);
             if (!row)
                 continue;
+            const ParamDef *def = findParam(cell.name);
+            showsARow = showsARow || !def || !def->hidden;
             if (!captionGiven && caption) {
                 row->setCaptionLabel(caption);
                 captionGiven = true;
@@ -145,10 +148,14 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
     // The free width is shared between the bars and an empty last column, so
     // that the bars neither shrink to nothing nor run across a wide screen.
     grid->setColumnStretch(lastColumn, 1);
+    // A frame of hidden rows only (the mains thresholds) would show as an
+    // empty box; it is hidden with its rows, which still hold their values.
+    if (!frame.lines.isEmpty() && !showsARow)
+        box->hide();
     return box;
 }
 
-// Frames stacked on one page line up: each column is as wide in every frame
+// Frames stacked in one column of a page line up: each column is as wide in every frame
 // as its widest cell in any of them (captions, bound labels, value labels).
 static void alignColumns(const QList<QGroupBox *> &boxes)
 {
@@ -197,10 +204,13 @@ QWidget *EditorPage::Private::buildPage(const layout::Page &page, QObject *owner
         boxes << buildFrame(page.frames.at(i), owner);
         grid->addWidget(boxes.last(), i / columns, i % columns, Qt::AlignTop);
     }
-    for (int c = 0; c < columns; ++c)
+    for (int c = 0; c < columns; ++c) {
         grid->setColumnStretch(c, 1);
-    if (columns == 1)
-        alignColumns(boxes);
+        QList<QGroupBox *> column;
+        for (int i = c; i < boxes.size(); i += columns)
+            column << boxes.at(i);
+        alignColumns(column);
+    }
 
     if (!page.scroll)
         return content;

@@ -102,6 +102,9 @@ Page miscPage()
     Page p;
     p.caption = QT_TRANSLATE_NOOP("EditorPage", "Misc");
     p.scroll = true;
+    // Two columns, filled row by row: the frames with scroll bars on the
+    // left, one above the other so that their bars line up; the short
+    // frames on the right.
     p.columns = 2;
     p.frames = {
         frame(QStringLiteral("CrankDisconnect_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Crank disconnect"),
@@ -111,13 +114,13 @@ Page miscPage()
                paramLine(QStringLiteral("Gen_FDis"), QStringLiteral("Label2(69)")),
                paramLine(QStringLiteral("Gen_MagDis"), QStringLiteral("Label2(121)")),
                paramLine(QStringLiteral("Gen_OPDis"), QStringLiteral("Label2(70)"))}),
+        frame(QStringLiteral("Sensing_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Sensing options"),
+              {unitLine(QStringLiteral("Generator"), QT_TRANSLATE_NOOP("EditorPage", "Poles")),
+               unitLine(QStringLiteral("Magnetic_pickup"), QT_TRANSLATE_NOOP("EditorPage", "flywheel teeth"))}),
         frame(QStringLiteral("LoadCurrent_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Load current"),
               {unitLine(QStringLiteral("CT_Prinary_Text"), QT_TRANSLATE_NOOP("EditorPage", "A")),
                unitLine(QStringLiteral("Gen_FullLoad_Text"), QT_TRANSLATE_NOOP("EditorPage", "A")),
                paramLine(QStringLiteral("OICurrent_Trip"))}),
-        frame(QStringLiteral("Sensing_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Sensing options"),
-              {unitLine(QStringLiteral("Generator"), QT_TRANSLATE_NOOP("EditorPage", "Poles")),
-               unitLine(QStringLiteral("Magnetic_pickup"), QT_TRANSLATE_NOOP("EditorPage", "flywheel teeth"))}),
         frame(QStringLiteral("Starting_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Starting options"),
               {paramLine(QStringLiteral("StartNum_Text")),
                selfLine(QStringLiteral("Check1")),

@@ -10,16 +10,21 @@
 #include "editor/pagelayout.h"
 #include "shell/language.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 using namespace rdx;
@@ -456,6 +461,51 @@ private slots:
             QWidget *p = tab2->widget(i);
             QVERIFY2(p->minimumSizeHint().width() <= 1280, qPrintable(tab2->tabText(i)));
         }
+    }
+
+    // Inside the main window (1200 wide on a 1280x800 screen) every page
+    // shows whole: no sideways scrolling, no label cut short, no frame that
+    // shows nothing but an empty box.
+    void pagesShowWholeInTheMainWindow()
+    {
+        page->resize(1190, 700);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        // Values as wide as the labels get.
+        QVERIFY(model->setValue(QStringLiteral("OICurrent_Trip"), 130));
+        model->setText(QStringLiteral("Gen_FullLoad_Text"), QStringLiteral("6000"));
+        QVERIFY(model->setValue(QStringLiteral("OICurrent_Trip"), 129));
+
+        std::function<void(QTabWidget *, const QString &)> visit = [&](QTabWidget *tabs, const QString &path) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QWidget *p = tabs->widget(i);
+                const QString where = path + QLatin1Char('/') + tabs->tabText(i);
+                if (auto *inner = qobject_cast<QTabWidget *>(p)) {
+                    visit(inner, where);
+                    continue;
+                }
+                QApplication::processEvents();
+                if (auto *area = qobject_cast<QScrollArea *>(p))
+                    QVERIFY2(area->widget()->minimumSizeHint().width() <= area->viewport()->width(), qPrintable(where));
+                for (QLabel *label : p->findChildren<QLabel *>()) {
+                    if (!label->isVisible() || label->wordWrap())
+                        continue;
+                    QVERIFY2(label->width() >= label->sizeHint().width(),
+                             qPrintable(where + QLatin1Char(' ') + label->objectName() + QLatin1Char(' ') + label->text()));
+                }
+                for (QGroupBox *box : p->findChildren<QGroupBox *>()) {
+                    if (!box->isVisible())
+                        continue;
+                    bool showsSomething = false;
+                    for (QWidget *w : box->findChildren<QWidget *>())
+                        showsSomething = showsSomething || w->isVisible();
+                    // The counter frames of "Engine  Run" are filled by the monitoring side.
+                    QVERIFY2(showsSomething || box->layout()->count() == 0, qPrintable(where + QLatin1Char(' ') + box->title()));
+                }
+            }
+        };
+        visit(page->SSTab2(), QString());
     }
 };
 
