@@ -85,7 +85,9 @@ QString PortMap::entryName(int n) const
     const QString dev = device(n);
     if (dev.isEmpty())
         return com;
-    const QString name = QFileInfo(dev).fileName();
+    // Below /dev the path says what the device is ("ttyUSB0", "pts/4");
+    // elsewhere (a link made for the simulator, say) the file name does.
+    const QString name = dev.startsWith(QLatin1String("/dev/")) ? dev.mid(5) : QFileInfo(dev).fileName();
     if (name == com)
         return com;
     return QStringLiteral("%1 (%2)").arg(com, name);

@@ -31,7 +31,7 @@ public:
     const QStringList &devices() const { return m_devices; }
 
     // The list entry of port n: "COM3", or "COM1 (ttyUSB0)" when the device
-    // is not itself called COMn.
+    // is not itself called COMn ("COM2 (pts/4)" for /dev/pts/4).
     QString entryName(int n) const;
 
 private:

@@ -52,13 +52,14 @@ void TstPorts::portNumberFromEntry()
 
 void TstPorts::entryNames()
 {
-    const PortMap map({"/dev/ttyUSB0", "/dev/COM2", "/dev/pts/4"});
+    const PortMap map({"/dev/ttyUSB0", "/dev/COM2", "/dev/pts/4", "/tmp/rdx-sim"});
     QCOMPARE(map.entryName(1), QStringLiteral("COM1 (ttyUSB0)"));
     QCOMPARE(map.entryName(2), QStringLiteral("COM2"));
-    QCOMPARE(map.entryName(3), QStringLiteral("COM3 (4)"));
+    QCOMPARE(map.entryName(3), QStringLiteral("COM3 (pts/4)"));
+    QCOMPARE(map.entryName(4), QStringLiteral("COM4 (rdx-sim)"));
     QCOMPARE(map.device(3), QStringLiteral("/dev/pts/4"));
     QVERIFY(map.device(0).isEmpty());
-    QVERIFY(map.device(4).isEmpty());
+    QVERIFY(map.device(5).isEmpty());
 }
 
 void TstPorts::mapFromListAndEnvironment()
