@@ -26,7 +26,7 @@ struct Control {
     const ParamDef *def = nullptr;
     int value = 0;
     int min = 0;
-    int max = 0;
+    int max = 0;         // not used by lists: their range is their entries
     QString text;        // text boxes
     QStringList entries; // lists
 };
@@ -193,7 +193,6 @@ struct ConfigModel::Private {
 
         Control &senders = controls[QStringLiteral("Edit_Aux1_Combo(1)")];
         senders.entries = lists::auxSenderEntries(kind);
-        senders.max = int(senders.entries.size()) - 1;
         senders.value = lists::auxSenderSelection(kind);
         emit q->controlChanged(QStringLiteral("Edit_Aux1_Combo(1)"));
 
@@ -518,7 +517,6 @@ void ConfigModel::fillLists()
         if (c.def->kind != ControlKind::List)
             continue;
         c.entries = lists::entries(s(c.def->name));
-        c.max = int(c.entries.size()) - 1;
         c.value = -1;
         emit controlChanged(s(c.def->name));
     }
