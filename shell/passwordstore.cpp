@@ -47,12 +47,18 @@ QList<QByteArray> splitLines(const QByteArray &bytes, int maxLines)
     return out;
 }
 
-QList<QByteArray> readLines(const QString &path, int count)
+// The first count lines of a file; missing lines (or a missing file) are
+// empty. *readable becomes false when the file exists but cannot be read: its
+// lines are then unknown, which is not the same as empty.
+QList<QByteArray> readLines(const QString &path, int count, bool *readable = nullptr)
 {
     QList<QByteArray> lines;
     QFile f(path);
-    if (f.open(QIODevice::ReadOnly))
+    const bool ok = f.open(QIODevice::ReadOnly) || !f.exists();
+    if (f.isOpen())
         lines = splitLines(f.readAll(), count);
+    if (readable)
+        *readable = ok;
     while (lines.size() < count)
         lines.append(QByteArray());
     return lines;
@@ -131,8 +137,11 @@ QList<QByteArray> PasswordStore::lines() const { return readLines(path(), 3); }
 
 QByteArray PasswordStore::masterHash(int which) const
 {
-    const QByteArray stored = readLines(mastersPath(), 2).at(which - 1);
-    if (!stored.isEmpty())
+    bool readable = true;
+    const QByteArray stored = readLines(mastersPath(), 2, &readable).at(which - 1);
+    // An unreadable file may hold a replacement: the built-in value does not
+    // stand in for it (an empty hash matches no typed master password).
+    if (!stored.isEmpty() || !readable)
         return stored;
     // The built-in value, hashed once per run.
     static QByteArray builtIn[2];
@@ -163,12 +172,15 @@ int PasswordStore::login(const QString &typed) const
             registerInSetupLog();
         writeAtomically(path(), QByteArray());
     }
-    const QList<QByteArray> stored = lines();
-    if (matches(stored[2], typed))
+    // A file that exists but cannot be read has unknown lines, not empty
+    // ones: they let nobody in (the empty password included).
+    bool readable = true;
+    const QList<QByteArray> stored = readLines(path(), 3, &readable);
+    if (readable && matches(stored[2], typed))
         return 3;
-    if (matches(stored[1], typed))
+    if (readable && matches(stored[1], typed))
         return 2;
-    if (matches(stored[0], typed))
+    if (readable && matches(stored[0], typed))
         return 1;
     // The master passwords are never empty, so an empty password stops here.
     if (typed.isEmpty())
@@ -188,7 +200,11 @@ bool PasswordStore::changePassword(int role, const QString &password) const
     const QByteArray hash = hashPassword(password, &ok);
     if (!ok)
         return false;
-    QList<QByteArray> stored = lines();
+    // The other two lines are kept: never replace a file that cannot be read.
+    bool readable = true;
+    QList<QByteArray> stored = readLines(path(), 3, &readable);
+    if (!readable)
+        return false;
     stored[role - 1] = hash;
     return writeAtomically(path(), stored[0] + kCrLf + stored[1] + kCrLf + stored[2] + kCrLf + filler() + kCrLf);
 }
@@ -201,7 +217,10 @@ bool PasswordStore::setMasterPassword(int which, const QString &password) const
     const QByteArray hash = hashPassword(password, &ok);
     if (!ok)
         return false;
-    QList<QByteArray> stored = readLines(mastersPath(), 2);
+    bool readable = true;
+    QList<QByteArray> stored = readLines(mastersPath(), 2, &readable);
+    if (!readable)
+        return false;
     stored[which - 1] = hash;
     return writeAtomically(mastersPath(), stored[0] + kCrLf + stored[1] + kCrLf);
 }

@@ -39,7 +39,9 @@ public:
     // installation (pw.dat missing, ST6UNST.LOG present) registers pw.dat in
     // the setup log; creates an empty pw.dat when missing; then compares with
     // line 3, line 2, line 1, master 1 and master 2 and returns the level of
-    // the first match (3, 2, 1, 4, 5), or 0 when nothing matches.
+    // the first match (3, 2, 1, 4, 5), or 0 when nothing matches. A pw.dat
+    // that exists but cannot be read matches nothing (only the masters are
+    // left); likewise an unreadable masters.dat replaces both masters by none.
     int login(const QString &typed) const;
 
     // The first three lines of pw.dat as stored, without line ends; a missing
@@ -48,7 +50,8 @@ public:
 
     // Replaces the line of role 1..3 with the hash of password (empty password:
     // empty line), keeps the other two lines byte for byte (empty when the
-    // file has gone) and writes fresh filler. False when nothing was written.
+    // file has gone) and writes fresh filler. False when nothing was written,
+    // also when the file exists but cannot be read.
     bool changePassword(int role, const QString &password) const;
 
     // Replaces master password 1 or 2 by storing its hash in masters.dat; an

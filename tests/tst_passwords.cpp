@@ -6,7 +6,9 @@
 #include "shell/passwordstore.h"
 #include "support/scriptedprompt.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +73,7 @@ private slots:
     void loginLevel_data();
     void loginLevel();
     void storedPlainTextIsNotAPassword();
+    void unreadableFileLetsNobodyIn();
     void changeKeepsOtherLinesByteForByte_data();
     void changeKeepsOtherLinesByteForByte();
     void changeAfterFileRemoved();
@@ -150,6 +153,26 @@ void TestPasswords::storedPlainTextIsNotAPassword()
     QCOMPARE(m_store->login("eng"), 0);
     QCOMPARE(m_store->login("opr"), 0);
     QCOMPARE(m_store->login(""), 0);
+}
+
+void TestPasswords::unreadableFileLetsNobodyIn()
+{
+    // A pw.dat that cannot be read (here a folder in its place, which stops
+    // root as well as anyone) has unknown lines, not empty ones: the empty
+    // password must not open the engineer level, and a change must not
+    // replace the lines it could not read. The masters still work.
+    QVERIFY(QDir(m_dir->path()).mkdir("pw.dat"));
+    QCOMPARE(m_store->login(""), 0);
+    QCOMPARE(m_store->login("RDXSU"), 4);
+    QVERIFY(!m_store->changePassword(1, "op"));
+    QVERIFY(QFileInfo(m_store->path()).isDir());
+
+    // An unreadable masters.dat may hold replacements: the built-in values
+    // do not stand in for them.
+    QVERIFY(QDir(m_dir->path()).mkdir("masters.dat"));
+    QCOMPARE(m_store->login("RDXSU"), 0);
+    QCOMPARE(m_store->login("RDXADM"), 0);
+    QVERIFY(!m_store->setMasterPassword(1, "NEWMASTER"));
 }
 
 void TestPasswords::changeKeepsOtherLinesByteForByte_data()
