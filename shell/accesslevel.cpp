@@ -5,8 +5,6 @@
 namespace rdx {
 
 namespace {
-int g_level = LevelNone;
-
 // One row per level 1..5.
 const LevelRules kRules[] = {
     {2, {0, 1, 4}, false}, // operator: watch the module and pick the port only
@@ -25,9 +23,6 @@ const char *const kNames[] = {
     QT_TRANSLATE_NOOP("AccessLevel", "Superuser"),
 };
 } // namespace
-
-int accessLevel() { return g_level; }
-void setAccessLevel(int level) { g_level = level; }
 
 LevelRules levelRules(int level)
 {

@@ -17,10 +17,6 @@ enum AccessLevel : int {
     LevelSuperuser2 = 5,
 };
 
-// The program-wide level, set once by the login.
-int accessLevel();
-void setAccessLevel(int level);
-
 // What a level gets in the main window (page numbers of SSTab1).
 struct LevelRules {
     int startPage;

@@ -1,7 +1,6 @@
 #include "shell/app.h"
 
 #include "link/serialports.h"
-#include "shell/accesslevel.h"
 #include "shell/datafolder.h"
 #include "shell/frmaccess.h"
 #include "shell/frmmain.h"
@@ -44,8 +43,6 @@ int runApplication(const ShellOptions &options)
             return 0; // "&EXIT": the program ends without the main window
         level = login.level();
     }
-    setAccessLevel(level);
-
     FrmMain main(FrmMain::Options{ports, folder, level});
     main.load();
     main.show();

@@ -73,7 +73,7 @@ ConfigManagerPage::ConfigManagerPage(ConfigModel &model, ConfigTransfers &transf
     row->addStretch();
 
     connect(m_read, &QPushButton::clicked, &transfers, [&transfers] { transfers.readFromController(); });
-    connect(m_write, &QPushButton::clicked, &transfers, [&transfers] { transfers.writeToController(accessLevel()); });
+    connect(m_write, &QPushButton::clicked, &transfers, [this, &transfers] { transfers.writeToController(m_level); });
     connect(m_save, &QPushButton::clicked, &transfers, [&transfers] { transfers.saveToDisk(); });
     connect(m_load, &QPushButton::clicked, &transfers, [&transfers] { transfers.loadFromDisk(); });
     connect(m_exit, &QPushButton::clicked, this, &ConfigManagerPage::exitRequested);
@@ -86,7 +86,11 @@ ConfigManagerPage::ConfigManagerPage(ConfigModel &model, ConfigTransfers &transf
     showLabel(QStringLiteral("FileLoad_Label"));
 }
 
-void ConfigManagerPage::setAccessText(const QString &text) { m_accessLabel->setText(text); }
+void ConfigManagerPage::setAccessLevel(int level)
+{
+    m_level = level;
+    m_accessLabel->setText(levelName(level));
+}
 
 void ConfigManagerPage::setCommandsEnabled(bool enabled)
 {

@@ -19,7 +19,9 @@ class ConfigManagerPage : public QWidget {
 public:
     ConfigManagerPage(ConfigModel &model, ConfigTransfers &transfers, QWidget *parent = nullptr);
 
-    void setAccessText(const QString &text);
+    // The level of the login: its name in "Access level", and the level the
+    // write runs at.
+    void setAccessLevel(int level);
 
 signals:
     // "Exit program": the main window asks for confirmation.
@@ -30,6 +32,7 @@ private:
     void showLabel(const QString &label);
 
     ConfigModel &m_model;
+    int m_level = 0;
     QPushButton *m_read;
     QPushButton *m_write;
     QPushButton *m_save;

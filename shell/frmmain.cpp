@@ -132,7 +132,7 @@ void FrmMain::applyAccessLevel()
         m_tab1->setTabVisible(page, allowed);
     }
     m_setup->setPasswordGroupVisible(rules.passwordGroup);
-    m_configManager->setAccessText(levelName(m_options.accessLevel));
+    m_configManager->setAccessLevel(m_options.accessLevel);
 }
 
 void FrmMain::SSTab1_Click()

@@ -36,6 +36,8 @@ private slots:
     void pageChangePort_data();
     void pageChangePort();
     void passwordButtonChangesItsLine();
+    void writeCommandRunsAtTheLoginLevel_data();
+    void writeCommandRunsAtTheLoginLevel();
     void exitCancelChangesNothing_data();
     void exitCancelChangesNothing();
     void exitOkEndsProgram(); // last: it ends the event loop
@@ -205,6 +207,31 @@ void TestMainWindow::passwordButtonChangesItsLine()
     QCOMPARE(after[2], before[2]);
     QVERIFY(rdx::PasswordStore::matches(after[1], "tech-new"));
     QCOMPARE(store.login("tech-new"), 2);
+}
+
+void TestMainWindow::writeCommandRunsAtTheLoginLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("register355"); // after the write
+    QTest::newRow("engineer: 355 not sent") << 3 << 11;
+    QTest::newRow("superuser: 355 preset to 0") << 4 << 0;
+}
+
+void TestMainWindow::writeCommandRunsAtTheLoginLevel()
+{
+    QFETCH(int, level);
+    QFETCH(int, register355);
+    rdx::ModuleSimulator sim;
+    QString error;
+    if (!sim.start(&error))
+        QSKIP(qPrintable("no pseudo-terminal: " + error));
+    sim.setHoldingRegister(355, 11);
+
+    // "Write to controller" writes at the level this window was opened with.
+    auto w = makeMain(level, {sim.devicePath()});
+    w->findChild<QPushButton *>("Write_Command")->click();
+    QCOMPARE(int(sim.holdingRegister(355)), register355);
+    QVERIFY(m_prompt->records.isEmpty());
 }
 
 void TestMainWindow::exitCancelChangesNothing_data()
