@@ -2,12 +2,15 @@
 // level of an accepted password, and the start of the program through it
 // ("&EXIT" ends without a main window; a password opens it).
 #include "shell/app.h"
+#include "shell/commandline.h"
+#include "shell/datafolder.h"
 #include "shell/frmaccess.h"
 #include "shell/language.h"
 #include "shell/passwordstore.h"
 #include "support/scriptedprompt.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,8 +88,13 @@ private slots:
     void wrongPassword_data();
     void wrongPassword();
     void passwordFieldMasked();
+    void exitEndsWithoutMainWindow_data();
     void exitEndsWithoutMainWindow();
     void loginOpensMainWindow();
+    void commandLine_data();
+    void commandLine();
+    void portOptionIsCom1();
+    void dataFolderPrecedence();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -200,15 +208,28 @@ void TestLogin::passwordFieldMasked()
     QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
 }
 
+void TestLogin::exitEndsWithoutMainWindow_data()
+{
+    QTest::addColumn<bool>("escapeKey");
+    QTest::newRow("&EXIT") << false;
+    QTest::newRow("Escape") << true;
+}
+
 void TestLogin::exitEndsWithoutMainWindow()
 {
+    QFETCH(bool, escapeKey);
     rdx::test::ScriptedPrompt prompt;
     ShowWatcher watcher;
     qApp->installEventFilter(&watcher);
-    // A password is typed but "&EXIT" pressed: nothing is checked, nothing opens.
-    whenLoginShown([](FrmAccess *login) {
-        login->findChild<QLineEdit *>("txtPassword")->setText("");
-        login->findChild<QPushButton *>("cmdCancel")->click();
+    // The empty password (which would let the engineer in) is typed, but
+    // "&EXIT" or Escape pressed: nothing is checked, nothing opens.
+    whenLoginShown([escapeKey](FrmAccess *login) {
+        auto *field = login->findChild<QLineEdit *>("txtPassword");
+        field->setText("");
+        if (escapeKey)
+            QTest::keyClick(field, Qt::Key_Escape);
+        else
+            login->findChild<QPushButton *>("cmdCancel")->click();
     });
     rdx::ShellOptions options;
     options.dataDir = m_dir->path();
@@ -257,6 +278,75 @@ void TestLogin::loginOpensMainWindow()
     QVERIFY(!prompt.records.isEmpty());
     QCOMPARE(prompt.records.last().text, QStringLiteral("Do you make sure to exit?"));
     QVERIFY(QFile::exists(PasswordStore(m_dir->path()).path()));
+}
+
+void TestLogin::commandLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("simulate");
+    QTest::addColumn<QString>("dataDir");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("setMaster");
+
+    QTest::newRow("nothing") << QStringList{} << true << "" << false << "" << "" << 0;
+    QTest::newRow("--port") << QStringList{"--port", "/dev/ttyUSB0"} << true << "/dev/ttyUSB0" << false << "" << ""
+                            << 0;
+    QTest::newRow("--simulate --lang en") << QStringList{"--simulate", "--lang", "en"} << true << "" << true << ""
+                                          << "en" << 0;
+    QTest::newRow("--data-dir --lang ZH") << QStringList{"--data-dir", "/srv/rdx", "--lang", "ZH"} << true << ""
+                                          << false << "/srv/rdx" << "zh" << 0;
+    QTest::newRow("--set-master 2") << QStringList{"--set-master", "2"} << true << "" << false << "" << "" << 2;
+    QTest::newRow("--lang fr") << QStringList{"--lang", "fr"} << false << "" << false << "" << "fr" << 0;
+    QTest::newRow("--set-master 3") << QStringList{"--set-master", "3"} << false << "" << false << "" << "" << 0;
+    QTest::newRow("--port with --simulate") << QStringList{"--simulate", "--port", "/dev/ttyS0"} << false
+                                            << "/dev/ttyS0" << true << "" << "" << 0;
+    QTest::newRow("stray argument") << QStringList{"/dev/ttyS0"} << false << "" << false << "" << "" << 0;
+}
+
+void TestLogin::commandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, ok);
+    QFETCH(QString, port);
+    QFETCH(bool, simulate);
+    QFETCH(QString, dataDir);
+    QFETCH(QString, lang);
+    QFETCH(int, setMaster);
+
+    const rdx::ShellOptions o = rdx::parseCommandLine(QStringList{"rdx450"} + args);
+    QCOMPARE(o.ok, ok);
+    QCOMPARE(o.error.isEmpty(), ok);
+    QCOMPARE(o.port, port);
+    QCOMPARE(o.simulate, simulate);
+    QCOMPARE(o.dataDir, dataDir);
+    QCOMPARE(o.lang, lang);
+    QCOMPARE(o.setMaster, setMaster);
+}
+
+void TestLogin::portOptionIsCom1()
+{
+    // The --port device is COM1; the machine's other devices follow once.
+    QCOMPARE(rdx::portDevices("/dev/ttyUSB0", {"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyS1"}),
+             QStringList({"/dev/ttyUSB0", "/dev/ttyS0", "/dev/ttyS1"}));
+    QCOMPARE(rdx::portDevices("", {"/dev/ttyS0"}), QStringList{"/dev/ttyS0"});
+}
+
+void TestLogin::dataFolderPrecedence()
+{
+    const QString option = m_dir->filePath("option");
+    const QString env = m_dir->filePath("env");
+    qputenv("RDX450_DATA_DIR", env.toUtf8());
+    rdx::setDataFolderOverride(option);
+    QCOMPARE(rdx::dataFolder(), option); // --data-dir first, created when missing
+    QVERIFY(QFileInfo(option).isDir());
+    rdx::setDataFolderOverride(QString());
+    QCOMPARE(rdx::dataFolder(), env); // then the environment
+    QVERIFY(QFileInfo(env).isDir());
+    qunsetenv("RDX450_DATA_DIR");
+    // Then the program's folder, as here, where it may be written.
+    QCOMPARE(rdx::dataFolder(), QCoreApplication::applicationDirPath());
 }
 
 QTEST_MAIN(TestLogin)
