@@ -62,6 +62,13 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     connect(m_setup, &SetupPage::passwordChangeRequested, this, &FrmMain::changePassword);
     // Every page change, by the user or by code.
     connect(m_tab1, &QTabWidget::currentChanged, this, &FrmMain::SSTab1_Click);
+    // "Engine  Run" and "Speed Control" show live readings: reaching them
+    // starts the poll tick, which reconnects by itself when the port is shut.
+    // Leaving them for another inner page does not stop it.
+    connect(m_editor, &EditorPage::innerPageChanged, this, [this](int inner) {
+        if (inner == 5 || inner == 7)
+            m_sampleTimer->start();
+    });
 }
 
 FrmMain::~FrmMain()

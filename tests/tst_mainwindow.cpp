@@ -35,6 +35,7 @@ private slots:
     void loadingSequence();
     void pageChangePort_data();
     void pageChangePort();
+    void innerPageStartsPolling();
     void passwordButtonChangesItsLine();
     void writeCommandRunsAtTheLoginLevel_data();
     void writeCommandRunsAtTheLoginLevel();
@@ -178,6 +179,25 @@ void TestMainWindow::pageChangePort()
     QCOMPARE(w->link().isOpen(), portOpen);
     // The calibration tick runs exactly on Adjust.
     QCOMPARE(w->TmrAdjust()->isActive(), page == 4);
+}
+
+void TestMainWindow::innerPageStartsPolling()
+{
+    auto w = makeMain(5);
+    w->SSTab1()->setCurrentIndex(1);
+    QTabWidget *inner = w->editorPage()->SSTab2();
+    QVERIFY(!w->Sample_Timer()->isActive());
+    inner->setCurrentIndex(3);
+    QVERIFY(!w->Sample_Timer()->isActive());
+    inner->setCurrentIndex(7); // "Speed Control"
+    QVERIFY(w->Sample_Timer()->isActive());
+    inner->setCurrentIndex(0); // another inner page keeps it running
+    QVERIFY(w->Sample_Timer()->isActive());
+    w->SSTab1()->setCurrentIndex(0); // a page change to an idle page stops it
+    QVERIFY(!w->Sample_Timer()->isActive());
+    w->SSTab1()->setCurrentIndex(1);
+    inner->setCurrentIndex(5); // "Engine  Run"
+    QVERIFY(w->Sample_Timer()->isActive());
 }
 
 void TestMainWindow::passwordButtonChangesItsLine()
