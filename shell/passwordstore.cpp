@@ -64,14 +64,18 @@ QList<QByteArray> readLines(const QString &path, int count, bool *readable = nul
     return lines;
 }
 
+enum class Access { OwnerOnly, AsBefore };
+
 // Replaces path with bytes in one step: the old content stays whole if
-// anything fails. The new file is readable and writable by its owner only.
-bool writeAtomically(const QString &path, const QByteArray &bytes)
+// anything fails. Our own files become readable and writable by their owner
+// only; a file of the installer keeps the permissions it had.
+bool writeAtomically(const QString &path, const QByteArray &bytes, Access access = Access::OwnerOnly)
 {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (access == Access::OwnerOnly)
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();
         return false;
@@ -162,7 +166,7 @@ void PasswordStore::registerInSetupLog() const
         out += line + kCrLf;
     // The private-file line of an installer log, with the native path of pw.dat.
     out += "ACTION: PrivateFile:  \"" + QDir::toNativeSeparators(path()).toUtf8() + "\"" + kCrLf;
-    writeAtomically(setupLogPath(), out);
+    writeAtomically(setupLogPath(), out, Access::AsBefore);
 }
 
 int PasswordStore::login(const QString &typed) const

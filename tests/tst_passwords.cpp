@@ -262,6 +262,14 @@ void TestPasswords::filesAreOwnerOnly()
     QCOMPARE(fileMode(m_store->path()), 0600);
     QVERIFY(m_store->setMasterPassword(2, "OTHER"));
     QCOMPARE(fileMode(m_store->mastersPath()), 0600);
+    // The installer's setup log is not ours: registering pw.dat in it keeps
+    // its permissions.
+    QVERIFY(QFile::remove(m_store->path()));
+    writeRaw(m_store->setupLogPath(), "line\r\n");
+    QCOMPARE(fileMode(m_store->setupLogPath()), 0644);
+    m_store->login("");
+    QVERIFY(readRaw(m_store->setupLogPath()).contains("PrivateFile"));
+    QCOMPARE(fileMode(m_store->setupLogPath()), 0644);
     // A file that someone made readable to all is tightened by the next write.
     QVERIFY(QFile::setPermissions(m_store->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
     QVERIFY(m_store->changePassword(1, "op"));
