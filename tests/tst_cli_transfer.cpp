@@ -126,12 +126,13 @@ private slots:
             QCOMPARE(w.slave, 0);
         QCOMPARE(target->sim().moduleAddress(), 9);
 
-        // Without --slave the write probes the file's address, finds no module
-        // there and says so.
+        // The source answers at 9: probed at 3 it stays silent, and the write
+        // says so and sends nothing.
         const CliRun again = runCli({QStringLiteral("--port"), source->devicePath(), QStringLiteral("write-config"), file,
                                      QStringLiteral("--slave"), QStringLiteral("3")});
         QCOMPARE(again.exitCode, 1);
         QVERIFY2(again.err.contains(QStringLiteral("does not answer at address 3")), qPrintable(again.err));
+        QVERIFY(source->writes().isEmpty());
     }
 
     void readFailsCleanly_data()

@@ -4,6 +4,7 @@
 // ScriptedPrompt; nothing waits on a click.
 #include "config/configmodel.h"
 #include "config/deliverdialog.h"
+#include "config/reminder.h"
 #include "config/session.h"
 #include "config/transfers.h"
 #include "curves/sendercurvetable.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -509,6 +511,40 @@ private slots:
         for (auto *d : window->findChildren<DeliverDialog *>())
             QVERIFY(!d->isVisible()); // closed at 100 %
         QVERIFY(window->isEnabled());
+    }
+
+    // The progress dialog and the hint caption themselves in the language of
+    // the login.
+    void dialogTexts_data()
+    {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QStringList>("deliver"); // caption, heading, text, percentage, button
+        QTest::addColumn<QStringList>("reminder"); // caption, line
+        QTest::newRow("en") << false
+                            << QStringList{"File transfer progress", "Write progress", "Have already completed", "0%",
+                                           "Cancel"}
+                            << QStringList{"HINT", "Write the config successfully!"};
+        QTest::newRow("zh") << true << QStringList{"文件传送进程", "写入进程", "已经完成", "0%", "取消"}
+                            << QStringList{"提示", "写入完成"};
+    }
+    void dialogTexts()
+    {
+        QFETCH(bool, chinese);
+        QFETCH(QStringList, deliver);
+        QFETCH(QStringList, reminder);
+        if (chinese)
+            QVERIFY(setLanguage(Language::Chinese));
+        DeliverDialog d;
+        auto *heading = d.findChild<QGroupBox *>();
+        QVERIFY(heading);
+        const QStringList shownByDialog{d.windowTitle(), heading->title(),
+                                        d.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+                                        d.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                                        d.findChild<QPushButton *>(QStringLiteral("CancelButton"))->text()};
+        QCOMPARE(shownByDialog, deliver);
+        Reminder r;
+        QCOMPARE((QStringList{r.windowTitle(), r.findChild<QLabel *>(QStringLiteral("Label110"))->text()}), reminder);
+        QCOMPARE(r.timer()->interval(), 1000);
     }
 
     void earlyEndsGiveTheWindowBack_data()
