@@ -117,6 +117,7 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
                 note->setWordWrap(true);
                 grid->addWidget(note, gridRow, 0, 1, -1);
                 column += 1;
+                showsARow = true;
                 continue;
             }
             ParamRow *row = makeRow(cell, owner);

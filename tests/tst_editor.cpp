@@ -263,6 +263,20 @@ private slots:
         }
     }
 
+    // The overcurrent label turns red when the full load changes through its
+    // spin buttons and black again when the percentage changes.
+    void overcurrentLabelColour()
+    {
+        auto *label = widget<QLabel>(QStringLiteral("OICurrent_Trip_Label"));
+        auto colour = [label] { return label->palette().color(QPalette::WindowText); };
+        widget(QStringLiteral("Gen_FullLoad_UpDown"))->findChildren<QToolButton *>().constLast()->click();
+        QCOMPARE(label->text(), model->labelText(QStringLiteral("OICurrent_Trip_Label")));
+        QCOMPARE(colour(), QColor(Qt::red));
+        widget<QScrollBar>(QStringLiteral("OICurrent_Trip"))->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(label->text(), model->labelText(QStringLiteral("OICurrent_Trip_Label")));
+        QCOMPARE(colour(), QColor(Qt::black));
+    }
+
     void option_clickOnSelectedKeepsIt()
     {
         auto *o1 = widget<QRadioButton>(QStringLiteral("Option1"));
