@@ -16,6 +16,7 @@ ListRow::ListRow(ConfigModel &model, const QString &control, QObject *parent)
     m_combo->setEditable(false);
     m_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_combo->setMinimumContentsLength(12);
+    guardWheel(m_combo);
     // activated() comes from the user only; selections made from code reach
     // the widget through refresh().
     connect(m_combo, &QComboBox::activated, this, &ListRow::userSelected);

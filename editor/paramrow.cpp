@@ -3,6 +3,7 @@
 #include "config/configmodel.h"
 #include "config/paramtable.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QWidget>
 
@@ -24,6 +25,32 @@ bool ParamRow::rowVisible() const
     if (m_def && m_def->hidden)
         return false;
     return m_model.isVisible(m_control);
+}
+
+namespace {
+class WheelGuard final : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Wheel) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (!w->hasFocus()) {
+                // Not ours to take: the event goes on to the parents, and the
+                // page scrolls.
+                event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+} // namespace
+
+void ParamRow::guardWheel(QWidget *control)
+{
+    static WheelGuard guard;
+    control->setFocusPolicy(Qt::StrongFocus);
+    control->installEventFilter(&guard);
 }
 
 void ParamRow::applyState(const QList<QWidget *> &widgets) const

@@ -50,6 +50,10 @@ protected:
     // hidden but keeps binding its value.
     void applyState(const QList<QWidget *> &widgets) const;
     bool rowVisible() const;
+    // A value control under a scrolling page changes only by the wheel when
+    // the user has given it the focus: a wheel turn meant to scroll the page
+    // must not move a bar or a list it happens to pass over.
+    static void guardWheel(QWidget *control);
 
     ConfigModel &m_model;
     const QString m_control;

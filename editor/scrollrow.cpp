@@ -25,6 +25,7 @@ ScrollRow::ScrollRow(ConfigModel &model, const QString &control, QObject *parent
     m_bar->setSingleStep(1);
     m_bar->setTracking(false); // dragging: the value follows on release
     m_bar->setMinimumWidth(160);
+    guardWheel(m_bar);
     connect(m_bar, &QScrollBar::valueChanged, this, &ScrollRow::userChanged);
 
     m_lower = new QLabel;

@@ -263,6 +263,36 @@ private slots:
         }
     }
 
+    // A wheel turn over a bar or a list the user has not focused scrolls the
+    // page and leaves the value alone; once focused, the wheel sets it.
+    void wheelChangesOnlyFocusedControls_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("scroll bar") << "Gens_LF_HScroll";
+        QTest::newRow("list") << "Edit_Misc_ACsys_Combo";
+    }
+    void wheelChangesOnlyFocusedControls()
+    {
+        QFETCH(QString, control);
+        QWidget *w = widget(control);
+        QVERIFY(w);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        auto turn = [w] {
+            // One notch down: lists step to the next entry, bars step down.
+            QWheelEvent wheel(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(w, &wheel);
+        };
+        const int before = model->value(control);
+        turn();
+        QCOMPARE(model->value(control), before);
+        w->setFocus();
+        QTRY_VERIFY(w->hasFocus());
+        turn();
+        QVERIFY(model->value(control) != before);
+    }
+
     // The overcurrent label turns red when the full load changes through its
     // spin buttons and black again when the percentage changes.
     void overcurrentLabelColour()
