@@ -19,6 +19,9 @@ QPushButton *command(const char *name, const QString &text, QWidget *parent)
     auto *b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setMinimumWidth(200);
+    // Enter presses the focused command, as Space does (outside a dialog a
+    // push button ignores Enter unless told otherwise).
+    b->setAutoDefault(true);
     return b;
 }
 

@@ -56,6 +56,7 @@ SetupPage::SetupPage(QWidget *parent) : QWidget(parent)
     for (int role = 1; role <= 3; ++role) {
         auto *b = new QPushButton(texts[role - 1], m_passwordGroup);
         b->setObjectName(QString::fromLatin1(names[role - 1]));
+        b->setAutoDefault(true); // Enter presses the focused button, as Space does
         buttons->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, role] { emit passwordChangeRequested(role); });
     }

@@ -41,6 +41,8 @@ private slots:
     void writeCommandRunsAtTheLoginLevel();
     void exitCancelChangesNothing_data();
     void exitCancelChangesNothing();
+    void enterPressesFocusedCommand_data();
+    void enterPressesFocusedCommand();
     void exitOkEndsProgram(); // last: it ends the event loop
 
 private:
@@ -300,6 +302,32 @@ void TestMainWindow::exitCancelChangesNothing()
     QVERIFY(w->TmrAdjust()->isActive());
     QVERIFY(!w->Sample_Timer()->isActive());
     QCOMPARE(w->findChild<QLabel *>("FileLoad_Label")->text(), fileLabel);
+}
+
+void TestMainWindow::enterPressesFocusedCommand_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message"); // what the command says with no module behind the port
+    QTest::newRow("Read from controller") << "Read_Command" << "Communication failure!";
+    QTest::newRow("Write to controller") << "Write_Command" << "The COM can't open!";
+    QTest::newRow("Exit program") << "Exit_Command" << "Do you make sure to exit?";
+}
+
+// A technician tabs to a command and presses Enter.
+void TestMainWindow::enterPressesFocusedCommand()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    auto w = makeMain(3);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto *b = w->findChild<QPushButton *>(button);
+    QVERIFY(b);
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Return);
+    QCOMPARE(m_prompt->records.size(), 1);
+    QCOMPARE(m_prompt->records.first().text, message);
+    QVERIFY(w->isVisible()); // the exit question was answered Cancel
 }
 
 void TestMainWindow::exitOkEndsProgram()
