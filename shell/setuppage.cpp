@@ -60,9 +60,11 @@ SetupPage::SetupPage(QWidget *parent) : QWidget(parent)
         buttons->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, role] { emit passwordChangeRequested(role); });
     }
+    // Aligned to the top rather than pushed up by a stretch: a stretch would
+    // make the frame, and with it the whole row, take half the page's height
+    // and spread the line settings beside it apart.
     auto *securityLayout = new QVBoxLayout(security);
-    securityLayout->addWidget(m_passwordGroup);
-    securityLayout->addStretch();
+    securityLayout->addWidget(m_passwordGroup, 0, Qt::AlignTop);
 
     auto *row = new QHBoxLayout;
     row->addWidget(comms, 1);

@@ -41,6 +41,7 @@ private slots:
     void writeCommandRunsAtTheLoginLevel();
     void exitCancelChangesNothing_data();
     void exitCancelChangesNothing();
+    void setupFramesKeepTheirHeight();
     void enterPressesFocusedCommand_data();
     void enterPressesFocusedCommand();
     void exitOkEndsProgram(); // last: it ends the event loop
@@ -302,6 +303,24 @@ void TestMainWindow::exitCancelChangesNothing()
     QVERIFY(w->TmrAdjust()->isActive());
     QVERIFY(!w->Sample_Timer()->isActive());
     QCOMPARE(w->findChild<QLabel *>("FileLoad_Label")->text(), fileLabel);
+}
+
+// The line settings stay one under the other at the top of the page; the
+// frames do not spread over the free height of a tall window.
+void TestMainWindow::setupFramesKeepTheirHeight()
+{
+    auto w = makeMain(3);
+    w->resize(1280, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->SSTab1()->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    auto *comms = w->findChild<QGroupBox *>("Frame2(81)");
+    auto *security = w->findChild<QGroupBox *>("Frame2(82)");
+    QVERIFY(comms && security);
+    const int natural = qMax(comms->sizeHint().height(), security->sizeHint().height());
+    QCOMPARE(comms->height(), natural);
+    QCOMPARE(security->height(), natural);
 }
 
 void TestMainWindow::enterPressesFocusedCommand_data()
