@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <poll.h>
+
 namespace rdx {
 
 // How a port that another program holds is told apart from one that is not
@@ -22,6 +24,18 @@ namespace rdx {
 static bool portIsHeld(QSerialPort::SerialPortError e)
 {
     return e == QSerialPort::PermissionError;
+}
+
+// True when the device behind an open port has hung up for good: a USB
+// adapter unplugged, the far end of a pseudo-terminal closed. Reads then
+// return end-of-file and the port's read notifier fires without end, so the
+// port must not stay open.
+static bool deviceHungUp(const QSerialPort &port)
+{
+    if (!port.isOpen() || port.handle() < 0)
+        return false;
+    pollfd p{port.handle(), POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 struct ControllerLink::Private {
@@ -58,6 +72,19 @@ ControllerLink::ControllerLink(QObject *parent) : QObject(parent), d(std::make_u
     d->rxdTimer->setTimerType(Qt::PreciseTimer);
     d->rxdTimer->setInterval(d->writeMs);
     connect(d->rxdTimer, &QTimer::timeout, this, [this] { d->timedOut = true; });
+    // A read error may mean the device has gone. The check and the close run
+    // queued, outside QSerialPort's own notification handler; closing ends a
+    // wait in progress (the transaction fails as on a closed port) and keeps
+    // the event loop from spinning on the dead descriptor between
+    // transactions. The next open-port operation opens the port again, or
+    // fails while the device is missing.
+    connect(
+        d->port, &QSerialPort::errorOccurred, this,
+        [this](QSerialPort::SerialPortError e) {
+            if ((e == QSerialPort::ReadError || e == QSerialPort::ResourceError) && deviceHungUp(*d->port))
+                closePort();
+        },
+        Qt::QueuedConnection);
 }
 
 ControllerLink::~ControllerLink()

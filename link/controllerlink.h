@@ -8,6 +8,8 @@
 // transaction can be in progress: a call made while another waits (a timer
 // tick or a click dispatched from the wait) is refused at once, returns false,
 // sends nothing and shows nothing. Callers that tick check busy() and skip.
+// A port whose device hangs up (adapter unplugged) is closed as soon as the
+// port reports it; a transaction waiting on it fails then.
 #include "link/serialports.h"
 
 #include <QByteArray>

@@ -42,6 +42,8 @@ private slots:
     void readFaults();
     void readNothingSentOnBadCount();
     void readClosedPort();
+    void deviceHangsUp_data();
+    void deviceHangsUp();
 
     void writeAcceptsAnyEightBytes();
     void writeRetryResendsSameFrame();
@@ -175,6 +177,40 @@ void TstTransactions::readClosedPort()
     // The open-port operation brings it back.
     QVERIFY(link->openPort());
     QVERIFY(link->Read(1, 3, 0, 52, 109));
+}
+
+void TstTransactions::deviceHangsUp_data()
+{
+    QTest::addColumn<bool>("duringRead");
+    QTest::newRow("while a read waits") << true;
+    QTest::newRow("while the port is idle") << false;
+}
+
+// The far end goes away (an adapter unplugged; here the module's pty is
+// closed): the port is closed instead of being left open on a descriptor that
+// reports end-of-file without end, which spun the CPU; a read waiting on it
+// fails without sitting out its time-out.
+void TstTransactions::deviceHangsUp()
+{
+    QFETCH(bool, duringRead);
+    link->setTimeouts(10000, 400);
+    const qint64 cpuBefore = cpuMs();
+    if (duringRead) {
+        sim->sim().setFault(Fault::NoAnswer);
+        connect(&sim->sim(), &ModuleSimulator::requestReceived, this,
+                [this] { QTimer::singleShot(50, this, [this] { sim->sim().stop(); }); });
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!link->Read(1, 3, 0, 52, 109));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    } else {
+        sim->sim().stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!link->isOpen(), 5000);
+    }
+    QVERIFY(!link->isOpen());
+    QVERIFY2(cpuMs() - cpuBefore < 500, qPrintable(QStringLiteral("CPU %1 ms").arg(cpuMs() - cpuBefore)));
+    // The device is gone: it cannot be opened again.
+    QVERIFY(!link->openPort());
 }
 
 void TstTransactions::writeAcceptsAnyEightBytes()
