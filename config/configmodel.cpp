@@ -231,10 +231,11 @@ struct ConfigModel::Private {
             q->setText(QStringLiteral("Soft_ADDR_TextBox"), QString::number(v));
         });
         handlers.insert(QStringLiteral("CT_Prinary_UpDown"), [this](int v) {
-            Control &full = controls[QStringLiteral("Gen_FullLoad_UpDown")];
-            full.max = v;
-            if (full.value > v)
-                full.value = v; // the spin keeps inside its range; its box keeps its text
+            // Only the range moves: the full-load spin keeps its value and its
+            // box its text until the box is next left, which holds the box to
+            // the new maximum and sets the spin from it, a change that
+            // rewrites the overcurrent label with the new full load.
+            controls[QStringLiteral("Gen_FullLoad_UpDown")].max = v;
             emit q->controlChanged(QStringLiteral("Gen_FullLoad_UpDown"));
         });
         handlers.insert(QStringLiteral("Gen_FullLoad_UpDown"), [this](int) { writeOvercurrentLabel(QColor(Qt::red)); });

@@ -198,6 +198,16 @@ void TestConfigModel::overcurrentLabelColour()
     QVERIFY(m.setValue("OICurrent_Trip", 100));
     QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("100%    499.0A"));
     QCOMPARE(m.labelColor("OICurrent_Trip_Label"), QColor(Qt::black));
+
+    // A CT primary lowered below the full load: once the full-load box is
+    // held to the new limit, the label shows that full load, in red.
+    m.setText("CT_Prinary_Text", QStringLiteral("200"));
+    m.leaveTextBox("CT_Prinary_Text");
+    m.setText("Gen_FullLoad_Text", QStringLiteral("200"));
+    m.leaveTextBox("Gen_FullLoad_Text");
+    QCOMPARE(m.value("Gen_FullLoad_UpDown"), 200);
+    QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("100%    200.0A"));
+    QCOMPARE(m.labelColor("OICurrent_Trip_Label"), QColor(Qt::red));
 }
 
 void TestConfigModel::crankDisconnectRule_data()
