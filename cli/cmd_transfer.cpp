@@ -147,6 +147,10 @@ int cmdWriteConfig(const QStringList &args)
         // No progress and no message: the module did not answer the probe.
         if (last < 0 && prompt.shown() == shownBefore)
             return fail(QStringLiteral("the module does not answer at address %1 (see --slave)").arg(model.moduleAddress()));
+        // No progress after a message: the port did not open, or the first
+        // register was given up.
+        if (last < 0)
+            return fail(QStringLiteral("nothing was written"));
         return fail(QStringLiteral("the configuration was not completely written"));
     }
     return 0;

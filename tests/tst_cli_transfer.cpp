@@ -179,22 +179,27 @@ private slots:
 
     void unansweredRegister_data()
     {
+        QTest::addColumn<int>("faultAt");
         QTest::addColumn<int>("retries");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<int>("lastRegister");
-        QTest::newRow("cancel at once") << 0 << 1 << 300;
-        QTest::newRow("two retries carry it") << 2 << 0 << 447;
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("cancel at once") << 300 << 0 << 1 << 300 << "the configuration was not completely written";
+        QTest::newRow("first register given up") << 256 << 0 << 1 << 256 << "nothing was written";
+        QTest::newRow("two retries carry it") << 300 << 2 << 0 << 447 << "";
     }
     void unansweredRegister()
     {
+        QFETCH(int, faultAt);
         QFETCH(int, retries);
         QFETCH(int, exitCode);
         QFETCH(int, lastRegister);
-        // The module misses register 300 twice, then answers again.
+        QFETCH(QString, summary);
+        // The module misses one register twice, then answers again.
         bool faulted = false;
         connect(&target->sim(), &ModuleSimulator::requestReceived, this,
-                [this, &faulted](const QByteArray &, int, int function, int address, int) {
-                    if (function == 6 && address == 300 && !faulted) {
+                [this, &faulted, faultAt](const QByteArray &, int, int function, int address, int) {
+                    if (function == 6 && address == faultAt && !faulted) {
                         faulted = true;
                         target->sim().setFault(ModuleSimulator::Fault::NoAnswer, 2);
                     }
@@ -208,6 +213,8 @@ private slots:
         const CliRun run = runCli(args);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.contains(QStringLiteral("Write error")), qPrintable(run.err));
+        if (!summary.isEmpty())
+            QVERIFY2(run.err.contains(summary), qPrintable(run.err));
         QCOMPARE(target->writes().last().address, lastRegister);
     }
 };
