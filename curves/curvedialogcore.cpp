@@ -86,6 +86,10 @@ void CurveDialogCore::build()
         auto *b = new QLineEdit(&m_dlg);
         b->setObjectName(indexed("Text1", i));
         b->setAlignment(Qt::AlignCenter);
+        // Resistances are typed as digits key by key; text composed by an
+        // input method would bypass the key filter.
+        b->setAttribute(Qt::WA_InputMethodEnabled, false);
+        b->setInputMethodHints(Qt::ImhDigitsOnly);
         m_boxes[i] = b;
         boxes << b;
     }
