@@ -4,9 +4,8 @@
 
 namespace rdx::cli {
 
-CliPrompt::CliPrompt(int retries) : m_retries(retries) { m_previous = setPrompt(this); }
+CliPrompt::CliPrompt(int retries) : m_retries(retries) {}
 
-CliPrompt::~CliPrompt() { setPrompt(m_previous); }
 
 UserPrompt::Answer CliPrompt::ask(Icon, Buttons buttons, const QString &title, const QString &text)
 {

@@ -11,7 +11,6 @@ namespace rdx::cli {
 class CliPrompt final : public UserPrompt {
 public:
     explicit CliPrompt(int retries = 0);
-    ~CliPrompt() override;
     CliPrompt(const CliPrompt &) = delete;
     CliPrompt &operator=(const CliPrompt &) = delete;
 
@@ -26,7 +25,6 @@ private:
     int m_retries;
     int m_shown = 0;
     Answer m_okCancel = Answer::Ok;
-    UserPrompt *m_previous = nullptr;
 };
 
 } // namespace rdx::cli

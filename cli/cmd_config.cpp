@@ -26,24 +26,14 @@ bool parseWithOut(QCommandLineParser &p, const QStringList &args, int &exitCode)
 // Loads a file into a model in its factory state; reports a failure and returns its exit code, or 0.
 int loadInto(ConfigModel &model, const QString &path)
 {
-    switch (loadConfigFile(model, path)) {
-    case ConfigModel::LoadResult::Decoded:
-        return 0;
-    case ConfigModel::LoadResult::WrongFile:
-        return fail(wrongFileText());
-    case ConfigModel::LoadResult::FieldOutOfRange:
-        return fail(QStringLiteral("%1: a field holds a number outside 0..65535").arg(path));
-    case ConfigModel::LoadResult::FileError:
-        break;
-    }
-    return fail(QStringLiteral("cannot read %1").arg(path));
+    const Outcome outcome = loadConfigFile(model, path);
+    return outcome == Outcome::Done ? 0 : fail(fileOutcomeText(outcome, path));
 }
 
 int save(const ConfigModel &model, const QString &path)
 {
-    if (!saveConfigFile(model, path))
-        return fail(QStringLiteral("cannot write %1").arg(path));
-    return 0;
+    const Outcome outcome = saveConfigFile(model, path);
+    return outcome == Outcome::Done ? 0 : fail(fileOutcomeText(outcome, path));
 }
 
 int runDefaults(const QStringList &args)

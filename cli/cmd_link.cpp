@@ -170,6 +170,7 @@ int runWrite(ControllerLink &link, const QCommandLineParser &p, int slave, int f
     if (!intOption(p, kRetries, 0, 1000, retries))
         return 2;
     CliPrompt prompt(retries);
+    link.setPrompt(&prompt);
     if (!link.WriteConfig_Value(quint8(slave), quint8(function), qint16(address), value)) {
         // The prompt has already said why, on one line.
         if (prompt.shown() == 0)

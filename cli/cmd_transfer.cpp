@@ -87,12 +87,14 @@ int cmdReadConfig(const QStringList &args)
     loadFactoryState(model);
     applySlave(model, slave, false);
     CliPrompt prompt(retries);
-    ConfigTransfers transfers(link, model, nullptr);
-    if (!transfers.readFromController())
+    link.setPrompt(&prompt);
+    ConfigTransfers transfers(link, model);
+    if (transfers.readFromController() != Outcome::Done)
         return fail(QStringLiteral("the configuration could not be read from %1").arg(p.value(kPort)));
     const QString path = p.value(kOut);
-    if (!transfers.saveToFile(path))
-        return fail(QStringLiteral("cannot write %1").arg(path));
+    const Outcome saved = transfers.saveToFile(path);
+    if (saved != Outcome::Done)
+        return fail(fileOutcomeText(saved, path));
     return 0;
 }
 
@@ -122,14 +124,18 @@ int cmdWriteConfig(const QStringList &args)
         return rc;
     loadFactoryState(model);
     CliPrompt prompt(retries);
-    ConfigTransfers transfers(link, model, nullptr);
+    link.setPrompt(&prompt);
+    ConfigTransfers transfers(link, model);
 
     const QString path = pos.at(1);
     if (!QFileInfo(path).isReadable())
         return fail(QStringLiteral("cannot read %1").arg(path));
     // A wrong file has been reported by the prompt (the load's own message).
-    if (!transfers.loadFromFile(path))
+    const Outcome loaded = transfers.loadFromFile(path);
+    if (loaded == Outcome::WrongFile)
         return fail(QStringLiteral("%1 was not loaded").arg(path));
+    if (loaded != Outcome::Done)
+        return fail(fileOutcomeText(loaded, path));
     // Loading makes the file's module address the one in use; --slave says
     // where the module answers now.
     applySlave(model, slave, true);
@@ -142,18 +148,19 @@ int cmdWriteConfig(const QStringList &args)
         err() << percent << "%\n";
         err().flush();
     });
-    const int shownBefore = prompt.shown();
-    if (!transfers.writeToController(level)) {
-        // No progress and no message: the module did not answer the probe.
-        if (last < 0 && prompt.shown() == shownBefore)
-            return fail(QStringLiteral("the module does not answer at address %1 (see --slave)").arg(model.moduleAddress()));
-        // No progress after a message: the port did not open, or the first
-        // register was given up.
+    switch (transfers.writeToController(level)) {
+    case Outcome::Done:
+        return 0;
+    case Outcome::NoAnswer:
+        return fail(QStringLiteral("the module does not answer at address %1 (see --slave)").arg(model.moduleAddress()));
+    case Outcome::PortNotOpen:
+        return fail(QStringLiteral("nothing was written"));
+    default:
+        // Given up at the first register, or later.
         if (last < 0)
             return fail(QStringLiteral("nothing was written"));
         return fail(QStringLiteral("the configuration was not completely written"));
     }
-    return 0;
 }
 
 Registrar regRead({"read-config", "Read the module's configuration into a file (--out FILE.Tqv).", cmdReadConfig});

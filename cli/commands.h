@@ -3,6 +3,7 @@
 // commands, registered at start-up. A command gets the whole argument list
 // (program name first) and parses it with its own QCommandLineParser, to
 // which addCommonOptions() adds the options every command understands.
+#include "config/outcome.h"
 #include <QCommandLineParser>
 #include <QStringList>
 #include <QTextStream>
@@ -38,6 +39,8 @@ QTextStream &err();
 // Prints "rdx450-cli: <message>" on stderr; returns the exit code 1 (2 for usage errors via usage()).
 int fail(const QString &message);
 int usage(const QString &message);
+// Why a file operation on path did not succeed, in the tool's words.
+QString fileOutcomeText(Outcome outcome, const QString &path);
 
 // Reads an integer option; on a bad number reports it and returns false.
 bool intOption(const QCommandLineParser &p, const QString &name, int lo, int hi, int &value);

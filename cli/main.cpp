@@ -1,4 +1,5 @@
 // rdx450-cli: scripting and diagnostics over the same code paths as the GUI.
+#include "config/configfile.h"
 #include "cli/commands.h"
 #include "shell/language.h"
 
@@ -42,6 +43,25 @@ int usage(const QString &message)
     out().flush();
     err() << "rdx450-cli: " << message << " (see rdx450-cli --help)" << Qt::endl;
     return 2;
+}
+
+QString fileOutcomeText(Outcome outcome, const QString &path)
+{
+    switch (outcome) {
+    case Outcome::WrongFile:
+        return wrongFileText();
+    case Outcome::ValueOutOfRange:
+        return QStringLiteral("%1: a field holds a number outside 0..65535").arg(path);
+    case Outcome::NotRegularFile:
+        return QStringLiteral("%1 is not a regular file").arg(path);
+    case Outcome::FileTooLarge:
+        return QStringLiteral("%1 is too large for a configuration file").arg(path);
+    case Outcome::NotANumber:
+    case Outcome::WriteFailed:
+        return QStringLiteral("cannot write %1").arg(path);
+    default:
+        return QStringLiteral("cannot read %1").arg(path);
+    }
 }
 
 void addCommonOptions(QCommandLineParser &p)

@@ -7,32 +7,38 @@
 
 namespace rdx {
 
-bool saveConfigFile(const ConfigModel &model, const QString &path)
+Outcome saveConfigFile(const ConfigModel &model, const QString &path)
 {
     QString text;
     if (!model.SaveConfigVal1(text))
-        return false;
+        return Outcome::NotANumber;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return Outcome::WriteFailed;
     const QByteArray bytes = text.toLatin1() + "\r\n";
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
-        return false;
+        return Outcome::WriteFailed;
     }
-    return file.commit();
+    return file.commit() ? Outcome::Done : Outcome::WriteFailed;
 }
 
-ConfigModel::LoadResult loadConfigFile(ConfigModel &model, const QString &path)
+Outcome loadConfigFile(ConfigModel &model, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return ConfigModel::LoadResult::FileError;
+        return Outcome::FileUnreadable;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return ConfigModel::LoadResult::FileError;
+        return Outcome::FileUnreadable;
     file.close();
-    return model.LoadConfigVal1(QString::fromLatin1(bytes), QFileInfo(path).fileName());
+    switch (model.LoadConfigVal1(QString::fromLatin1(bytes), QFileInfo(path).fileName())) {
+    case ConfigModel::LoadResult::Decoded: return Outcome::Done;
+    case ConfigModel::LoadResult::WrongFile: return Outcome::WrongFile;
+    case ConfigModel::LoadResult::FieldOutOfRange: return Outcome::ValueOutOfRange;
+    case ConfigModel::LoadResult::FileError: break;
+    }
+    return Outcome::FileUnreadable;
 }
 
 QString wrongFileTitle()

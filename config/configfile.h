@@ -2,6 +2,7 @@
 // Configuration files on disk ("*.Tqv"): one line, the text of
 // ConfigModel::SaveConfigVal1() followed by CR LF.
 #include "config/configmodel.h"
+#include "config/outcome.h"
 
 #include <QString>
 
@@ -11,12 +12,11 @@ namespace rdx {
 // (a text box that is not a number, a folder that cannot be written) leaves
 // any existing file untouched and never leaves a truncated or empty one.
 // Does not touch FileLoad_Label; the caller sets it after a successful save.
-bool saveConfigFile(const ConfigModel &model, const QString &path);
+Outcome saveConfigFile(const ConfigModel &model, const QString &path);
 
-// Reads the whole file and passes it to LoadConfigVal1 with the file name
-// without its folder. A file that cannot be read gives FileError and changes
-// nothing.
-ConfigModel::LoadResult loadConfigFile(ConfigModel &model, const QString &path);
+// Reads the file and passes it to LoadConfigVal1 with the file name without
+// its folder. A file that is refused changes nothing, "File loaded" included.
+Outcome loadConfigFile(ConfigModel &model, const QString &path);
 
 // The wrong-file message of the load, in the current language.
 QString wrongFileTitle();

@@ -10,13 +10,15 @@
 #include "config/configmodel.h"
 
 #include "config/lists.h"
-#include "config/numbers.h"
-#include "editor/displayrules.h"
+#include "config/registers.h"
+#include "common/numbers.h"
+#include "config/displayrules.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <functional>
+#include <optional>
 
 namespace rdx {
 
@@ -56,7 +58,7 @@ struct ConfigModel::Private {
     ConfigModel *q;
     QHash<QString, Control> controls;
     QHash<QString, QString> labels;
-    QHash<QString, QColor> colors;
+    QHash<QString, LabelState> states;
     QSet<QString> hidden;   // names hidden by a rule (crank-disconnect rows)
     QSet<QString> disabled; // names disabled by a rule (auxiliary sensor)
     QHash<QString, std::function<void(int)>> handlers;
@@ -80,12 +82,12 @@ struct ConfigModel::Private {
         return c ? c->value : 0;
     }
 
-    void setLabel(const QString &label, const QString &text, const QColor &color = QColor())
+    void setLabel(const QString &label, const QString &text, std::optional<LabelState> state = std::nullopt)
     {
         const bool textChanged = labels.value(label) != text || !labels.contains(label);
         bool colorChanged = false;
-        if (color.isValid() && colors.value(label, QColor(Qt::black)) != color) {
-            colors.insert(label, color);
+        if (state && states.value(label, LabelState::Normal) != *state) {
+            states.insert(label, *state);
             colorChanged = true;
         }
         labels.insert(label, text);
@@ -125,7 +127,7 @@ struct ConfigModel::Private {
             return;
         const QString name = s(d.name);
         if (name == QLatin1String("OICurrent_Trip")) {
-            writeOvercurrentLabel(QColor(Qt::black));
+            writeOvercurrentLabel(LabelState::Normal);
             return;
         }
         QString text = valueLabelText(name, c.value, auxKind());
@@ -134,11 +136,11 @@ struct ConfigModel::Private {
         setLabel(s(d.valueLabel), text);
     }
 
-    void writeOvercurrentLabel(const QColor &color)
+    void writeOvercurrentLabel(LabelState state)
     {
         const Control *box = ctl(QStringLiteral("Gen_FullLoad_Text"));
         const double fullLoad = box ? leadingNumber(box->text) : 0.0;
-        setLabel(QStringLiteral("OICurrent_Trip_Label"), overcurrentLabelText(val("OICurrent_Trip"), fullLoad), color);
+        setLabel(QStringLiteral("OICurrent_Trip_Label"), overcurrentLabelText(val("OICurrent_Trip"), fullLoad), state);
     }
 
     void updateAddress()
@@ -238,7 +240,7 @@ struct ConfigModel::Private {
             controls[QStringLiteral("Gen_FullLoad_UpDown")].max = v;
             emit q->controlChanged(QStringLiteral("Gen_FullLoad_UpDown"));
         });
-        handlers.insert(QStringLiteral("Gen_FullLoad_UpDown"), [this](int) { writeOvercurrentLabel(QColor(Qt::red)); });
+        handlers.insert(QStringLiteral("Gen_FullLoad_UpDown"), [this](int) { writeOvercurrentLabel(LabelState::Warning); });
         for (int i = 0; i < 3; ++i)
             handlers.insert(QStringLiteral("hide_Check(%1)").arg(i), [this, i](int v) { onCrankBox(i, v); });
         handlers.insert(QStringLiteral("Edit_Aux1_Combo(0)"), [this](int v) { onAuxKind(v); });
@@ -475,7 +477,7 @@ bool ConfigModel::isVisible(const QString &control) const
 
 QString ConfigModel::labelText(const QString &label) const { return d->labels.value(label); }
 
-QColor ConfigModel::labelColor(const QString &label) const { return d->colors.value(label, QColor(Qt::black)); }
+ConfigModel::LabelState ConfigModel::labelState(const QString &label) const { return d->states.value(label, LabelState::Normal); }
 
 void ConfigModel::setLabelText(const QString &label, const QString &text) { d->setLabel(label, text); }
 
@@ -743,8 +745,9 @@ ConfigModel::LoadResult ConfigModel::LoadConfigVal1(const QString &configVal, co
 {
     if (!configVal.startsWith(QLatin1String("RDX45000")))
         return LoadResult::WrongFile;
-    d->setLabel(QStringLiteral("FileLoad_Label"), fileName);
-    QByteArray image(389, '\0');
+    // Every field is checked before anything changes: a refused file leaves
+    // the editor and "File loaded" as they were.
+    QByteArray image(ConfigImageSize, '\0');
     for (int k = 0; k < 192; ++k) {
         const double x = leadingNumber(configVal.mid(10 + 5 * k, 5));
         if (!(x > -0.5 - 1e-9 && x < 65535.5 + 1e-9))
@@ -755,6 +758,7 @@ ConfigModel::LoadResult ConfigModel::LoadConfigVal1(const QString &configVal, co
         image[3 + 2 * k] = char(n / 256);
         image[4 + 2 * k] = char(n % 256);
     }
+    d->setLabel(QStringLiteral("FileLoad_Label"), fileName);
     EditConfig_Value(image);
     return LoadResult::Decoded;
 }

@@ -11,10 +11,9 @@
 // disconnect rows, the auxiliary sensor kind, module-type options), and the
 // model tells its observers what changed through its signals.
 #include "config/paramtable.h"
-#include "curves/sendercurvetable.h"
+#include "curves/curvehost.h"
 
 #include <QByteArray>
-#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -22,7 +21,7 @@
 
 namespace rdx {
 
-class ConfigModel : public QObject {
+class ConfigModel : public QObject, public CurveHost {
     Q_OBJECT
 public:
     // Every control at its design-time state (the Initial column), lists empty.
@@ -60,7 +59,10 @@ public:
     // "OICurrent_Trip_Label", "Soft_ADDR_Label(0)", "FileLoad_Label",
     // "Module_Label", "Label55(0)") ----
     QString labelText(const QString &label) const;
-    QColor labelColor(const QString &label) const;
+    // How a label is to be shown: the overcurrent label turns to Warning when
+    // the full load is changed and back to Normal when the trip bar moves.
+    enum class LabelState { Normal, Warning };
+    LabelState labelState(const QString &label) const;
     void setLabelText(const QString &label, const QString &text);
     // Text of the lower (upper = false) or upper bound label of a scroll bar.
     QString boundText(const QString &control, bool upper) const;
@@ -115,9 +117,12 @@ public:
     // fields and decodes. WrongFile: the caller shows the wrong-file message.
     LoadResult LoadConfigVal1(const QString &configVal, const QString &fileName);
 
-    // The sender curve tables.
-    SenderCurves &curves();
+    // The sender curve tables, and what the curve editors need of the model.
+    SenderCurves &curves() override;
     const SenderCurves &curves() const;
+    int senderType(const QString &typeControl) const override { return value(typeControl); }
+    void selectCustomCurve(const QString &typeControl) override { setValue(typeControl, 1); }
+    void announceCurvesEdited() override { emit curvesChanged(); }
 
 signals:
     // Value, text, entries, range, enabled or visible state of a control.

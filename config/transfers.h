@@ -3,12 +3,17 @@
 // configuration from the module, write it to the module, save it to a file
 // and load it from a file. They run from a button click on the user-interface
 // thread; the link's waits keep the window responsive meanwhile. While one of
-// them runs, inProgress() is true and a second one is refused.
+// them runs, inProgress() is true and a second one is refused (Busy).
+//
+// Each returns how it ended. The messages that belong to the exchange itself
+// (read success, the read's Retry/Cancel question, the port message, the
+// wrong-file message) go through the link's prompt; windows that show the
+// progress follow the signals. No widget is touched here.
+#include "config/outcome.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
-
-class QWidget;
 
 namespace rdx {
 
@@ -18,31 +23,32 @@ class ControllerLink;
 class ConfigTransfers : public QObject {
     Q_OBJECT
 public:
-    // mainWindow is disabled while a write runs and parents the dialogs; it
-    // may be null (command-line use: no dialogs, progress through signals).
-    ConfigTransfers(ControllerLink &link, ConfigModel &model, QWidget *mainWindow, QObject *parent = nullptr);
+    ConfigTransfers(ControllerLink &link, ConfigModel &model, QObject *parent = nullptr);
     ~ConfigTransfers() override;
 
-    // "Read from controller". Returns true when the configuration was read and decoded.
-    bool readFromController();
-    // "Write to controller" at an access level (355 is written as 0 at levels 4 and 5).
-    // Returns true when every register was written.
-    bool writeToController(int accessLevel);
-    // "Save to disk" / "Load from disk" with the file dialogs.
-    void saveToDisk();
-    void loadFromDisk();
-    // The same without dialogs, for a chosen path (also used by the command line).
-    bool saveToFile(const QString &path);
-    bool loadFromFile(const QString &path);
+    // "Read from controller": both reads, decoded into the model.
+    Outcome readFromController();
+    // "Write to controller" at an access level (355 is written as 0 at levels
+    // 4 and 5). Done when every register was written.
+    Outcome writeToController(int accessLevel);
+    // "Save to disk" / "Load from disk" for a chosen path.
+    Outcome saveToFile(const QString &path);
+    Outcome loadFromFile(const QString &path);
 
     bool inProgress() const;
-    // Cancel button of the progress dialog (also for scripted use).
+    // Cancel button of the progress window (also for scripted use).
     void cancelWrite();
 
 signals:
     void inProgressChanged(bool running);
-    // Progress of a write in percent (0..100), as the progress dialog shows it.
+    // A write has proved that the module answers and starts sending: the
+    // moment the progress window opens.
+    void writeStarted();
+    // Progress of a write in percent (0..100), as the progress window shows it.
     void writeProgress(int percent);
+    // The write has ended, before writeToController() returns: the progress
+    // window closes; after Done the short completion hint is shown.
+    void writeFinished(rdx::Outcome outcome);
     // A register has been written (for diagnostics and tests).
     void registerWritten(int reg, int value);
 

@@ -1,6 +1,6 @@
 #include "curves/curvegeometry.h"
 
-#include "config/numbers.h"
+#include "common/numbers.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "curves/sendercurvetable.h"
 
-#include "config/numbers.h"
+#include "common/numbers.h"
 #include "curves/standardcurves.h"
 
 #include <QLocale>

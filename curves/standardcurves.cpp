@@ -1,6 +1,6 @@
 #include "curves/standardcurves.h"
 
-#include "config/numbers.h"
+#include "common/numbers.h"
 
 #include <QtGlobal>
 

@@ -2,8 +2,8 @@
 
 #include "config/configmodel.h"
 #include "curves/curvemodes.h"
-#include "curves/opcurve.h"
-#include "curves/temfuelcurve.h"
+#include "curves/ui/opcurve.h"
+#include "curves/ui/temfuelcurve.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

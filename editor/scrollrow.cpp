@@ -84,9 +84,9 @@ void ScrollRow::refresh()
     m_upper->setText(m_model.boundText(m_control, true));
     if (!m_valueLabel.isEmpty()) {
         m_value->setText(m_model.labelText(m_valueLabel));
-        const QColor c = m_model.labelColor(m_valueLabel);
+        const bool warning = m_model.labelState(m_valueLabel) == ConfigModel::LabelState::Warning;
         QPalette pal = m_value->palette();
-        pal.setColor(QPalette::WindowText, c.isValid() ? c : QColor(Qt::black));
+        pal.setColor(QPalette::WindowText, warning ? QColor(Qt::red) : QColor(Qt::black));
         m_value->setPalette(pal);
     }
     applyState({m_lower, m_bar, m_upper, m_value});

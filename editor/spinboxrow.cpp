@@ -1,7 +1,7 @@
 #include "editor/spinboxrow.h"
 
 #include "config/configmodel.h"
-#include "config/numbers.h"
+#include "common/numbers.h"
 #include "config/paramtable.h"
 
 #include <QFocusEvent>

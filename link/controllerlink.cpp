@@ -50,6 +50,7 @@ struct ControllerLink::Private {
     int writeMs = 400;
     QString portError;
     QSerialPort::SerialPortError lastOpenError = QSerialPort::NoError;
+    UserPrompt *prompt = &UserPrompt::silent();
 };
 
 namespace {
@@ -154,7 +155,7 @@ bool ControllerLink::selectPort(const QString &entry)
         return true;
     if (n <= 0)
         d->portError = QStringLiteral("no port number in \"%1\"").arg(entry);
-    inform(UserPrompt::Icon::Information, tr("Warning", "port selection"),
+    d->prompt->inform(UserPrompt::Icon::Information, tr("Warning", "port selection"),
            tr("The Com%1 can't open! Please select other one!").arg(n));
     return false;
 }
@@ -281,12 +282,16 @@ bool ControllerLink::WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, qint16 
     for (;;) {
         if (writeAttempt(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count))
             return true;
-        if (!askRetry(tr("Write error"), tr("Communication failure!")))
+        if (!d->prompt->askRetry(tr("Write error"), tr("Communication failure!")))
             return false;
     }
 }
 
 bool ControllerLink::busy() const { return d->busy; }
+
+void ControllerLink::setPrompt(UserPrompt *prompt) { d->prompt = prompt ? prompt : &UserPrompt::silent(); }
+
+UserPrompt &ControllerLink::prompt() const { return *d->prompt; }
 
 const QByteArray &ControllerLink::responseBuffer() const { return d->response; }
 void ControllerLink::setResponseBuffer(const QByteArray &bytes) { d->response = bytes; }

@@ -10,6 +10,7 @@
 // sends nothing and shows nothing. Callers that tick check busy() and skip.
 // A port whose device hangs up (adapter unplugged) is closed as soon as the
 // port reports it; a transaction waiting on it fails then.
+#include "link/prompt.h"
 #include "link/serialports.h"
 
 #include <QByteArray>
@@ -27,6 +28,12 @@ class ControllerLink : public QObject {
 public:
     explicit ControllerLink(QObject *parent = nullptr);
     ~ControllerLink() override;
+
+    // Who answers the link's messages (the port selection message and the
+    // write's Retry/Cancel question); the silent prompt until one is given.
+    // Not owned.
+    void setPrompt(UserPrompt *prompt);
+    UserPrompt &prompt() const;
 
     // ---- ports (COM1..COM16 mapped to devices, see serialports.h) ----
     void setPortMap(const PortMap &map);

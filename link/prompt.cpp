@@ -10,33 +10,27 @@ public:
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     }
 };
-SilentPrompt g_silent;
-UserPrompt *g_prompt = &g_silent;
 } // namespace
 
-UserPrompt &prompt() { return *g_prompt; }
-
-UserPrompt *setPrompt(UserPrompt *p)
+UserPrompt &UserPrompt::silent()
 {
-    UserPrompt *old = g_prompt == &g_silent ? nullptr : g_prompt;
-    g_prompt = p ? p : &g_silent;
-    return old;
+    static SilentPrompt prompt;
+    return prompt;
 }
 
-void inform(UserPrompt::Icon icon, const QString &title, const QString &text)
+void UserPrompt::inform(Icon icon, const QString &title, const QString &text)
 {
-    prompt().ask(icon, UserPrompt::Buttons::Ok, title, text);
+    ask(icon, Buttons::Ok, title, text);
 }
 
-bool askRetry(const QString &title, const QString &text)
+bool UserPrompt::askRetry(const QString &title, const QString &text)
 {
-    return prompt().ask(UserPrompt::Icon::Warning, UserPrompt::Buttons::RetryCancel, title, text)
-        == UserPrompt::Answer::Retry;
+    return ask(Icon::Warning, Buttons::RetryCancel, title, text) == Answer::Retry;
 }
 
-bool askOkCancel(UserPrompt::Icon icon, const QString &title, const QString &text)
+bool UserPrompt::askOkCancel(Icon icon, const QString &title, const QString &text)
 {
-    return prompt().ask(icon, UserPrompt::Buttons::OkCancel, title, text) == UserPrompt::Answer::Ok;
+    return ask(icon, Buttons::OkCancel, title, text) == Answer::Ok;
 }
 
 } // namespace rdx

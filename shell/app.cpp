@@ -6,29 +6,30 @@
 #include "shell/frmmain.h"
 #include "shell/language.h"
 #include "shell/passwordstore.h"
-#include "sim/modulesimulator.h"
+#include "sim/embeddedmodule.h"
 
 #include <QApplication>
 #include <cstdio>
 
 namespace rdx {
 
-int runApplication(const ShellOptions &options)
+int runApplication(const ShellOptions &options, UserPrompt &prompt)
 {
     if (!options.dataDir.isEmpty())
         setDataFolderOverride(options.dataDir);
 
     // The module simulator lives for the whole run, in this thread; the
     // link's waits dispatch its answers.
-    ModuleSimulator simulator;
+    std::unique_ptr<EmbeddedModule> simulator;
     PortMap ports;
     if (options.simulate) {
         QString error;
-        if (!simulator.start(&error)) {
+        simulator = EmbeddedModule::start(&error);
+        if (!simulator) {
             std::fprintf(stderr, "rdx450: cannot start the module simulator: %s\n", qPrintable(error));
             return 1;
         }
-        ports = PortMap(QStringList{simulator.devicePath()});
+        ports = PortMap(QStringList{simulator->devicePath()});
     } else {
         ports = PortMap(portDevices(options.port, PortMap::system().devices()));
     }
@@ -39,11 +40,12 @@ int runApplication(const ShellOptions &options)
     int level = 0;
     {
         FrmAccess login(store, initial);
+        login.setPrompt(&prompt);
         if (login.exec() != QDialog::Accepted)
             return 0; // "&EXIT": the program ends without the main window
         level = login.level();
     }
-    FrmMain main(FrmMain::Options{ports, folder, level});
+    FrmMain main(FrmMain::Options{ports, folder, level, &prompt});
     main.load();
     main.show();
     return QApplication::exec();

@@ -2,6 +2,8 @@
 
 #include "config/configmodel.h"
 #include "config/transfers.h"
+#include "config/ui/deliverdialog.h"
+#include "config/ui/transferwindows.h"
 #include "shell/accesslevel.h"
 
 #include <QFormLayout>
@@ -36,7 +38,8 @@ QLabel *infoLabel(const char *name, QWidget *parent)
 }
 } // namespace
 
-ConfigManagerPage::ConfigManagerPage(ConfigModel &model, ConfigTransfers &transfers, QWidget *parent)
+ConfigManagerPage::ConfigManagerPage(ConfigModel &model, ConfigTransfers &transfers, TransferWindows &windows,
+                                     QWidget *parent)
     : QWidget(parent), m_model(model)
 {
     setObjectName(QStringLiteral("ConfigManagerPage"));
@@ -75,10 +78,10 @@ ConfigManagerPage::ConfigManagerPage(ConfigModel &model, ConfigTransfers &transf
     row->addLayout(column);
     row->addStretch();
 
-    connect(m_read, &QPushButton::clicked, &transfers, [&transfers] { transfers.readFromController(); });
-    connect(m_write, &QPushButton::clicked, &transfers, [this, &transfers] { transfers.writeToController(m_level); });
-    connect(m_save, &QPushButton::clicked, &transfers, [&transfers] { transfers.saveToDisk(); });
-    connect(m_load, &QPushButton::clicked, &transfers, [&transfers] { transfers.loadFromDisk(); });
+    connect(m_read, &QPushButton::clicked, &windows, [&windows] { windows.read(); });
+    connect(m_write, &QPushButton::clicked, &windows, [this, &windows] { windows.write(m_level); });
+    connect(m_save, &QPushButton::clicked, &windows, [&windows] { windows.saveToDisk(); });
+    connect(m_load, &QPushButton::clicked, &windows, [&windows] { windows.loadFromDisk(); });
     connect(m_exit, &QPushButton::clicked, this, &ConfigManagerPage::exitRequested);
     connect(&transfers, &ConfigTransfers::inProgressChanged, this, [this](bool running) { setCommandsEnabled(!running); });
     setCommandsEnabled(!transfers.inProgress());

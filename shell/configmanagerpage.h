@@ -13,11 +13,13 @@ namespace rdx {
 
 class ConfigModel;
 class ConfigTransfers;
+class TransferWindows;
 
 class ConfigManagerPage : public QWidget {
     Q_OBJECT
 public:
-    ConfigManagerPage(ConfigModel &model, ConfigTransfers &transfers, QWidget *parent = nullptr);
+    ConfigManagerPage(ConfigModel &model, ConfigTransfers &transfers, TransferWindows &windows,
+                      QWidget *parent = nullptr);
 
     // The level of the login: its name in "Access level", and the level the
     // write runs at.

@@ -124,7 +124,7 @@ void FrmAccess::cmdOK_Click()
     if (level == 0) {
         m_level = 0;
         m_password->clear();
-        inform(UserPrompt::Icon::Information, tr("Error"), tr("Password error! Please try again!"));
+        m_prompt->inform(UserPrompt::Icon::Information, tr("Error"), tr("Password error! Please try again!"));
         m_password->setFocus();
         return;
     }

@@ -3,6 +3,7 @@
 // for the rest of the run; the password decides the access level. "&OK"
 // accepts the dialog when the password matches, "&EXIT" rejects it (the
 // program then ends without the main window).
+#include "link/prompt.h"
 #include "shell/language.h"
 
 #include <QDialog>
@@ -21,6 +22,9 @@ class PasswordStore;
 class FrmAccess : public QDialog {
     Q_OBJECT
 public:
+    // Who shows the window's messages (not owned); silent until set.
+    void setPrompt(UserPrompt *prompt) { m_prompt = prompt ? prompt : &UserPrompt::silent(); }
+
     // Selects the initial language option at once (Chinese unless told
     // otherwise), which sets the program's language flag.
     explicit FrmAccess(const PasswordStore &store, Language initial = Language::Chinese, QWidget *parent = nullptr);
@@ -48,6 +52,7 @@ private:
     QLineEdit *m_password;
     QPushButton *m_ok;
     QPushButton *m_cancel;
+    UserPrompt *m_prompt = &UserPrompt::silent();
 };
 
 } // namespace rdx

@@ -1,7 +1,9 @@
+#include "common/version.h"
 #include "shell/frmmain.h"
 
 #include "config/configmodel.h"
 #include "config/transfers.h"
+#include "config/ui/transferwindows.h"
 #include "editor/editorpage.h"
 #include "link/prompt.h"
 #include "shell/accesslevel.h"
@@ -30,9 +32,11 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
       m_store(std::make_unique<PasswordStore>(options.dataFolder))
 {
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QStringLiteral("RDX450 V1.0.0.1"));
+    setWindowTitle(QStringLiteral("RDX450 V" RDX450_VERSION));
     m_link.setPortMap(options.ports);
-    m_transfers = std::make_unique<ConfigTransfers>(m_link, *m_model, this);
+    m_link.setPrompt(options.prompt);
+    m_transfers = std::make_unique<ConfigTransfers>(m_link, *m_model);
+    m_transferWindows = new TransferWindows(*m_transfers, this, m_link.prompt());
 
     m_sampleTimer = makeTimer("Sample_Timer", 1000);
     m_alarmsTimer = makeTimer("Alarms_Timer", 500);
@@ -44,7 +48,7 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
 
     m_tab1 = new QTabWidget(this);
     m_tab1->setObjectName(QStringLiteral("SSTab1"));
-    m_configManager = new ConfigManagerPage(*m_model, *m_transfers, m_tab1);
+    m_configManager = new ConfigManagerPage(*m_model, *m_transfers, *m_transferWindows, m_tab1);
     m_editor = new EditorPage(*m_model, m_tab1);
     m_supervision = new SupervisionPage(m_tab1);
     m_setup = new SetupPage(m_tab1);
@@ -182,12 +186,13 @@ void FrmMain::selectPort(const QString &entry)
 void FrmMain::changePassword(int role)
 {
     FrmPassword dialog(this);
+    dialog.setPrompt(&prompt());
     dialog.exec();
     if (!dialog.SetPassword())
         return;
     if (!m_store->changePassword(role, dialog.newPassword())) {
         // A lost password change would lock the user out later: say so.
-        inform(UserPrompt::Icon::Warning, tr("Error"), tr("The password file could not be written!"));
+        prompt().inform(UserPrompt::Icon::Warning, tr("Error"), tr("The password file could not be written!"));
     }
 }
 
@@ -199,7 +204,7 @@ void FrmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!askOkCancel(UserPrompt::Icon::Information, tr("Warning"), tr("Do you make sure to exit?"))) {
+    if (!prompt().askOkCancel(UserPrompt::Icon::Information, tr("Warning"), tr("Do you make sure to exit?"))) {
         event->ignore();
         return;
     }

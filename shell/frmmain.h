@@ -22,6 +22,8 @@ class EditorPage;
 class PasswordStore;
 class SetupPage;
 class SupervisionPage;
+class TransferWindows;
+class UserPrompt;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -33,6 +35,7 @@ public:
         PortMap ports;         // COM1..COM16 devices
         QString dataFolder;    // where pw.dat lives
         int accessLevel = 0;   // the level of the login
+        UserPrompt *prompt = nullptr; // answers every message (not owned); silent when null
     };
 
     explicit FrmMain(const Options &options, QWidget *parent = nullptr);
@@ -44,6 +47,8 @@ public:
     ControllerLink &link() { return m_link; }
     ConfigModel &model() { return *m_model; }
     ConfigTransfers &transfers() { return *m_transfers; }
+    TransferWindows &transferWindows() { return *m_transferWindows; }
+    UserPrompt &prompt() const { return m_link.prompt(); }
     QTabWidget *SSTab1() const { return m_tab1; }
     EditorPage *editorPage() const { return m_editor; }
     SupervisionPage *supervisionPage() const { return m_supervision; }
@@ -80,6 +85,7 @@ private:
     ControllerLink m_link;
     std::unique_ptr<ConfigModel> m_model;
     std::unique_ptr<ConfigTransfers> m_transfers;
+    TransferWindows *m_transferWindows = nullptr;
     std::unique_ptr<PasswordStore> m_store;
     QTabWidget *m_tab1;
     ConfigManagerPage *m_configManager;

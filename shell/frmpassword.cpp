@@ -77,7 +77,7 @@ void FrmPassword::changeEvent(QEvent *event)
 void FrmPassword::cmdOK_Click()
 {
     if (m_password->text() != m_passwordRe->text()) {
-        inform(UserPrompt::Icon::Information, tr("Warning"), tr("New passwords error, Please try again!"));
+        m_prompt->inform(UserPrompt::Icon::Information, tr("Warning"), tr("New passwords error, Please try again!"));
         m_password->setFocus();
         m_password->selectAll();
         return;

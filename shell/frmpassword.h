@@ -2,6 +2,7 @@
 // The change-password window: the new password twice. OK with two equal
 // entries sets SetPassword and closes; two different entries show a message
 // and keep the window open; Cancel clears SetPassword and closes.
+#include "link/prompt.h"
 #include <QDialog>
 
 class QLabel;
@@ -14,6 +15,9 @@ class FrmPassword : public QDialog {
     Q_OBJECT
     Q_PROPERTY(bool SetPassword READ SetPassword)
 public:
+    // Who shows the window's messages (not owned); silent until set.
+    void setPrompt(UserPrompt *prompt) { m_prompt = prompt ? prompt : &UserPrompt::silent(); }
+
     explicit FrmPassword(QWidget *parent = nullptr);
 
     // Whether a new password was confirmed.
@@ -36,6 +40,7 @@ private:
     QLineEdit *m_passwordRe;
     QPushButton *m_ok;
     QPushButton *m_cancel;
+    UserPrompt *m_prompt = &UserPrompt::silent();
 };
 
 } // namespace rdx

@@ -3,6 +3,7 @@
 // Reads the command line, installs the message boxes and runs the login and
 // the main window (shell/app.cpp). --set-master changes a master password
 // from the terminal instead.
+#include "common/version.h"
 #include "shell/app.h"
 #include "shell/commandline.h"
 #include "shell/datafolder.h"
@@ -65,7 +66,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rdx450"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    QApplication::setApplicationVersion(QStringLiteral(RDX450_VERSION));
 
     const rdx::ShellOptions options = rdx::parseCommandLine(QApplication::arguments());
     if (!options.ok) {
@@ -78,6 +79,5 @@ int main(int argc, char **argv)
         return setMasterPassword(options.setMaster);
 
     rdx::MessageBoxPrompt messageBoxes;
-    rdx::setPrompt(&messageBoxes);
-    return rdx::runApplication(options);
+    return rdx::runApplication(options, messageBoxes);
 }

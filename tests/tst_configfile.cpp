@@ -111,12 +111,13 @@ void TestConfigFile::load_data()
     QTest::newRow("short text") << changed.left(20) << int(R::Decoded) << "f.Tqv" << 1234 << 264;
     QTest::newRow("lower-case signature") << "rdx45000" + changed.mid(8) << int(R::WrongFile) << "Default" << 1500 << 264;
     QTest::newRow("empty") << QString() << int(R::WrongFile) << "Default" << 1500 << 264;
-    QTest::newRow("field 70000 stops after the name")
-        << withField(changed, 300, QStringLiteral("70000")) << int(R::FieldOutOfRange) << "f.Tqv" << 1500 << 264;
+    // A refused file changes nothing, "File loaded" included.
+    QTest::newRow("field 70000 refuses the file")
+        << withField(changed, 300, QStringLiteral("70000")) << int(R::FieldOutOfRange) << "Default" << 1500 << 264;
     QTest::newRow("negative field") << withField(changed, 447, QStringLiteral("-0001")) << int(R::FieldOutOfRange)
-                                    << "f.Tqv" << 1500 << 264;
-    QTest::newRow("field too large for a number stops the load")
-        << withField(changed, 300, QStringLiteral("1e999")) << int(R::FieldOutOfRange) << "f.Tqv" << 1500 << 264;
+                                    << "Default" << 1500 << 264;
+    QTest::newRow("field too large for a number refuses the file")
+        << withField(changed, 300, QStringLiteral("1e999")) << int(R::FieldOutOfRange) << "Default" << 1500 << 264;
     QTest::newRow("fraction rounds half to even") << withField(changed, 279, QStringLiteral("300.5"))
                                                   << int(R::Decoded) << "f.Tqv" << 1234 << 300;
     QTest::newRow("letters read as the number before them")
@@ -146,7 +147,7 @@ void TestConfigFile::diskRoundTrip()
     ConfigModel a;
     loadFactoryState(a);
     QVERIFY(a.setValue("Gens_LF_HScroll", 475));
-    QVERIFY(saveConfigFile(a, path));
+    QCOMPARE(saveConfigFile(a, path), Outcome::Done);
     const QByteArray bytes = readAll(path);
     QCOMPARE(bytes.size(), 972);
     QVERIFY(bytes.endsWith("\r\n"));
@@ -154,7 +155,7 @@ void TestConfigFile::diskRoundTrip()
 
     ConfigModel b;
     loadFactoryState(b);
-    QCOMPARE(loadConfigFile(b, path), ConfigModel::LoadResult::Decoded);
+    QCOMPARE(loadConfigFile(b, path), Outcome::Done);
     QCOMPARE(b.labelText("FileLoad_Label"), QStringLiteral("unit 1.Tqv"));
     QCOMPARE(b.labelText("Gens_LF_Label"), QStringLiteral("47.5Hz"));
     QCOMPARE(fileText(b), fileText(a));
@@ -169,19 +170,19 @@ void TestConfigFile::diskFailuresChangeNothing()
     const QString before = fileText(m);
 
     // A file that cannot be read.
-    QCOMPARE(loadConfigFile(m, dir.filePath(QStringLiteral("missing.Tqv"))), ConfigModel::LoadResult::FileError);
+    QCOMPARE(loadConfigFile(m, dir.filePath(QStringLiteral("missing.Tqv"))), Outcome::FileUnreadable);
     QCOMPARE(m.labelText("FileLoad_Label"), QStringLiteral("Default"));
     QCOMPARE(fileText(m), before);
 
     // A folder that does not exist.
-    QVERIFY(!saveConfigFile(m, dir.filePath(QStringLiteral("no/such/folder/a.Tqv"))));
+    QCOMPARE(saveConfigFile(m, dir.filePath(QStringLiteral("no/such/folder/a.Tqv"))), Outcome::WriteFailed);
 
     // A configuration that cannot be encoded leaves the existing file whole.
     const QString path = dir.filePath(QStringLiteral("keep.Tqv"));
-    QVERIFY(saveConfigFile(m, path));
+    QCOMPARE(saveConfigFile(m, path), Outcome::Done);
     const QByteArray good = readAll(path);
     m.setText("Magnetic_pickup", QStringLiteral("abc"));
-    QVERIFY(!saveConfigFile(m, path));
+    QCOMPARE(saveConfigFile(m, path), Outcome::NotANumber);
     QCOMPARE(readAll(path), good);
 }
 

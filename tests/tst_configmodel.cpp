@@ -187,17 +187,17 @@ void TestConfigModel::overcurrentLabelColour()
     m.setText("Gen_FullLoad_Text", QStringLiteral("500"));
     QVERIFY(m.setValue("OICurrent_Trip", 110));
     QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("110%    550.0A"));
-    QCOMPARE(m.labelColor("OICurrent_Trip_Label"), QColor(Qt::black));
+    QCOMPARE(m.labelState("OICurrent_Trip_Label"), ConfigModel::LabelState::Normal);
 
     QSignalSpy spy(&m, &ConfigModel::labelChanged);
     m.stepSpin("Gen_FullLoad_UpDown", -1);
     QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("110%    548.9A"));
-    QCOMPARE(m.labelColor("OICurrent_Trip_Label"), QColor(Qt::red));
+    QCOMPARE(m.labelState("OICurrent_Trip_Label"), ConfigModel::LabelState::Warning);
     QVERIFY(spy.contains(QVariantList{QStringLiteral("OICurrent_Trip_Label")}));
 
     QVERIFY(m.setValue("OICurrent_Trip", 100));
     QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("100%    499.0A"));
-    QCOMPARE(m.labelColor("OICurrent_Trip_Label"), QColor(Qt::black));
+    QCOMPARE(m.labelState("OICurrent_Trip_Label"), ConfigModel::LabelState::Normal);
 
     // A CT primary lowered below the full load: once the full-load box is
     // held to the new limit, the label shows that full load, in red.
@@ -207,7 +207,7 @@ void TestConfigModel::overcurrentLabelColour()
     m.leaveTextBox("Gen_FullLoad_Text");
     QCOMPARE(m.value("Gen_FullLoad_UpDown"), 200);
     QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("100%    200.0A"));
-    QCOMPARE(m.labelColor("OICurrent_Trip_Label"), QColor(Qt::red));
+    QCOMPARE(m.labelState("OICurrent_Trip_Label"), ConfigModel::LabelState::Warning);
 }
 
 void TestConfigModel::crankDisconnectRule_data()

@@ -3,10 +3,10 @@
 // mouse, the arrow keys, the resistance boxes, OK and Cancel, and the
 // captions in both languages.
 #include "config/configmodel.h"
-#include "curves/curvegraph.h"
+#include "curves/ui/curvegraph.h"
 #include "curves/curvemodes.h"
-#include "curves/opcurve.h"
-#include "curves/temfuelcurve.h"
+#include "curves/ui/opcurve.h"
+#include "curves/ui/temfuelcurve.h"
 #include "shell/language.h"
 
 #include <QApplication>

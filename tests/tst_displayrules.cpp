@@ -1,7 +1,7 @@
 // Value-label texts of the editor's scroll bars, the overcurrent trip label,
 // the auxiliary bound labels and the display patterns they are built on.
-#include "config/numbers.h"
-#include "editor/displayrules.h"
+#include "common/numbers.h"
+#include "config/displayrules.h"
 
 #include <QTest>
 #include <limits>

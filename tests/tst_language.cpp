@@ -3,12 +3,13 @@
 // compared exactly. The windows are built as the program builds them; the
 // messages are provoked through the program's own flows where a flow can
 // reach them without a module, otherwise looked up in their context.
-#include "config/deliverdialog.h"
-#include "config/reminder.h"
+#include "config/ui/deliverdialog.h"
+#include "config/ui/reminder.h"
+#include "config/configmodel.h"
 #include "config/transfers.h"
 #include "curves/curvemodes.h"
-#include "curves/opcurve.h"
-#include "curves/temfuelcurve.h"
+#include "curves/ui/opcurve.h"
+#include "curves/ui/temfuelcurve.h"
 #include "shell/frmaccess.h"
 #include "shell/frmmain.h"
 #include "shell/frmpassword.h"
@@ -47,6 +48,7 @@ struct Windows {
     std::unique_ptr<rdx::TemFuelCurve> temCurve;
     std::unique_ptr<rdx::TemFuelCurve> fuelCurve;
     QHash<QString, rdx::test::PromptRecord> messages;
+    rdx::test::ScriptedPrompt prompt; // OK where there is only OK, Cancel otherwise
 };
 
 const struct {
@@ -180,9 +182,9 @@ const struct {
 };
 
 // The last message a flow showed.
-rdx::test::PromptRecord messageOf(const std::function<void()> &flow)
+rdx::test::PromptRecord messageOf(rdx::test::ScriptedPrompt &prompt, const std::function<void()> &flow)
 {
-    rdx::test::ScriptedPrompt prompt; // OK where there is only OK, Cancel otherwise
+    prompt.records.clear();
     flow();
     return prompt.records.isEmpty() ? rdx::test::PromptRecord{} : prompt.records.last();
 }
@@ -193,14 +195,16 @@ std::unique_ptr<Windows> buildWindows(bool chinese)
     auto w = std::make_unique<Windows>();
     w->store = std::make_unique<rdx::PasswordStore>(w->dir.path());
     w->login = std::make_unique<rdx::FrmAccess>(*w->store, lang);
+    w->login->setPrompt(&w->prompt);
     if (!chinese != !rdx::isChinese())
         qFatal("the login did not set the language");
-    w->messages.insert("login", messageOf([&] {
+    w->messages.insert("login", messageOf(w->prompt, [&] {
         w->login->findChild<QLineEdit *>("txtPassword")->setText("wrong");
         w->login->cmdOK_Click();
     }));
     w->password = std::make_unique<rdx::FrmPassword>();
-    w->messages.insert("newPassword", messageOf([&] {
+    w->password->setPrompt(&w->prompt);
+    w->messages.insert("newPassword", messageOf(w->prompt, [&] {
         w->password->findChild<QLineEdit *>("txtPassword")->setText("one");
         w->password->findChild<QLineEdit *>("txtPassword_Re")->setText("two");
         w->password->cmdOK_Click();
@@ -208,18 +212,18 @@ std::unique_ptr<Windows> buildWindows(bool chinese)
 
     // No serial device: the read fails, the write cannot open the port.
     w->main = std::make_unique<rdx::FrmMain>(
-        rdx::FrmMain::Options{rdx::PortMap(QStringList{"/nonexistent/tty-rdx"}), w->dir.path(), 5});
+        rdx::FrmMain::Options{rdx::PortMap(QStringList{"/nonexistent/tty-rdx"}), w->dir.path(), 5, &w->prompt});
     w->main->load();
-    w->messages.insert("exit", messageOf([&] { w->main->close(); })); // Cancel: the window stays
-    w->messages.insert("port", messageOf([&] { w->main->link().selectPort("COM1"); }));
-    w->messages.insert("read", messageOf([&] { w->main->transfers().readFromController(); }));
-    w->messages.insert("write", messageOf([&] { w->main->transfers().writeToController(3); }));
+    w->messages.insert("exit", messageOf(w->prompt, [&] { w->main->close(); })); // Cancel: the window stays
+    w->messages.insert("port", messageOf(w->prompt, [&] { w->main->link().selectPort("COM1"); }));
+    w->messages.insert("read", messageOf(w->prompt, [&] { w->main->transfers().readFromController(); }));
+    w->messages.insert("write", messageOf(w->prompt, [&] { w->main->transfers().writeToController(3); }));
     const QString wrongFile = w->dir.filePath("wrong.Tqv");
     QFile f(wrongFile);
     if (!f.open(QIODevice::WriteOnly) || f.write("XYZ45000") != 8)
         qFatal("cannot write %s", qPrintable(wrongFile));
     f.close();
-    w->messages.insert("load", messageOf([&] { w->main->transfers().loadFromFile(wrongFile); }));
+    w->messages.insert("load", messageOf(w->prompt, [&] { w->main->transfers().loadFromFile(wrongFile); }));
 
     w->deliver = std::make_unique<rdx::DeliverDialog>();
     w->reminder = std::make_unique<rdx::Reminder>();

@@ -168,6 +168,7 @@ void TestLogin::wrongPassword()
     QVERIFY(store.changePassword(3, "eng"));
     rdx::test::ScriptedPrompt prompt;
     FrmAccess w(store, chinese ? Language::Chinese : Language::English);
+    w.setPrompt(&prompt);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto *field = w.findChild<QLineEdit *>("txtPassword");
@@ -234,7 +235,7 @@ void TestLogin::exitEndsWithoutMainWindow()
     rdx::ShellOptions options;
     options.dataDir = m_dir->path();
     options.port = QStringLiteral("/nonexistent/tty-rdx");
-    QCOMPARE(rdx::runApplication(options), 0);
+    QCOMPARE(rdx::runApplication(options, prompt), 0);
     qApp->removeEventFilter(&watcher);
     QVERIFY(!watcher.mainShown);
     QVERIFY(prompt.records.isEmpty());
@@ -272,7 +273,7 @@ void TestLogin::loginOpensMainWindow()
     options.dataDir = m_dir->path();
     options.port = QStringLiteral("/nonexistent/tty-rdx");
     options.lang = QStringLiteral("en");
-    QCOMPARE(rdx::runApplication(options), 0);
+    QCOMPARE(rdx::runApplication(options, prompt), 0);
     qApp->removeEventFilter(&watcher);
     QVERIFY(watcher.mainShown);
     QVERIFY(!prompt.records.isEmpty());

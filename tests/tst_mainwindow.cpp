@@ -69,7 +69,7 @@ void TestMainWindow::cleanup()
 
 std::unique_ptr<FrmMain> TestMainWindow::makeMain(int level, const QStringList &devices)
 {
-    auto w = std::make_unique<FrmMain>(FrmMain::Options{rdx::PortMap(devices), m_dir->path(), level});
+    auto w = std::make_unique<FrmMain>(FrmMain::Options{rdx::PortMap(devices), m_dir->path(), level, m_prompt.get()});
     w->load();
     return w;
 }

@@ -347,6 +347,7 @@ void TestPasswords::changeWindow()
     rdx::test::ScriptedPrompt prompt;
 
     rdx::FrmPassword dialog;
+    dialog.setPrompt(&prompt);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *first = dialog.findChild<QLineEdit *>("txtPassword");

@@ -139,6 +139,7 @@ void TstPorts::selectionOpensChosenPort()
     ControllerLink link;
     link.setPortMap(PortMap({first.devicePath(), second.devicePath()}));
     ScriptedPrompt prompt;
+    link.setPrompt(&prompt);
 
     QVERIFY(link.selectPort(link.portMap().entryName(2)));
     QVERIFY(link.isOpen());
@@ -181,6 +182,7 @@ void TstPorts::selectionFailureMessage()
     link.setPortMap(PortMap({free.devicePath(), held.devicePath()}));
     QVERIFY(link.selectPort(link.portMap().entryName(1)));
     ScriptedPrompt prompt;
+    link.setPrompt(&prompt);
     QVERIFY(!link.selectPort(link.portMap().entryName(2)));
     setLanguage(Language::English);
 

@@ -216,6 +216,7 @@ void TstTransactions::deviceHangsUp()
 void TstTransactions::writeAcceptsAnyEightBytes()
 {
     ScriptedPrompt prompt;
+    link->setPrompt(&prompt);
     sim->sim().setFault(Fault::WrongCrc, 1); // an echo with a broken CRC
     QVERIFY(link->WriteConfig_Value(0, 6, 300, 1234));
     QVERIFY(prompt.records.isEmpty());
@@ -227,6 +228,7 @@ void TstTransactions::writeAcceptsAnyEightBytes()
 void TstTransactions::writeRetryResendsSameFrame()
 {
     ScriptedPrompt prompt;
+    link->setPrompt(&prompt);
     prompt.script({UserPrompt::Answer::Retry});
     // The open question belongs to the write: a tick that comes while it is
     // shown finds the link busy and a read it tries is refused.
@@ -254,6 +256,7 @@ void TstTransactions::writeRetryResendsSameFrame()
 void TstTransactions::writeCancelReturnsFalse()
 {
     ScriptedPrompt prompt;
+    link->setPrompt(&prompt);
     prompt.script({UserPrompt::Answer::Cancel});
     sim->sim().setFault(Fault::ShortAnswer); // 7 bytes never make an echo
 
@@ -288,6 +291,7 @@ void TstTransactions::writeUnsendable()
     if (!portOpen)
         link->closePort();
     ScriptedPrompt prompt;
+    link->setPrompt(&prompt);
     prompt.script({UserPrompt::Answer::Retry, UserPrompt::Answer::Cancel});
     QVERIFY(!link->WriteConfig_Value(0, 6, 300, value));
     QCOMPARE(prompt.records.size(), 2);
@@ -299,6 +303,7 @@ void TstTransactions::writeChineseMessage()
 {
     QVERIFY(setLanguage(Language::Chinese));
     ScriptedPrompt prompt;
+    link->setPrompt(&prompt);
     sim->sim().setFault(Fault::NoAnswer);
     link->setTimeouts(1000, 50); // the message is under test here, not the time-out
     QVERIFY(!link->WriteConfig_Value(0, 6, 300, 1));
@@ -312,6 +317,7 @@ void TstTransactions::writeChineseMessage()
 void TstTransactions::overlapRefused()
 {
     ScriptedPrompt prompt;
+    link->setPrompt(&prompt);
     sim->sim().setPacing(true); // 109 bytes take ~125 ms: the wait is real
     bool nestedRead = true, nestedWrite = true, wasBusy = false;
     qint64 nestedMs = -1;

@@ -3,10 +3,11 @@
 // progress dialog and the hint), save and load. Messages are answered by a
 // ScriptedPrompt; nothing waits on a click.
 #include "config/configmodel.h"
-#include "config/deliverdialog.h"
-#include "config/reminder.h"
+#include "config/ui/deliverdialog.h"
+#include "config/ui/reminder.h"
 #include "config/session.h"
 #include "config/transfers.h"
+#include "config/ui/transferwindows.h"
 #include "curves/sendercurvetable.h"
 #include "link/controllerlink.h"
 #include "shell/language.h"
@@ -125,6 +126,7 @@ class TestTransfers : public QObject {
     std::unique_ptr<ScriptedPrompt> prompt;
     std::unique_ptr<QWidget> window;
     std::unique_ptr<ConfigTransfers> transfers;
+    TransferWindows *windows = nullptr; // owned by window
 
     // Everything the editor holds that a transfer could change.
     QString editorState() const
@@ -140,7 +142,8 @@ class TestTransfers : public QObject {
         window = std::make_unique<QWidget>();
         window->resize(400, 300);
         window->show();
-        transfers = std::make_unique<ConfigTransfers>(*link, *model, window.get());
+        transfers = std::make_unique<ConfigTransfers>(*link, *model);
+        windows = new TransferWindows(*transfers, window.get(), *prompt);
     }
 
     // Makes the module stop answering from the request that matches.
@@ -165,7 +168,8 @@ private slots:
         model = std::make_unique<ConfigModel>();
         loadFactoryState(*model);
         prompt = std::make_unique<ScriptedPrompt>();
-        transfers = std::make_unique<ConfigTransfers>(*link, *model, nullptr);
+        link->setPrompt(prompt.get());
+        transfers = std::make_unique<ConfigTransfers>(*link, *model);
     }
     void cleanup()
     {
@@ -192,7 +196,7 @@ private slots:
         m.setHoldingRegister(264, 7);    // StartNum_Text
         m.setHoldingRegister(340, 4321); // a calibration coefficient: no control
 
-        QVERIFY(transfers->readFromController());
+        QCOMPARE(transfers->readFromController(), Outcome::Done);
 
         QCOMPARE(model->value(QStringLiteral("Gens_OV_HScroll")), 300);
         QCOMPARE(model->labelText(QStringLiteral("Gens_OV_Label")), QStringLiteral("300V"));
@@ -233,7 +237,7 @@ private slots:
         link->setSelectedEntry(link->portMap().entryName(1));
         QCOMPARE(model->moduleAddress(), 1);
 
-        QVERIFY(transfers->readFromController());
+        QCOMPARE(transfers->readFromController(), Outcome::Done);
         QCOMPARE(module.slaves, (QList<int>{1, 1}));
         QCOMPARE(model->moduleAddress(), 23);
         QCOMPARE(model->value(QStringLiteral("Soft_Addr_HScroll(1)")), 23);
@@ -270,7 +274,7 @@ private slots:
         const QString before = editorState();
         prompt->script(answers);
 
-        QCOMPARE(transfers->readFromController(), expectOk);
+        QCOMPARE(transfers->readFromController() == Outcome::Done, expectOk);
 
         const auto &fail = prompt->records.first();
         QCOMPARE(fail.icon, Icon::Warning);
@@ -334,7 +338,7 @@ private slots:
         if (operation.startsWith(QLatin1String("read")))
             transfers->readFromController();
         else
-            QVERIFY(!transfers->writeToController(3));
+            QVERIFY(transfers->writeToController(3) != Outcome::Done);
         QCOMPARE(prompt->records.size(), 1);
         const auto &msg = prompt->records.first();
         QCOMPARE(int(msg.icon), icon);
@@ -370,7 +374,7 @@ private slots:
         QSignalSpy progress(transfers.get(), &ConfigTransfers::writeProgress);
         sim->sim().setHoldingRegister(355, 11);
 
-        QVERIFY(transfers->writeToController(level));
+        QCOMPARE(transfers->writeToController(level), Outcome::Done);
 
         // The probe read of register 50 at the module address comes first.
         QVERIFY(!sim->requests.isEmpty());
@@ -423,7 +427,7 @@ private slots:
                 transfers->cancelWrite();
         });
         QSignalSpy progress(transfers.get(), &ConfigTransfers::writeProgress);
-        QVERIFY(!transfers->writeToController(3));
+        QVERIFY(transfers->writeToController(3) != Outcome::Done);
         QCOMPARE(sim->writes().last().address, 300);
         QCOMPARE(sim->sim().holdingRegister(302), quint16(777)); // later registers keep their old values
         // Register 300's progress is set, then put back to 0 by the cancel.
@@ -437,7 +441,7 @@ private slots:
     {
         useWindow();
         sim->sim().setFault(ModuleSimulator::Fault::NoAnswer);
-        QVERIFY(!transfers->writeToController(3));
+        QVERIFY(transfers->writeToController(3) != Outcome::Done);
         QVERIFY(prompt->records.isEmpty());
         QVERIFY(sim->writes().isEmpty());
         QVERIFY(window->findChildren<DeliverDialog *>().isEmpty()); // never created
@@ -452,7 +456,7 @@ private slots:
             aux.setValue(p, 1, QString::number(p * 11));
         }
         const SenderCurveTable fuel = model->curves().FuelCurve;
-        QVERIFY(transfers->writeToController(3));
+        QCOMPARE(transfers->writeToController(3), Outcome::Done);
         for (int p = 0; p < SenderCurveTable::Points; ++p) {
             QCOMPARE(qint64(sim->sim().holdingRegister(432 + p)), ohmsToRegister(aux.ohms(p, 1)));
             QCOMPARE(qint64(sim->sim().holdingRegister(440 + p)), qint64(p * 11));
@@ -497,7 +501,7 @@ private slots:
         });
         watch.start(20);
 
-        QVERIFY(transfers->writeToController(3));
+        QCOMPARE(transfers->writeToController(3), Outcome::Done);
         watch.stop();
 
         QVERIFY(windowDisabled);
@@ -583,7 +587,7 @@ private slots:
         });
         QSignalSpy progress(transfers.get(), &ConfigTransfers::writeProgress);
 
-        QVERIFY(!transfers->writeToController(3));
+        QVERIFY(transfers->writeToController(3) != Outcome::Done);
 
         QCOMPARE(written.last(), lastWritten);
         QCOMPARE(progress.last().at(0).toInt(), lastProgress);
@@ -610,11 +614,11 @@ private slots:
             if (reg != 256)
                 return;
             inProgress = transfers->inProgress();
-            readRefused = !transfers->readFromController();
-            writeRefused = !transfers->writeToController(3);
-            fileRefused = !transfers->loadFromFile(QStringLiteral("/nonexistent.Tqv"));
+            readRefused = transfers->readFromController() != Outcome::Done;
+            writeRefused = transfers->writeToController(3) != Outcome::Done;
+            fileRefused = transfers->loadFromFile(QStringLiteral("/nonexistent.Tqv")) != Outcome::Done;
         });
-        QVERIFY(transfers->writeToController(3));
+        QCOMPARE(transfers->writeToController(3), Outcome::Done);
         QVERIFY(inProgress);
         QVERIFY(readRefused);
         QVERIFY(writeRefused);
@@ -651,7 +655,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("gen set 7.Tqv"));
         if (content.isEmpty()) {
-            QVERIFY(transfers->saveToFile(path));
+            QCOMPARE(transfers->saveToFile(path), Outcome::Done);
             QCOMPARE(model->labelText(QStringLiteral("FileLoad_Label")), QStringLiteral("gen set 7.Tqv"));
             QVERIFY(model->setValue(QStringLiteral("Gens_OV_HScroll"), 401)); // to be replaced by the load
             model->setLabelText(QStringLiteral("FileLoad_Label"), QStringLiteral("Default"));
@@ -661,7 +665,7 @@ private slots:
             f.write(content);
         }
         const QString before = editorState();
-        QCOMPARE(transfers->loadFromFile(path), ok);
+        QCOMPARE(transfers->loadFromFile(path) == Outcome::Done, ok);
         QCOMPARE(prompt->records.size(), message ? 1 : 0);
         if (message) {
             QCOMPARE(prompt->records.first().icon, Icon::Information);
@@ -679,7 +683,7 @@ private slots:
 
     void saveFailureKeepsLabel()
     {
-        QVERIFY(!transfers->saveToFile(QStringLiteral("/nonexistent/dir/a.Tqv")));
+        QVERIFY(transfers->saveToFile(QStringLiteral("/nonexistent/dir/a.Tqv")) != Outcome::Done);
         QCOMPARE(model->labelText(QStringLiteral("FileLoad_Label")), QStringLiteral("Default"));
     }
 };

@@ -16,8 +16,6 @@ struct PromptRecord {
 
 class ScriptedPrompt final : public UserPrompt {
 public:
-    ScriptedPrompt() { m_previous = setPrompt(this); }
-    ~ScriptedPrompt() override { setPrompt(m_previous); }
 
     // Answers are used in order; when the script runs out, OK questions get
     // Ok and the others Cancel.
@@ -41,7 +39,6 @@ public:
 
 private:
     QList<Answer> m_answers;
-    UserPrompt *m_previous = nullptr;
 };
 
 } // namespace rdx::test

@@ -1,4 +1,4 @@
-#include "curves/curvegraph.h"
+#include "curves/ui/curvegraph.h"
 
 #include <QEvent>
 #include <QMouseEvent>

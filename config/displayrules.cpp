@@ -1,6 +1,6 @@
-#include "editor/displayrules.h"
+#include "config/displayrules.h"
 
-#include "config/numbers.h"
+#include "common/numbers.h"
 
 #include <QChar>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "config/reminder.h"
+#include "config/ui/reminder.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -13,14 +13,14 @@
 
 namespace rdx {
 
-class ConfigModel;
+class CurveHost;
 class CurveGraph;
 class CurveDialogCore;
 
 class OPCurve : public QDialog {
     Q_OBJECT
 public:
-    explicit OPCurve(ConfigModel &model, QWidget *parent = nullptr);
+    explicit OPCurve(CurveHost &model, QWidget *parent = nullptr);
     ~OPCurve() override;
 
     int mode() const;

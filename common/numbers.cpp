@@ -1,4 +1,4 @@
-#include "config/numbers.h"
+#include "common/numbers.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "curves/temfuelcurve.h"
+#include "curves/ui/temfuelcurve.h"
 
-#include "config/configmodel.h"
-#include "curves/curvedialogcore.h"
-#include "curves/curvegraph.h"
+#include "curves/curvehost.h"
+#include "curves/ui/curvedialogcore.h"
+#include "curves/ui/curvegraph.h"
 #include "curves/curvemodes.h"
 
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 
 namespace rdx {
 
-TemFuelCurve::TemFuelCurve(ConfigModel &model, QWidget *parent)
+TemFuelCurve::TemFuelCurve(CurveHost &model, QWidget *parent)
     : QDialog(parent), m_mode(TemFuelCurve_Mode)
 {
     setObjectName(QStringLiteral("TemFuelCurve"));

@@ -25,7 +25,7 @@ class QPushButton;
 
 namespace rdx {
 
-class ConfigModel;
+class CurveHost;
 class CurveGraph;
 class UpDownControl;
 
@@ -39,7 +39,7 @@ public:
 
     // Builds the controls onto dlg and disables dlg's parent (the main
     // window) until the dialog finishes.
-    CurveDialogCore(QDialog &dlg, ConfigModel &model, const CurveMode &mode, Options options);
+    CurveDialogCore(QDialog &dlg, CurveHost &model, const CurveMode &mode, Options options);
     ~CurveDialogCore() override;
 
     // Reads row t (t = index of the mode's sender list) into the markers and
@@ -77,7 +77,7 @@ private:
     void restoreParent();
 
     QDialog &m_dlg;
-    ConfigModel &m_model;
+    CurveHost &m_model;
     CurveMode m_mode;
     Options m_options;
     QPointer<QWidget> m_disabledParent;

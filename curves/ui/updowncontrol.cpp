@@ -1,4 +1,4 @@
-#include "curves/updowncontrol.h"
+#include "curves/ui/updowncontrol.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -13,14 +13,14 @@
 
 namespace rdx {
 
-class ConfigModel;
+class CurveHost;
 class CurveGraph;
 class CurveDialogCore;
 
 class TemFuelCurve : public QDialog {
     Q_OBJECT
 public:
-    explicit TemFuelCurve(ConfigModel &model, QWidget *parent = nullptr);
+    explicit TemFuelCurve(CurveHost &model, QWidget *parent = nullptr);
     ~TemFuelCurve() override;
 
     int mode() const;

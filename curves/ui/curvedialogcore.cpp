@@ -1,9 +1,9 @@
-#include "curves/curvedialogcore.h"
+#include "curves/ui/curvedialogcore.h"
 
-#include "config/configmodel.h"
-#include "config/numbers.h"
-#include "curves/curvegraph.h"
-#include "curves/updowncontrol.h"
+#include "curves/curvehost.h"
+#include "common/numbers.h"
+#include "curves/ui/curvegraph.h"
+#include "curves/ui/updowncontrol.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -25,7 +25,7 @@ QString indexed(const char *name, int i)
 }
 } // namespace
 
-CurveDialogCore::CurveDialogCore(QDialog &dlg, ConfigModel &model, const CurveMode &mode, Options options)
+CurveDialogCore::CurveDialogCore(QDialog &dlg, CurveHost &model, const CurveMode &mode, Options options)
     : QObject(&dlg), m_dlg(dlg), m_model(model), m_mode(mode), m_options(options)
 {
     // No close box, no minimise or maximise box, fixed size.
@@ -160,7 +160,7 @@ void CurveDialogCore::load()
     // The dialog's own readouts are in the row by now; keep them together.
     m_readoutRow->addStretch(1);
     SenderCurveTable &table = m_model.curves()[m_mode.table];
-    int row = m_model.value(m_mode.typeControl);
+    int row = m_model.senderType(m_mode.typeControl);
     // A list without a selection (or an index the table lacks) shows the
     // custom curve, so that OK can never replace it with an unrelated row.
     if (row < 0 || row >= table.rows())
@@ -324,13 +324,13 @@ void CurveDialogCore::accept()
         if (m_boxes[i]->hasFocus())
             leaveBox(i);
     }
-    m_model.setValue(m_mode.typeControl, 1);
+    m_model.selectCustomCurve(m_mode.typeControl);
     SenderCurveTable &table = m_model.curves()[m_mode.table];
     for (int i = 0; i < CurveGeometry::Points; ++i) {
         table.setValue(i, 1, QString::number(m_graph->valueOf(i)));
         table.setOhms(i, 1, m_boxes[i]->text());
     }
-    emit m_model.curvesChanged();
+    m_model.announceCurvesEdited();
     m_dlg.accept();
 }
 

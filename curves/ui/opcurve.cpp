@@ -1,7 +1,7 @@
-#include "curves/opcurve.h"
+#include "curves/ui/opcurve.h"
 
-#include "curves/curvedialogcore.h"
-#include "curves/curvegraph.h"
+#include "curves/ui/curvedialogcore.h"
+#include "curves/ui/curvegraph.h"
 #include "curves/curvemodes.h"
 
 #include <QHBoxLayout>
@@ -9,7 +9,7 @@
 
 namespace rdx {
 
-OPCurve::OPCurve(ConfigModel &model, QWidget *parent)
+OPCurve::OPCurve(CurveHost &model, QWidget *parent)
     : QDialog(parent), m_mode(OPCurve_Mode)
 {
     setObjectName(QStringLiteral("OPCurve"));

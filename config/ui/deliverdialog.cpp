@@ -1,4 +1,4 @@
-#include "config/deliverdialog.h"
+#include "config/ui/deliverdialog.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -1,0 +1,142 @@
+#include "config/ui/transferwindows.h"
+
+#include "config/transfers.h"
+#include "config/ui/deliverdialog.h"
+#include "config/ui/reminder.h"
+#include "link/prompt.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace rdx {
+
+namespace {
+const QString kFilter = QStringLiteral("Config Files (*.Tqv)");
+} // namespace
+
+TransferWindows::TransferWindows(ConfigTransfers &transfers, QWidget *mainWindow, UserPrompt &prompt)
+    : QObject(mainWindow), m_transfers(transfers), m_main(mainWindow), m_prompt(prompt)
+{
+    connect(&transfers, &ConfigTransfers::writeStarted, this, &TransferWindows::writeStarted);
+    connect(&transfers, &ConfigTransfers::writeFinished, this, &TransferWindows::writeFinished);
+    connect(&transfers, &ConfigTransfers::writeProgress, this, [this](int percent) {
+        if (m_dialog)
+            m_dialog->setProgress(percent);
+    });
+}
+
+void TransferWindows::writeStarted()
+{
+    m_dialog = new DeliverDialog(m_main);
+    connect(m_dialog, &DeliverDialog::cancelled, &m_transfers, &ConfigTransfers::cancelWrite);
+    m_dialog->show();
+    if (m_main) {
+        m_main->setEnabled(false);
+        m_dialog->setEnabled(true); // a window stays usable while its parent is disabled
+    }
+}
+
+void TransferWindows::writeFinished(Outcome outcome)
+{
+    // The dialog closes itself at 100 %; every earlier end closes it here.
+    if (m_dialog) {
+        m_dialog->dismiss();
+        m_dialog->deleteLater();
+    }
+    if (m_main) {
+        m_main->setEnabled(true);
+        m_main->activateWindow();
+        m_main->setFocus();
+    }
+    if (outcome == Outcome::Done) {
+        Reminder hint(m_main);
+        hint.exec();
+    }
+}
+
+Outcome TransferWindows::read()
+{
+    const Outcome outcome = m_transfers.readFromController();
+    report(outcome);
+    return outcome;
+}
+
+Outcome TransferWindows::write(int accessLevel)
+{
+    const Outcome outcome = m_transfers.writeToController(accessLevel);
+    report(outcome);
+    return outcome;
+}
+
+Outcome TransferWindows::saveToDisk()
+{
+    if (m_transfers.inProgress())
+        return Outcome::Busy;
+    QFileDialog dialog(m_main, QString(), QString(), kFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("Tqv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return Outcome::Cancelled;
+    const QString path = dialog.selectedFiles().constFirst();
+    const Outcome outcome = m_transfers.saveToFile(path);
+    report(outcome, path);
+    return outcome;
+}
+
+Outcome TransferWindows::loadFromDisk()
+{
+    if (m_transfers.inProgress())
+        return Outcome::Busy;
+    QFileDialog dialog(m_main, QString(), QString(), kFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return Outcome::Cancelled;
+    const QString path = dialog.selectedFiles().constFirst();
+    const Outcome outcome = m_transfers.loadFromFile(path);
+    report(outcome, path);
+    return outcome;
+}
+
+void TransferWindows::report(Outcome outcome, const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    QString text;
+    switch (outcome) {
+    // Said already by the exchange (the port message, the read's question,
+    // the wrong-file message), chosen by the user, or prevented by the
+    // disabled buttons.
+    case Outcome::Done:
+    case Outcome::Busy:
+    case Outcome::PortNotOpen:
+    case Outcome::Cancelled:
+    case Outcome::WrongFile:
+        return;
+    case Outcome::NoAnswer:
+        text = tr("The module does not answer. Nothing was written.");
+        break;
+    case Outcome::NotANumber:
+        text = path.isEmpty() ? tr("A text box does not hold a number. The write was stopped.")
+                              : tr("A text box does not hold a number. Nothing was saved.");
+        break;
+    case Outcome::FileUnreadable:
+        text = tr("The file %1 could not be read.").arg(name);
+        break;
+    case Outcome::NotRegularFile:
+        text = tr("%1 is not a regular file.").arg(name);
+        break;
+    case Outcome::FileTooLarge:
+        text = tr("The file %1 is too large for a configuration file.").arg(name);
+        break;
+    case Outcome::ValueOutOfRange:
+        text = tr("The file %1 was not loaded: a field holds a number outside 0..65535.").arg(name);
+        break;
+    case Outcome::WriteFailed:
+        text = tr("The file %1 could not be written.").arg(name);
+        break;
+    }
+    m_prompt.inform(UserPrompt::Icon::Warning, tr("Error"), text);
+}
+
+} // namespace rdx

@@ -1,0 +1,48 @@
+#pragma once
+// The windows of the configuration commands: the progress window and the
+// completion hint of a write, the file choosers of save and load, and the
+// words for every way a command can end that the exchange itself has not
+// already put to the user. ConfigTransfers does the work; this only shows it.
+#include "config/outcome.h"
+#include "config/ui/deliverdialog.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace rdx {
+
+class ConfigTransfers;
+class UserPrompt;
+
+class TransferWindows : public QObject {
+    Q_OBJECT
+public:
+    // mainWindow is disabled while a write runs and parents the windows.
+    TransferWindows(ConfigTransfers &transfers, QWidget *mainWindow, UserPrompt &prompt);
+
+    // The four commands as their buttons run them.
+    Outcome read();
+    Outcome write(int accessLevel);
+    Outcome saveToDisk();
+    Outcome loadFromDisk();
+
+    // Says why a command ended without success, unless the exchange has
+    // already said it or the user chose to stop. path names the file of a
+    // file command.
+    void report(Outcome outcome, const QString &path = QString());
+
+    DeliverDialog *progressWindow() const { return m_dialog; }
+
+private:
+    void writeStarted();
+    void writeFinished(Outcome outcome);
+
+    ConfigTransfers &m_transfers;
+    QPointer<QWidget> m_main;
+    UserPrompt &m_prompt;
+    QPointer<DeliverDialog> m_dialog;
+};
+
+} // namespace rdx
