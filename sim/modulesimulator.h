@@ -29,6 +29,8 @@
 
 namespace rdx {
 
+class EngineModel;
+
 class ModuleSimulator : public QObject {
     Q_OBJECT
 public:
@@ -64,6 +66,8 @@ public:
     QString lineSettings() const;
 
     quint16 holdingRegister(int r) const;
+    // Sets a register or coil by hand and pins it: the engine model leaves it
+    // as given (a master's write still changes it).
     void setHoldingRegister(int r, quint16 value);
     bool coil(int c) const;
     void setCoil(int c, bool on);
@@ -80,8 +84,12 @@ public:
     // Sends answers at the real line rate (9600 baud, 8N2: about 1.146 ms a
     // byte) instead of all at once. Off by default.
     void setPacing(bool on);
-    // Lets the live values (speed, voltages, ...) wander a little every second.
+    // Runs the engine model once a second: the sequence moves on, readings
+    // follow the engine with a little noise, counters count. Off by default,
+    // so that nothing changes by itself.
     void setLiveValues(bool on);
+    // The engine behind the module: commands, alarms, seed, time steps.
+    EngineModel &engine();
     // Appends one line per frame to the file: time, rx/tx, bytes in hex.
     bool setLogFile(const QString &path, QString *error = nullptr);
 
