@@ -48,7 +48,9 @@ int main(int argc, char **argv)
     p.setApplicationDescription(
         QStringLiteral("A stand-in RDX450 module on a pseudo-terminal, with a generating set behind it\n"
                        "that starts, runs and stops on the remote commands. Prints the pty on its first\n"
-                       "line and runs until SIGINT or SIGTERM.\n\n"
+                       "line and runs until SIGINT or SIGTERM. Counter presets written to 448..455\n"
+                       "set the counters 42..49; calibration coefficients (335, 340..353) correct\n"
+                       "the readings.\n\n"
                        "Commands on standard input, one a line:\n")
         + rdx::simCommandSummary());
     p.addHelpOption();

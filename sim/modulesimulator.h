@@ -18,6 +18,9 @@
 //  - takes every request as 8 bytes and finds the next one by sliding over the
 //    received bytes until an 8-byte window carries a valid CRC.
 // Its module address is register 327 when that holds 1..254, else 1.
+// Behind the image runs a generating set (EngineModel, sim/enginemodel.h):
+// the command coils start and stop it, and while live values are on it moves
+// the status registers and coils once a second.
 // Faults can be injected for a number of following requests or permanently.
 #include <QByteArray>
 #include <QList>
