@@ -1,11 +1,12 @@
 // rdx450-sim: a stand-in RDX450 module on a pseudo-terminal.
 //
 // Prints the pty's path on its first line, then answers until SIGINT or
-// SIGTERM. Commands read from standard input change the module at run time:
-//   fault NAME [COUNT]   inject a fault for COUNT requests (default: until changed)
-//   set REGISTER VALUE   store a holding register
-//   coil COIL 0|1        set a status coil
+// SIGTERM. Behind the module runs an engine model (sim/enginemodel.h) that
+// moves once a second unless --static is given. Commands read from standard
+// input change the module at run time (sim/simcommands.h; --help lists them).
+#include "sim/enginemodel.h"
 #include "sim/modulesimulator.h"
+#include "sim/simcommands.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,38 +37,6 @@ QTextStream &errStream()
     return s;
 }
 
-bool runCommand(ModuleSimulator &sim, const QString &line)
-{
-    const QStringList w = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (w.isEmpty())
-        return true;
-    bool ok1 = false, ok2 = true;
-    if (w.at(0) == QLatin1String("fault") && w.size() >= 2) {
-        const auto f = ModuleSimulator::faultFromName(w.at(1));
-        const int count = w.size() >= 3 ? w.at(2).toInt(&ok2) : ModuleSimulator::Permanent;
-        if (!f || !ok2)
-            return false;
-        sim.setFault(*f, count);
-        return true;
-    }
-    if (w.at(0) == QLatin1String("set") && w.size() == 3) {
-        const int r = w.at(1).toInt(&ok1, 0);
-        const uint v = w.at(2).toUInt(&ok2, 0);
-        if (!ok1 || !ok2 || r < 0 || r >= ModuleSimulator::RegisterCount || v > 65535)
-            return false;
-        sim.setHoldingRegister(r, static_cast<quint16>(v));
-        return true;
-    }
-    if (w.at(0) == QLatin1String("coil") && w.size() == 3) {
-        const int c = w.at(1).toInt(&ok1, 0);
-        if (!ok1 || c < 0 || c >= ModuleSimulator::CoilCount || (w.at(2) != QLatin1String("0") && w.at(2) != QLatin1String("1")))
-            return false;
-        sim.setCoil(c, w.at(2) == QLatin1String("1"));
-        return true;
-    }
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -76,7 +45,14 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("rdx450-sim"));
 
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("A stand-in RDX450 module on a pseudo-terminal."));
+    p.setApplicationDescription(
+        QStringLiteral("A stand-in RDX450 module on a pseudo-terminal, with a generating set behind it\n"
+                       "that starts, runs and stops on the remote commands. Prints the pty on its first\n"
+                       "line and runs until SIGINT or SIGTERM. Counter presets written to 448..455\n"
+                       "set the counters 42..49; calibration coefficients (335, 340..353) correct\n"
+                       "the readings.\n\n"
+                       "Commands on standard input, one a line:\n")
+        + rdx::simCommandSummary());
     p.addHelpOption();
     p.addOption({QStringLiteral("link"), QStringLiteral("Symbolic link to the pty (removed at exit)."), QStringLiteral("PATH")});
     p.addOption({QStringLiteral("log"), QStringLiteral("Append one line per frame to FILE."), QStringLiteral("FILE")});
@@ -84,7 +60,11 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("fault-count"), QStringLiteral("Number of requests the fault applies to (default: all)."), QStringLiteral("N")});
     p.addOption({QStringLiteral("pace"), QStringLiteral("Send answers at the real line rate (9600 baud, 8N2).")});
     p.addOption({QStringLiteral("address"), QStringLiteral("Module address 1..254 (register 327)."), QStringLiteral("N")});
-    p.addOption({QStringLiteral("static"), QStringLiteral("Keep the live values fixed.")});
+    p.addOption({QStringLiteral("static"), QStringLiteral("Nothing changes by itself: the engine stands still (commands still act; \"advance N\" moves it).")});
+    p.addOption({QStringLiteral("seed"), QStringLiteral("Seed of the measurement noise (default 1); the same seed gives the same values."), QStringLiteral("N")});
+    p.addOption({QStringLiteral("max-delay"), QStringLiteral("Longest timed step of the start and stop sequence in seconds, 0 = the configured delays (default %1).").arg(rdx::EngineModel::DefaultDelayCap), QStringLiteral("S")});
+    p.addOption({QStringLiteral("set"), QStringLiteral("Set holding register REG to VALUE and pin it (repeatable)."), QStringLiteral("REG=VALUE")});
+    p.addOption({QStringLiteral("coil"), QStringLiteral("Set status coil N to 0 or 1 and pin it (repeatable)."), QStringLiteral("N=0|1")});
     p.process(app);
 
     auto usage = [](const QString &msg) {
@@ -112,6 +92,32 @@ int main(int argc, char **argv)
                 return usage(QStringLiteral("--fault-count takes a positive number"));
         }
         sim.setFault(*f, count);
+    }
+    if (p.isSet(QStringLiteral("seed"))) {
+        bool ok = false;
+        const uint seed = p.value(QStringLiteral("seed")).toUInt(&ok);
+        if (!ok)
+            return usage(QStringLiteral("--seed takes a whole number 0..4294967295"));
+        sim.engine().setSeed(seed);
+    }
+    if (p.isSet(QStringLiteral("max-delay"))) {
+        bool ok = false;
+        const int cap = p.value(QStringLiteral("max-delay")).toInt(&ok);
+        if (!ok || cap < 0)
+            return usage(QStringLiteral("--max-delay takes 0 or a number of seconds"));
+        sim.engine().setDelayCap(cap);
+    }
+    for (const QString &a : p.values(QStringLiteral("set"))) {
+        const auto r = rdx::parseRegisterAssignment(a);
+        if (!r)
+            return usage(QStringLiteral("--set takes REG=VALUE with REG 0..511 and VALUE 0..65535, not '%1'").arg(a));
+        sim.setHoldingRegister(r->first, r->second);
+    }
+    for (const QString &a : p.values(QStringLiteral("coil"))) {
+        const auto c = rdx::parseCoilAssignment(a);
+        if (!c)
+            return usage(QStringLiteral("--coil takes N=0 or N=1 with N 0..79, not '%1'").arg(a));
+        sim.setCoil(c->first, c->second);
     }
     sim.setPacing(p.isSet(QStringLiteral("pace")));
     sim.setLiveValues(!p.isSet(QStringLiteral("static")));
@@ -174,8 +180,9 @@ int main(int argc, char **argv)
             while ((nl = pending.indexOf('\n')) >= 0) {
                 const QString line = QString::fromLocal8Bit(pending.left(nl));
                 pending.remove(0, nl + 1);
-                if (!runCommand(sim, line))
-                    errStream() << "rdx450-sim: bad command: " << line.trimmed() << Qt::endl;
+                const rdx::SimCommandError e = rdx::runSimCommand(sim, line);
+                if (e != rdx::SimCommandError::None)
+                    errStream() << "rdx450-sim: " << line.trimmed() << ": " << rdx::simCommandErrorText(e) << Qt::endl;
             }
         });
     }

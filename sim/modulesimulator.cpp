@@ -1,4 +1,5 @@
 #include "sim/modulesimulator.h"
+#include "sim/enginemodel.h"
 #include "config/configmodel.h"
 #include "config/session.h"
 
@@ -61,6 +62,7 @@ struct ModuleSimulator::Private {
 
     QVector<quint16> regs = QVector<quint16>(RegisterCount, 0);
     QVector<bool> coils = QVector<bool>(CoilCount, false);
+    EngineModel engine{regs, coils};
     int commands[5] = {0, 0, 0, 0, 0};
 
     Fault fault = Fault::None;
@@ -74,7 +76,6 @@ struct ModuleSimulator::Private {
     qint64 pacedSent = 0;
 
     QTimer *liveTimer = nullptr;
-    quint32 liveSeed = 1;
 
     std::unique_ptr<QFile> log;
 };
@@ -185,16 +186,20 @@ quint16 ModuleSimulator::holdingRegister(int r) const
 
 void ModuleSimulator::setHoldingRegister(int r, quint16 value)
 {
-    if (r >= 0 && r < RegisterCount)
+    if (r >= 0 && r < RegisterCount) {
         d->regs[r] = value;
+        d->engine.pinRegister(r);
+    }
 }
 
 bool ModuleSimulator::coil(int c) const { return c >= 0 && c < CoilCount && d->coils.at(c); }
 
 void ModuleSimulator::setCoil(int c, bool on)
 {
-    if (c >= 0 && c < CoilCount)
+    if (c >= 0 && c < CoilCount) {
         d->coils[c] = on;
+        d->engine.pinCoil(c);
+    }
 }
 
 int ModuleSimulator::moduleAddress() const
@@ -332,24 +337,12 @@ void ModuleSimulator::resetImage()
     // Coils: auto mode, generator normal and on load, fuel relay.
     for (int c : {7, 41, 57, 72})
         d->coils[c] = true;
+    d->engine.resync();
 }
 
-void ModuleSimulator::liveTick()
-{
-    // A small linear congruential generator keeps the wander reproducible.
-    auto jitter = [this](int r, int base, int span) {
-        d->liveSeed = d->liveSeed * 1103515245u + 12345u;
-        const int delta = static_cast<int>((d->liveSeed >> 16) % (2 * span + 1)) - span;
-        d->regs[r] = static_cast<quint16>(base + delta);
-    };
-    jitter(23, 1500, 6);
-    jitter(24, 276, 1);
-    jitter(7, 231, 2);
-    jitter(8, 229, 2);
-    jitter(9, 230, 2);
-    jitter(13, 500, 1);
-    jitter(5, 451, 4);
-}
+void ModuleSimulator::liveTick() { d->engine.advance(1); }
+
+EngineModel &ModuleSimulator::engine() { return d->engine; }
 
 // ------------------------------------------------------------ the line -----
 
@@ -504,26 +497,7 @@ QByteArray ModuleSimulator::answerFor(const QByteArray &frame, bool &answer)
 void ModuleSimulator::applyCommand(int coil)
 {
     ++d->commands[coil];
-    // Mode lamps: 40 test, 41 auto, 42 manual, 43 stop.
-    auto mode = [this](int lamp) {
-        for (int c = 40; c <= 43; ++c)
-            d->coils[c] = (c == lamp);
-    };
-    switch (coil) {
-    case 0: // Start
-        d->regs[23] = 1500;
-        d->coils[72] = true;
-        break;
-    case 1: // Stop
-        mode(43);
-        d->regs[23] = 0;
-        d->coils[72] = d->coils[7] = false;
-        break;
-    case 2: mode(40); break;
-    case 3: mode(41); break;
-    case 4: mode(42); break;
-    default: break;
-    }
+    d->engine.command(coil);
 }
 
 void ModuleSimulator::send(const QByteArray &bytes)

@@ -18,6 +18,9 @@
 //  - takes every request as 8 bytes and finds the next one by sliding over the
 //    received bytes until an 8-byte window carries a valid CRC.
 // Its module address is register 327 when that holds 1..254, else 1.
+// Behind the image runs a generating set (EngineModel, sim/enginemodel.h):
+// the command coils start and stop it, and while live values are on it moves
+// the status registers and coils once a second.
 // Faults can be injected for a number of following requests or permanently.
 #include <QByteArray>
 #include <QList>
@@ -28,6 +31,8 @@
 #include <optional>
 
 namespace rdx {
+
+class EngineModel;
 
 class ModuleSimulator : public QObject {
     Q_OBJECT
@@ -64,6 +69,8 @@ public:
     QString lineSettings() const;
 
     quint16 holdingRegister(int r) const;
+    // Sets a register or coil by hand and pins it: the engine model leaves it
+    // as given (a master's write still changes it).
     void setHoldingRegister(int r, quint16 value);
     bool coil(int c) const;
     void setCoil(int c, bool on);
@@ -80,8 +87,12 @@ public:
     // Sends answers at the real line rate (9600 baud, 8N2: about 1.146 ms a
     // byte) instead of all at once. Off by default.
     void setPacing(bool on);
-    // Lets the live values (speed, voltages, ...) wander a little every second.
+    // Runs the engine model once a second: the sequence moves on, readings
+    // follow the engine with a little noise, counters count. Off by default,
+    // so that nothing changes by itself.
     void setLiveValues(bool on);
+    // The engine behind the module: commands, alarms, seed, time steps.
+    EngineModel &engine();
     // Appends one line per frame to the file: time, rx/tx, bytes in hex.
     bool setLogFile(const QString &path, QString *error = nullptr);
 
