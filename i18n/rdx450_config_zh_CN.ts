@@ -574,4 +574,102 @@
         <translation>转换间隔延时</translation>
     </message>
 </context>
+<context>
+    <name>rdx::ConfigTransfers</name>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Read the config successfully!</source>
+        <translation>     读配置完成！     <byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Read the config error</source>
+        <translation>读配置错误</translation>
+    </message>
+    <message>
+        <source>Communication failure!</source>
+        <translation>    通讯失败！             <byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The COM can&apos;t open!</source>
+        <translation>COM口打开错误！       </translation>
+    </message>
+</context>
+<context>
+    <name>rdx::DeliverDialog</name>
+    <message>
+        <source>File transfer progress</source>
+        <translation>文件传送进程</translation>
+    </message>
+    <message>
+        <source>Write progress</source>
+        <translation>写入进程</translation>
+    </message>
+    <message>
+        <source>Have already completed</source>
+        <translation>已经完成</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::Reminder</name>
+    <message>
+        <source>HINT</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Write the config successfully!</source>
+        <translation>写入完成</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::TransferWindows</name>
+    <message>
+        <source>The module does not answer. Nothing was written.</source>
+        <translation>控制器无应答，未写入任何参数。</translation>
+    </message>
+    <message>
+        <source>A text box does not hold a number. The write was stopped.</source>
+        <translation>有文本框的内容不是数字，写入已停止。</translation>
+    </message>
+    <message>
+        <source>A text box does not hold a number. Nothing was saved.</source>
+        <translation>有文本框的内容不是数字，未保存。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>无法读取文件 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a configuration file.</source>
+        <translation>文件 %1 太大，不是配置文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 was not loaded: a field holds a number outside 0..65535.</source>
+        <translation>文件 %1 未载入：有字段的数值超出 0..65535。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>无法写入文件 %1。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+</context>
 </TS>

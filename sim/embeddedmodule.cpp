@@ -8,7 +8,12 @@ namespace {
 
 class SimulatedModule final : public EmbeddedModule {
 public:
-    bool start(QString *error) { return m_simulator.start(error); }
+    bool start(QString *error)
+    {
+        // A living engine: the readings move and the state sequence runs.
+        m_simulator.setLiveValues(true);
+        return m_simulator.start(error);
+    }
     QString devicePath() const override { return m_simulator.devicePath(); }
 
 private:

@@ -157,7 +157,7 @@ const struct {
     {"tr:rdx::ConfigTransfers|Complete", "Complete", "完成"},
     {"tr:rdx::ConfigTransfers|Read the config successfully!", "Read the config successfully!",
      "     读配置完成！     \r\n"},
-    {"tr:rdx::ConfigTransfers|Module current config", "Module current config", "模块当前配置"},
+    {"tr:ConfigModel|Module current config", "Module current config", "模块当前配置"},
     // The controller link.
     {"msg:port:title", "Warning", "通讯口设置错误"},
     {"msg:port:text", "The Com1 can't open! Please select other one!", "Com1口打开错误！请重新设置！"},
