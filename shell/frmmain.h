@@ -18,6 +18,7 @@ class AdjustPage;
 class ConfigManagerPage;
 class ConfigModel;
 class ConfigTransfers;
+class DisplayState;
 class EditorPage;
 class PasswordStore;
 class SetupPage;
@@ -44,6 +45,8 @@ public:
     ControllerLink &link() { return m_link; }
     ConfigModel &model() { return *m_model; }
     ConfigTransfers &transfers() { return *m_transfers; }
+    // What the supervision page and the live editor pages show.
+    DisplayState &display() { return *m_display; }
     QTabWidget *SSTab1() const { return m_tab1; }
     EditorPage *editorPage() const { return m_editor; }
     SupervisionPage *supervisionPage() const { return m_supervision; }
@@ -80,6 +83,7 @@ private:
     ControllerLink m_link;
     std::unique_ptr<ConfigModel> m_model;
     std::unique_ptr<ConfigTransfers> m_transfers;
+    std::unique_ptr<DisplayState> m_display;
     std::unique_ptr<PasswordStore> m_store;
     QTabWidget *m_tab1;
     ConfigManagerPage *m_configManager;
