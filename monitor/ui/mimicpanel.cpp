@@ -51,8 +51,8 @@ const Reading kGenerator[] = {
 
 const Reading kCounters[] = {
     {"GRunTime_Label", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Generator Run Time"), "", 0, 0},
-    {"GEnergy_Label", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Generator Energy"), "kWh", 0, 1},
-    {"Label15", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Maintenance time(h:m)"), "", 0, 2},
+    {"GEnergy_Label", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Generator Energy"), "kWh", 1, 0},
+    {"Label15", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Maintenance time(h:m)"), "", 2, 0},
 };
 
 // Mode lamps: Test_Misc_Lamp(index) and its caption; the test-mode lamp is
@@ -104,11 +104,11 @@ MimicPanel::MimicPanel(QWidget *parent) : QWidget(parent)
     auto *lay = new QGridLayout(this);
     lay->setContentsMargins(6, 6, 6, 6);
     lay->setSpacing(8);
-    lay->addWidget(buildTop(), 0, 0, 1, 2);
+    lay->addWidget(buildTop(), 0, 0, 1, 3);
     lay->addWidget(buildGenerator(), 1, 0);
     lay->addWidget(buildEngine(), 1, 1);
-    lay->addWidget(buildCounters(), 2, 0, 1, 2);
-    lay->addWidget(buildCommands(), 0, 2, 3, 1);
+    lay->addWidget(buildCounters(), 1, 2);
+    lay->addWidget(buildCommands(), 2, 0, 1, 3);
     lay->setRowStretch(3, 1);
     lay->setColumnStretch(0, 1);
     lay->setColumnStretch(1, 1);
@@ -162,7 +162,7 @@ QWidget *MimicPanel::buildTop()
     name->setObjectName(QStringLiteral("StateName_Label"));
     auto *text = new QLabel;
     text->setObjectName(QStringLiteral("StateDelay_Label"));
-    text->setFont(figureFont(font(), 1.6));
+    text->setFont(figureFont(font(), 1.5));
     text->setMinimumWidth(QFontMetrics(text->font()).horizontalAdvance(QStringLiteral("Gens waiting load")));
     stateLay->addWidget(name);
     stateLay->addWidget(text);
@@ -176,7 +176,7 @@ QWidget *MimicPanel::buildGenerator()
 {
     auto *box = group(tr("Generator"));
     auto *grid = new QGridLayout(box);
-    grid->setSpacing(6);
+    grid->setSpacing(5);
 
     // Voltage header: the kind shown and the button that names the other.
     auto *header = new QWidget;
@@ -187,6 +187,7 @@ QWidget *MimicPanel::buildGenerator()
     kind->setFont(figureFont(font(), 1.4));
     auto *swap = new QPushButton(QStringLiteral("L-L"));
     swap->setObjectName(QStringLiteral("Change_LN_Command(1)"));
+    swap->setFixedWidth(swap->fontMetrics().horizontalAdvance(QStringLiteral("L-L")) + 28);
     connect(swap, &QPushButton::clicked, this, [this] { emit lnClicked(1); });
     headerLay->addWidget(kind);
     headerLay->addStretch(1);
@@ -226,7 +227,7 @@ QWidget *MimicPanel::buildEngine()
 {
     auto *box = group(tr("Engine"));
     auto *grid = new QGridLayout(box);
-    grid->setSpacing(6);
+    grid->setSpacing(5);
     for (const Reading &e : kEngine)
         grid->addWidget(new ValueReadout(QString::fromLatin1(e.name), tr(e.caption), QString::fromUtf8(e.unit)),
                         e.row, e.column);
@@ -239,27 +240,30 @@ QWidget *MimicPanel::buildCounters()
 {
     auto *box = group(tr("Counters"));
     auto *grid = new QGridLayout(box);
-    grid->setSpacing(6);
+    grid->setSpacing(5);
     for (const Reading &c : kCounters) {
         auto *r = new ValueReadout(QString::fromLatin1(c.name), tr(c.caption), QString::fromUtf8(c.unit));
-        r->value()->setMinimumWidth(QFontMetrics(r->value()->font()).horizontalAdvance(QStringLiteral("00000:00:00")));
+        // Long counts: a smaller figure keeps the column narrow.
+        r->value()->setFont(figureFont(font(), 1.4));
+        r->value()->setMinimumWidth(QFontMetrics(r->value()->font()).horizontalAdvance(QStringLiteral("000000:00")));
         grid->addWidget(r, c.row, c.column);
-        grid->setColumnStretch(c.column, 1);
     }
+    grid->setRowStretch(3, 1);
     return box;
 }
 
 QWidget *MimicPanel::buildCommands()
 {
-    auto *column = new QWidget;
-    auto *lay = new QVBoxLayout(column);
+    auto *row = new QWidget;
+    auto *lay = new QHBoxLayout(row);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(8);
 
     auto *frame4 = group(tr("Remote control"));
     frame4->setObjectName(QStringLiteral("Frame4"));
-    auto *buttons = new QVBoxLayout(frame4);
-    buttons->setSpacing(8);
+    auto *buttons = new QHBoxLayout(frame4);
+    buttons->setContentsMargins(8, 4, 8, 6);
+    buttons->setSpacing(10);
     QFont big = font();
     big.setPointSizeF(big.pointSizeF() * 1.2);
     big.setBold(true);
@@ -268,21 +272,21 @@ QWidget *MimicPanel::buildCommands()
         b->setObjectName(indexed("Remote_Command", c.index));
         b->setFont(big);
         b->setMinimumHeight(38);
-        b->setMinimumWidth(96);
+        b->setMinimumWidth(100);
         const int index = c.index;
         connect(b, &QPushButton::clicked, this, [this, index] { emit remoteCommandClicked(index); });
         m_remote[index] = b;
         buttons->addWidget(b);
     }
-    lay->addWidget(frame4);
+    lay->addWidget(frame4, 1);
 
     auto *monitoring = new QPushButton(tr("Monitoring"));
     monitoring->setObjectName(QStringLiteral("Command5"));
-    monitoring->setMinimumHeight(36);
+    monitoring->setMinimumHeight(38);
+    monitoring->setMinimumWidth(130);
     connect(monitoring, &QPushButton::clicked, this, &MimicPanel::monitoringClicked);
-    lay->addWidget(monitoring);
-    lay->addStretch(1);
-    return column;
+    lay->addWidget(monitoring, 0, Qt::AlignBottom);
+    return row;
 }
 
 } // namespace rdx
