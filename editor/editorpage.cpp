@@ -9,6 +9,8 @@
 #include "editor/pagelayout.h"
 #include "editor/scrollrow.h"
 #include "editor/spinboxrow.h"
+#include "monitor/ui/counterreadings.h"
+#include "monitor/ui/displaybinder.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -255,6 +257,18 @@ EditorPage::EditorPage(ConfigModel &model, QWidget *parent) : QWidget(parent), d
 }
 
 EditorPage::~EditorPage() { delete d; }
+
+void EditorPage::attachDisplay(DisplayState &display)
+{
+    // Above the preset frames of the page, under its grid of frames.
+    QWidget *page = d->tab2->widget(5);
+    auto *column = page ? qobject_cast<QVBoxLayout *>(page->layout()) : nullptr;
+    if (!column)
+        return;
+    auto *readings = new CounterReadings;
+    column->insertWidget(0, readings);
+    new DisplayBinder(display, readings);
+}
 
 QTabWidget *EditorPage::SSTab2() const { return d->tab2; }
 QTabWidget *EditorPage::SSTab3() const { return findChild<QTabWidget *>(QStringLiteral("SSTab3")); }

@@ -8,6 +8,7 @@ class QTabWidget;
 namespace rdx {
 
 class ConfigModel;
+class DisplayState;
 
 class EditorPage : public QWidget {
     Q_OBJECT
@@ -21,6 +22,10 @@ public:
     QTabWidget *SSTab3() const;
     QTabWidget *SSTab6() const;
     QTabWidget *SSTab4() const;
+
+    // Shows the module's current counters on "Engine  Run", bound to the
+    // display state that the poll cycle writes. Call once.
+    void attachDisplay(DisplayState &display);
 
 signals:
     // The inner page changed (the poll cycle watches pages 5 and 7).

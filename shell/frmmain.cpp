@@ -6,6 +6,7 @@
 #include "config/ui/transferwindows.h"
 #include "editor/editorpage.h"
 #include "link/prompt.h"
+#include "monitor/displaystate.h"
 #include "shell/accesslevel.h"
 #include "shell/adjustpage.h"
 #include "shell/configmanagerpage.h"
@@ -29,6 +30,7 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     : QMainWindow(parent),
       m_options(options),
       m_model(std::make_unique<ConfigModel>()),
+      m_display(std::make_unique<DisplayState>()),
       m_store(std::make_unique<PasswordStore>(options.dataFolder))
 {
     setObjectName(QStringLiteral("FrmMain"));
@@ -50,7 +52,8 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     m_tab1->setObjectName(QStringLiteral("SSTab1"));
     m_configManager = new ConfigManagerPage(*m_model, *m_transfers, *m_transferWindows, m_tab1);
     m_editor = new EditorPage(*m_model, m_tab1);
-    m_supervision = new SupervisionPage(m_tab1);
+    m_editor->attachDisplay(*m_display);
+    m_supervision = new SupervisionPage(*m_model, *m_display, m_tab1);
     m_setup = new SetupPage(m_tab1);
     m_adjust = new AdjustPage(m_tab1);
     m_tab1->addTab(m_configManager, tr("Config Manager"));

@@ -18,6 +18,7 @@ class AdjustPage;
 class ConfigManagerPage;
 class ConfigModel;
 class ConfigTransfers;
+class DisplayState;
 class EditorPage;
 class PasswordStore;
 class SetupPage;
@@ -49,6 +50,8 @@ public:
     ConfigTransfers &transfers() { return *m_transfers; }
     TransferWindows &transferWindows() { return *m_transferWindows; }
     UserPrompt &prompt() const { return m_link.prompt(); }
+    // What the supervision page and the live editor pages show.
+    DisplayState &display() { return *m_display; }
     QTabWidget *SSTab1() const { return m_tab1; }
     EditorPage *editorPage() const { return m_editor; }
     SupervisionPage *supervisionPage() const { return m_supervision; }
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<ConfigModel> m_model;
     std::unique_ptr<ConfigTransfers> m_transfers;
     TransferWindows *m_transferWindows = nullptr;
+    std::unique_ptr<DisplayState> m_display;
     std::unique_ptr<PasswordStore> m_store;
     QTabWidget *m_tab1;
     ConfigManagerPage *m_configManager;

@@ -1,27 +1,52 @@
 #pragma once
 // The "Remote supervision" page: the status strip Hint_Frame above the inner
-// tab control SSTab9 ("Mimic display", "State display"). The live values,
-// lamps and commands of the poll cycle go into these frames.
+// tab control SSTab9 ("Mimic display", "State display"). Everything live on
+// it is bound by objectName to the display state that the poll cycle writes;
+// the module address box is bound to the configuration model. The page
+// reports the clicks of its commands and acts on none of them itself, except
+// the WARNING and SHUTDOWN banners, which open "State display".
 #include <QWidget>
 
-class QFrame;
 class QTabWidget;
 
 namespace rdx {
 
+class ConfigModel;
+class DisplayBinder;
+class DisplayState;
+class MimicPanel;
+class SpinBoxRow;
+class StatePanel;
+class StatusStrip;
+
 class SupervisionPage : public QWidget {
     Q_OBJECT
 public:
-    explicit SupervisionPage(QWidget *parent = nullptr);
+    SupervisionPage(ConfigModel &model, DisplayState &display, QWidget *parent = nullptr);
 
-    QFrame *Hint_Frame() const { return m_hint; }
+    StatusStrip *Hint_Frame() const { return m_hint; }
     QTabWidget *SSTab9() const { return m_tab9; }
-    QWidget *mimicPage() const;
-    QWidget *statePage() const;
+    MimicPanel *mimicPage() const { return m_mimic; }
+    StatePanel *statePage() const { return m_state; }
+    DisplayBinder *binder() const { return m_binder; }
+
+signals:
+    // Remote_Command(index) pressed, index 0..4 (Start, Stop, Test, Auto, Manual).
+    void remoteCommandClicked(int index);
+    // Change_LN_Command(index) pressed.
+    void lnClicked(int index);
+    // "Monitoring" (Command5) pressed.
+    void monitoringClicked();
 
 private:
-    QFrame *m_hint;
+    QWidget *buildAddress(ConfigModel &model);
+
+    StatusStrip *m_hint;
     QTabWidget *m_tab9;
+    MimicPanel *m_mimic;
+    StatePanel *m_state;
+    SpinBoxRow *m_address = nullptr;
+    DisplayBinder *m_binder;
 };
 
 } // namespace rdx

@@ -1,0 +1,54 @@
+#include "monitor/ui/bannerlabel.h"
+
+#include <QMouseEvent>
+
+namespace rdx {
+
+BannerLabel::BannerLabel(const QString &objectName, const QString &text, Shade background, Shade foreground,
+                         QWidget *parent)
+    : QLabel(text, parent),
+      m_ownBackground(background),
+      m_ownForeground(foreground),
+      m_shownBackground(background),
+      m_shownForeground(foreground)
+{
+    setObjectName(objectName);
+    setAlignment(Qt::AlignCenter);
+    QFont f = font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    setFont(f);
+    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("SHUTDOWN")) + 28);
+    restyle();
+}
+
+void BannerLabel::applyShades(Shade background, Shade foreground)
+{
+    m_shownBackground = background == Shade::Default ? m_ownBackground : background;
+    m_shownForeground = foreground == Shade::Default ? m_ownForeground : foreground;
+    restyle();
+}
+
+void BannerLabel::restyle()
+{
+    const QColor bg = shadeColor(m_shownBackground);
+    QColor fg = shadeColor(m_shownForeground);
+    if (m_shownForeground == Shade::White)
+        fg = Qt::white;
+    else if (m_shownForeground == Shade::Default || m_shownForeground == Shade::ButtonFace)
+        fg = QColor(0x20, 0x20, 0x20);
+    // A plate on white reads best with a rim in the text colour.
+    const QColor rim = m_shownBackground == Shade::White ? fg : bg.darker(130);
+    setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 2px solid %3; border-radius: 5px;"
+                                 " padding: 3px 12px; }")
+                      .arg(bg.name(), fg.name(), rim.name()));
+}
+
+void BannerLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+} // namespace rdx

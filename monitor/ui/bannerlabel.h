@@ -1,0 +1,36 @@
+#pragma once
+// A banner of the status strip ("NORMAL", "WARNING", "SHUTDOWN"): a bold
+// caption on a coloured plate that can flash (its shades are set from the
+// display state) and reports a click.
+#include "monitor/ui/shades.h"
+
+#include <QLabel>
+
+namespace rdx {
+
+class BannerLabel : public QLabel, public ShadeTarget {
+    Q_OBJECT
+public:
+    // background/foreground: the plate's own colours, used while the display
+    // state gives none (Shade::Default).
+    BannerLabel(const QString &objectName, const QString &text, Shade background, Shade foreground,
+                QWidget *parent = nullptr);
+
+    void applyShades(Shade background, Shade foreground) override;
+    Shade background() const { return m_shownBackground; }
+    Shade foreground() const { return m_shownForeground; }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void restyle();
+
+    Shade m_ownBackground, m_ownForeground;
+    Shade m_shownBackground, m_shownForeground;
+};
+
+} // namespace rdx

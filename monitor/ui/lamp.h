@@ -1,0 +1,47 @@
+#pragma once
+// Indicator lamps. A Lamp is a round pilot light with a dark bezel and a glass
+// highlight, lit in its shade; "white" reads as an unlit lamp. An Led is the
+// small square light of a relay output, lit yellow and dark in the button
+// face. Both keep their shade until told otherwise.
+#include "monitor/ui/shades.h"
+
+#include <QWidget>
+
+namespace rdx {
+
+class Lamp : public QWidget, public ShadeTarget {
+    Q_OBJECT
+public:
+    // diameter: the lamp's size in pixels, bezel included.
+    explicit Lamp(const QString &objectName, Shade shade = Shade::White, int diameter = 26,
+                  QWidget *parent = nullptr);
+
+    Shade shade() const { return m_shade; }
+    void setShade(Shade shade);
+    void applyShades(Shade background, Shade foreground) override;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+signals:
+    void shadeChanged(rdx::Shade shade);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    // True when the shade stands for "on" (anything but white or the face).
+    bool lit() const;
+
+    Shade m_shade;
+    int m_diameter;
+};
+
+class Led : public Lamp {
+    Q_OBJECT
+public:
+    explicit Led(const QString &objectName, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace rdx

@@ -1,0 +1,58 @@
+#include "monitor/ui/readout.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace rdx {
+
+QFont figureFont(const QFont &base, qreal scale)
+{
+    QFont f = base;
+    f.setPointSizeF(base.pointSizeF() * scale);
+    f.setBold(true);
+    return f;
+}
+
+void styleTile(QFrame *frame)
+{
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setAutoFillBackground(true);
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Base));
+    frame->setPalette(pal);
+}
+
+ValueReadout::ValueReadout(const QString &valueName, const QString &caption, const QString &unit, QWidget *parent)
+    : QFrame(parent)
+{
+    styleTile(this);
+    m_caption = new QLabel(caption, this);
+    QPalette dim = m_caption->palette();
+    dim.setColor(QPalette::WindowText, dim.color(QPalette::WindowText).lighter(250));
+    m_caption->setPalette(dim);
+
+    m_value = new QLabel(this);
+    m_value->setObjectName(valueName);
+    m_value->setFont(figureFont(font()));
+    m_value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Room for a typical figure, so that the tiles keep their width as
+    // values come and go.
+    m_value->setMinimumWidth(QFontMetrics(m_value->font()).horizontalAdvance(QStringLiteral("000.0")));
+
+    m_unit = new QLabel(unit, this);
+    QFont uf = font();
+    uf.setPointSizeF(uf.pointSizeF() * 1.15);
+    m_unit->setFont(uf);
+    m_unit->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 2, 6, 3);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(0);
+    grid->addWidget(m_caption, 0, 0, 1, 2);
+    grid->addWidget(m_value, 1, 0);
+    grid->addWidget(m_unit, 1, 1, Qt::AlignBottom);
+    grid->setColumnStretch(0, 1);
+}
+
+} // namespace rdx

@@ -1,0 +1,34 @@
+#pragma once
+// A live value as a control-room tile: the caption small above, the figure
+// large and bold, the unit beside it. The figure is a label named after the
+// control it shows ("Bat_Label"), so the display state reaches it by name;
+// the caption and the unit are static.
+#include <QFrame>
+
+class QLabel;
+
+namespace rdx {
+
+// The font of live figures: twice the size of the base font, bold.
+QFont figureFont(const QFont &base, qreal scale = 2.0);
+
+class ValueReadout : public QFrame {
+    Q_OBJECT
+public:
+    // valueName: objectName of the figure label; unit may be empty.
+    ValueReadout(const QString &valueName, const QString &caption, const QString &unit, QWidget *parent = nullptr);
+
+    QLabel *value() const { return m_value; }
+    QLabel *caption() const { return m_caption; }
+    QLabel *unit() const { return m_unit; }
+
+private:
+    QLabel *m_caption;
+    QLabel *m_value;
+    QLabel *m_unit;
+};
+
+// The common look of tiles and panels on the supervision pages.
+void styleTile(QFrame *frame);
+
+} // namespace rdx

@@ -1,0 +1,92 @@
+#include "monitor/ui/statusstrip.h"
+
+#include "monitor/ui/bannerlabel.h"
+#include "monitor/ui/lamp.h"
+#include "monitor/ui/readout.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace rdx {
+
+namespace {
+// A lamp with its name beside it.
+QWidget *namedLamp(Lamp *lamp, const QString &name)
+{
+    auto *w = new QWidget;
+    auto *lay = new QHBoxLayout(w);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(4);
+    lay->addWidget(lamp);
+    lay->addWidget(new QLabel(name));
+    return w;
+}
+
+QFrame *separator()
+{
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+} // namespace
+
+StatusStrip::StatusStrip(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("Hint_Frame"));
+    setFrameShape(QFrame::StyledPanel);
+
+    m_type = new QLabel(QStringLiteral("RDX450"));
+    m_type->setObjectName(QStringLiteral("Label55(0)"));
+    m_type->setToolTip(tr("Module type"));
+    m_type->setFont(figureFont(font(), 1.3));
+
+    auto *date = new QLabel;
+    date->setObjectName(QStringLiteral("PCDate_Label"));
+    auto *time = new QLabel;
+    time->setObjectName(QStringLiteral("PCTime_Label"));
+    for (QLabel *l : {date, time}) {
+        l->setFont(figureFont(font(), 1.3));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    // Keep the clock's width while it is still empty.
+    date->setMinimumWidth(QFontMetrics(date->font()).horizontalAdvance(QStringLiteral("0000-00-00")) + 4);
+    time->setMinimumWidth(QFontMetrics(time->font()).horizontalAdvance(QStringLiteral("00:00:00")) + 4);
+
+    m_normal = new BannerLabel(QStringLiteral("NORMAL_Label"), tr("NORMAL"), Shade::Green, Shade::White);
+    m_warn = new BannerLabel(QStringLiteral("WARN_Label(1)"), tr("WARNING"), Shade::Yellow, Shade::Default);
+    m_shutdown = new BannerLabel(QStringLiteral("SHUTDOWN_Label(1)"), tr("SHUTDOWN"), Shade::Red, Shade::White);
+    for (BannerLabel *b : {m_normal, m_warn, m_shutdown})
+        b->hide();
+    for (BannerLabel *b : {m_warn, m_shutdown}) {
+        b->setCursor(Qt::PointingHandCursor);
+        connect(b, &BannerLabel::clicked, this, &StatusStrip::bannerClicked);
+    }
+
+    m_layout = new QHBoxLayout(this);
+    m_layout->setContentsMargins(8, 4, 8, 4);
+    m_layout->setSpacing(12);
+    m_layout->addWidget(m_type);
+    m_layout->addWidget(separator());
+    m_layout->addWidget(namedLamp(new Lamp(QStringLiteral("TXD_Lamp"), Shade::White, 20), QStringLiteral("TXD")));
+    m_layout->addWidget(namedLamp(new Lamp(QStringLiteral("RXD_Lamp"), Shade::White, 20), QStringLiteral("RXD")));
+    m_layout->addWidget(separator());
+    m_layout->addStretch(1);
+    m_layout->addWidget(m_normal);
+    m_layout->addWidget(m_warn);
+    m_layout->addWidget(m_shutdown);
+    m_layout->addStretch(1);
+    m_layout->addWidget(separator());
+    m_layout->addWidget(date);
+    m_layout->addWidget(time);
+    // The strip keeps its height when every banner is hidden.
+    setMinimumHeight(m_normal->sizeHint().height() + 12);
+}
+
+void StatusStrip::setAddressWidget(QWidget *widget)
+{
+    m_layout->insertWidget(0, widget);
+    m_layout->insertWidget(1, separator());
+}
+
+} // namespace rdx

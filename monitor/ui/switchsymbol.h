@@ -1,0 +1,54 @@
+#pragma once
+// A digital input drawn as a contact: two terminals and a blade. The blade
+// exists twice, as two child segments named like the controls the display
+// state addresses: "Line4(k)" straight across the terminals (closed) and
+// "Line3(k)" lifted off the right terminal (open). Showing one and hiding the
+// other selects the drawn state; the symbol itself draws only the terminals.
+#include <QWidget>
+
+namespace rdx {
+
+class SwitchBlade : public QWidget {
+    Q_OBJECT
+public:
+    SwitchBlade(const QString &objectName, bool closed, QWidget *parent);
+    bool closed() const { return m_closed; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_closed;
+};
+
+class SwitchSymbol : public QWidget {
+    Q_OBJECT
+public:
+    // k: index of the segments; closedAtRest: the segment shown before any
+    // decode (a normally closed contact starts closed).
+    SwitchSymbol(int k, bool closedAtRest, QWidget *parent = nullptr);
+
+    SwitchBlade *openBlade() const { return m_open; }
+    SwitchBlade *closedBlade() const { return m_closed; }
+    // True while the straight segment is the one shown.
+    bool drawnClosed() const;
+
+    QSize sizeHint() const override { return {92, 34}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    SwitchBlade *m_open;
+    SwitchBlade *m_closed;
+};
+
+// Geometry shared by the symbol and its blades.
+namespace switchgeom {
+QPointF leftPin(const QSizeF &size);
+QPointF rightPin(const QSizeF &size);
+}
+
+} // namespace rdx
