@@ -5,7 +5,6 @@
 #include "link/controllerlink.h"
 #include "link/serialports.h"
 #include "monitor/displaycatalog.h"
-#include "monitor/displaystate.h"
 #include "monitor/pollcycle.h"
 
 #include <QCoreApplication>
@@ -85,7 +84,6 @@ int cmdStatus(const QStringList &args)
         return fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), link.portError()));
 
     DisplayState display;
-    monitor::initialDisplay(display);
     PollCycle poll(link, display);
     poll.setModuleAddress(slave);
     const QString noAnswer = QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(map.device(1));
@@ -103,8 +101,10 @@ int cmdStatus(const QStringList &args)
         out().flush();
     };
 
-    // The first poll runs at once; its own timers would only tick a second later.
-    poll.sampleTimer()->stop();
+    // The first poll runs at once, without the cycle's timers, so that no
+    // alarm tick flips the banners while it waits for the module.
+    for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
+        t->stop();
     poll.clockTick();
     poll.pollTick();
     if (poll.linkLost())
@@ -125,7 +125,8 @@ int cmdStatus(const QStringList &args)
             err() << "rdx450-cli: " << noAnswer << "; retrying" << Qt::endl;
         }
     });
-    poll.sampleTimer()->start();
+    for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
+        t->start();
     return QCoreApplication::exec();
 }
 

@@ -1,6 +1,7 @@
 #include "monitor/pollcycle.h"
 
 #include "link/controllerlink.h"
+#include "monitor/displaycatalog.h"
 #include "monitor/measurementdecode.h"
 #include "monitor/statusdecode.h"
 
@@ -53,6 +54,7 @@ PollCycle::PollCycle(ControllerLink &link, DisplayState &display, QObject *paren
       m_adjustTimer(makeTimer(this, "TmrAdjust", 500)),
       m_deferTimer(new QTimer(this))
 {
+    monitor::initialDisplay(m_display);
     m_deferTimer->setSingleShot(true);
     m_deferTimer->setInterval(kDeferRetryMs);
     connect(m_sampleTimer, &QTimer::timeout, this, [this] { pollTick(); });

@@ -46,6 +46,7 @@ public:
     static constexpr int ConfigTab = 0, EditTab = 1, SupervisionTab = 2, SetupTab = 3, AdjustTab = 4;
     static constexpr int EngineRunPage = 5, SpeedControlPage = 7;
 
+    // Puts the display in its starting state (banners hidden, lamps off, ...).
     PollCycle(ControllerLink &link, DisplayState &display, QObject *parent = nullptr);
     ~PollCycle() override;
 

@@ -1,7 +1,6 @@
 // The poll cycle against the module simulator on a pseudo-terminal: which
 // pages open the port and run the timers, what each tick sends and in which
 // order, reconnection, and ticks that fall due while a transaction waits.
-#include "monitor/displaycatalog.h"
 #include "monitor/pollcycle.h"
 #include "support/simfixture.h"
 
@@ -29,7 +28,6 @@ struct Rig {
         if (!sim.start())
             return false;
         link.setTimeouts(300, 150);
-        monitor::initialDisplay(display);
         QObject::connect(&sim.sim(), &ModuleSimulator::requestReceived, &sim.sim(),
                          [this](const QByteArray &, int, int function, int address, int value) {
                              log << QStringLiteral("f%1 %2 %3").arg(function).arg(address).arg(value);
