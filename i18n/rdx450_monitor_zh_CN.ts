@@ -2,6 +2,474 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Monitor</name>
+    <message>
+        <source>Not used</source>
+        <comment>output function</comment>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Common alarm</source>
+        <comment>output function</comment>
+        <translation>公共报警输出</translation>
+    </message>
+    <message>
+        <source>Energized to stop</source>
+        <comment>output function</comment>
+        <translation>得电停机控制</translation>
+    </message>
+    <message>
+        <source>Idle control</source>
+        <comment>output function</comment>
+        <translation>怠速控制</translation>
+    </message>
+    <message>
+        <source>Preheat control</source>
+        <comment>output function</comment>
+        <translation>预热控制</translation>
+    </message>
+    <message>
+        <source>Close gens</source>
+        <comment>output function</comment>
+        <translation>发电合闸</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <comment>output function</comment>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Open ATS</source>
+        <comment>output function</comment>
+        <translation>分闸</translation>
+    </message>
+    <message>
+        <source>Raise speed</source>
+        <comment>output function</comment>
+        <translation>升速控制</translation>
+    </message>
+    <message>
+        <source>Drop speed</source>
+        <comment>output function</comment>
+        <translation>降速控制</translation>
+    </message>
+    <message>
+        <source>Generator run output</source>
+        <comment>output function</comment>
+        <translation>机组运行输出</translation>
+    </message>
+    <message>
+        <source>Fuel pump control</source>
+        <comment>output function</comment>
+        <translation>燃油泵控制</translation>
+    </message>
+    <message>
+        <source>High speed control</source>
+        <comment>output function</comment>
+        <translation>高速控制</translation>
+    </message>
+    <message>
+        <source>In auto mode</source>
+        <comment>output function</comment>
+        <translation>系统在自动模式</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <comment>input function</comment>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>High temp input</source>
+        <comment>input function</comment>
+        <translation>温度高报警输入</translation>
+    </message>
+    <message>
+        <source>Low pressure input</source>
+        <comment>input function</comment>
+        <translation>油压低报警输入</translation>
+    </message>
+    <message>
+        <source>Warn input</source>
+        <comment>input function</comment>
+        <translation>外部警告输入</translation>
+    </message>
+    <message>
+        <source>Shutdown input</source>
+        <comment>input function</comment>
+        <translation>外部停机报警输入</translation>
+    </message>
+    <message>
+        <source>WTH STOP by cool</source>
+        <comment>input function</comment>
+        <translation>温度过高时散热停机</translation>
+    </message>
+    <message>
+        <source>Gens closed input</source>
+        <comment>input function</comment>
+        <translation>油机合闸状态输入</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <comment>input function</comment>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Inhibit WTH STOP</source>
+        <comment>input function</comment>
+        <translation>温度高停机禁止</translation>
+    </message>
+    <message>
+        <source>Inhibit OPL STOP</source>
+        <comment>input function</comment>
+        <translation>油压低停机禁止</translation>
+    </message>
+    <message>
+        <source>Remote start</source>
+        <comment>input function</comment>
+        <translation>远端开机输入</translation>
+    </message>
+    <message>
+        <source>Fuel level warn</source>
+        <comment>input function</comment>
+        <translation>燃油位低警告输入</translation>
+    </message>
+    <message>
+        <source>Coolant level warn</source>
+        <comment>input function</comment>
+        <translation>冷却液位低警告输入</translation>
+    </message>
+    <message>
+        <source>Fuel level shutdown</source>
+        <comment>input function</comment>
+        <translation>燃油位低停机输入</translation>
+    </message>
+    <message>
+        <source>Coolant level shutdown</source>
+        <comment>input function</comment>
+        <translation>冷却液位低停机输入</translation>
+    </message>
+    <message>
+        <source>Start delay</source>
+        <comment>module state</comment>
+        <translation>开机延时</translation>
+    </message>
+    <message>
+        <source>Stop delay</source>
+        <comment>module state</comment>
+        <translation>停机延时</translation>
+    </message>
+    <message>
+        <source>Transfer rest</source>
+        <comment>module state</comment>
+        <translation>开关转换间隔延时</translation>
+    </message>
+    <message>
+        <source>Generator Stand-by</source>
+        <comment>module state</comment>
+        <translation>发电机待机</translation>
+    </message>
+    <message>
+        <source>Preheat time</source>
+        <comment>module state</comment>
+        <translation>开机预热延时</translation>
+    </message>
+    <message>
+        <source>Fuel output</source>
+        <comment>module state</comment>
+        <translation>燃油输出延时</translation>
+    </message>
+    <message>
+        <source>Cranking    </source>
+        <comment>module state</comment>
+        <translation>正在起动    </translation>
+    </message>
+    <message>
+        <source>Crank rest</source>
+        <comment>module state</comment>
+        <translation>起动间隔延时</translation>
+    </message>
+    <message>
+        <source>Safe time</source>
+        <comment>module state</comment>
+        <translation>安全运行延时</translation>
+    </message>
+    <message>
+        <source>Start idle</source>
+        <comment>module state</comment>
+        <translation>开机怠速延时</translation>
+    </message>
+    <message>
+        <source>Start Warm up</source>
+        <comment>module state</comment>
+        <translation>开机暖机延时</translation>
+    </message>
+    <message>
+        <source>Gens waiting load</source>
+        <comment>module state</comment>
+        <translation>发电机组等待带载</translation>
+    </message>
+    <message>
+        <source>Gens normal runing</source>
+        <comment>module state</comment>
+        <translation>发电机组正常运行</translation>
+    </message>
+    <message>
+        <source>Cooling time</source>
+        <comment>module state</comment>
+        <translation>停机散热延时</translation>
+    </message>
+    <message>
+        <source>Stop idle</source>
+        <comment>module state</comment>
+        <translation>停机怠速延时</translation>
+    </message>
+    <message>
+        <source>ETS hold time</source>
+        <comment>module state</comment>
+        <translation>得电停机延时</translation>
+    </message>
+    <message>
+        <source>Wait stop</source>
+        <comment>module state</comment>
+        <translation>等待发电机停稳</translation>
+    </message>
+    <message>
+        <source>Failed to stop</source>
+        <comment>module state</comment>
+        <translation>发电机组停机失败</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>seconds</comment>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Gens loading</source>
+        <comment>generator state</comment>
+        <translation>发电机组供电</translation>
+    </message>
+    <message>
+        <source>Gens normal</source>
+        <comment>generator state</comment>
+        <translation>发电正常</translation>
+    </message>
+    <message>
+        <source>Gens over volt</source>
+        <comment>generator state</comment>
+        <translation>发电过压</translation>
+    </message>
+    <message>
+        <source>Gens under volt</source>
+        <comment>generator state</comment>
+        <translation>发电欠压</translation>
+    </message>
+    <message>
+        <source>Gens over freq</source>
+        <comment>generator state</comment>
+        <translation>发电过频</translation>
+    </message>
+    <message>
+        <source>Gens under freq</source>
+        <comment>generator state</comment>
+        <translation>发电欠频</translation>
+    </message>
+    <message>
+        <source>Gens over current</source>
+        <comment>generator state</comment>
+        <translation>发电过流</translation>
+    </message>
+    <message>
+        <source>Emergency stop</source>
+        <comment>shutdown</comment>
+        <translation>紧急停机</translation>
+    </message>
+    <message>
+        <source>Over speed</source>
+        <comment>shutdown</comment>
+        <translation>超速报警停机</translation>
+    </message>
+    <message>
+        <source>Under speed</source>
+        <comment>shutdown</comment>
+        <translation>欠速报警停机</translation>
+    </message>
+    <message>
+        <source>Lost speed</source>
+        <comment>shutdown</comment>
+        <translation>速度信号丢失停机</translation>
+    </message>
+    <message>
+        <source>Gens over freq</source>
+        <comment>shutdown</comment>
+        <translation>过频报警停机</translation>
+    </message>
+    <message>
+        <source>Gens under freq</source>
+        <comment>shutdown</comment>
+        <translation>欠频报警停机</translation>
+    </message>
+    <message>
+        <source>Gens over volt</source>
+        <comment>shutdown</comment>
+        <translation>过压报警停机</translation>
+    </message>
+    <message>
+        <source>Gens under volt</source>
+        <comment>shutdown</comment>
+        <translation>欠压报警停机</translation>
+    </message>
+    <message>
+        <source>Gens OverCur</source>
+        <comment>shutdown</comment>
+        <translation>发电过流停机</translation>
+    </message>
+    <message>
+        <source>Failed to start</source>
+        <comment>shutdown</comment>
+        <translation>起动失败</translation>
+    </message>
+    <message>
+        <source>High temp alarm</source>
+        <comment>shutdown</comment>
+        <translation>水温高报警停机</translation>
+    </message>
+    <message>
+        <source>Low pressure alarm</source>
+        <comment>shutdown</comment>
+        <translation>油压低报警停机</translation>
+    </message>
+    <message>
+        <source>No gens freq</source>
+        <comment>shutdown</comment>
+        <translation>频率信号丢失</translation>
+    </message>
+    <message>
+        <source>Input shutdown</source>
+        <comment>shutdown</comment>
+        <translation>输入口停机报警</translation>
+    </message>
+    <message>
+        <source>Fuel level low</source>
+        <comment>shutdown</comment>
+        <translation>燃油位低停机报警</translation>
+    </message>
+    <message>
+        <source>Coolant level low</source>
+        <comment>shutdown</comment>
+        <translation>冷却液位低停机报警</translation>
+    </message>
+    <message>
+        <source>Temp. sensor open</source>
+        <comment>shutdown</comment>
+        <translation>温度传感器开路停机</translation>
+    </message>
+    <message>
+        <source>Oil pressure sensor open</source>
+        <comment>shutdown</comment>
+        <translation>油压传感器开路停机</translation>
+    </message>
+    <message>
+        <source>Maintenance shutdown</source>
+        <comment>shutdown</comment>
+        <translation>维护时间到停机</translation>
+    </message>
+    <message>
+        <source>ETC fault shutdown</source>
+        <comment>shutdown</comment>
+        <translation>节气门故障停机</translation>
+    </message>
+    <message>
+        <source>Aux Sensor 1 High</source>
+        <comment>shutdown</comment>
+        <translation>可编程传感器1高停机</translation>
+    </message>
+    <message>
+        <source>Aux Sensor 1 Low</source>
+        <comment>shutdown</comment>
+        <translation>可编程传感器1低停机</translation>
+    </message>
+    <message>
+        <source>High temp</source>
+        <comment>warning</comment>
+        <translation>水温高警告报警</translation>
+    </message>
+    <message>
+        <source>Low pressure</source>
+        <comment>warning</comment>
+        <translation>油压低警告报警</translation>
+    </message>
+    <message>
+        <source>Gens OverCur</source>
+        <comment>warning</comment>
+        <translation>发电过流警告报警</translation>
+    </message>
+    <message>
+        <source>Failed to stop</source>
+        <comment>warning</comment>
+        <translation>停机失败警告报警</translation>
+    </message>
+    <message>
+        <source>Fuel level Low</source>
+        <comment>warning</comment>
+        <translation>油位低警告</translation>
+    </message>
+    <message>
+        <source>Failed to charge</source>
+        <comment>warning</comment>
+        <translation>充电失败警告</translation>
+    </message>
+    <message>
+        <source>Under battery</source>
+        <comment>warning</comment>
+        <translation>电池电压过低警告</translation>
+    </message>
+    <message>
+        <source>Over battery</source>
+        <comment>warning</comment>
+        <translation>电池电压过高警告</translation>
+    </message>
+    <message>
+        <source>Input warn</source>
+        <comment>warning</comment>
+        <translation>输入口警告报警</translation>
+    </message>
+    <message>
+        <source>Lost speed</source>
+        <comment>warning</comment>
+        <translation>转速丢失警告报警</translation>
+    </message>
+    <message>
+        <source>Coolant level low</source>
+        <comment>warning</comment>
+        <translation>冷却液位低警告报警</translation>
+    </message>
+    <message>
+        <source>Temp. sensor open&quot;</source>
+        <comment>warning</comment>
+        <translation>温度传感器开路警告</translation>
+    </message>
+    <message>
+        <source>Oil pressure sensor open</source>
+        <comment>warning</comment>
+        <translation>油压传感器开路警告</translation>
+    </message>
+    <message>
+        <source>Maintenance warn</source>
+        <comment>warning</comment>
+        <translation>维护时间到警告</translation>
+    </message>
+    <message>
+        <source>Aux Sensor 1 High</source>
+        <comment>warning</comment>
+        <translation>可编程传感器1高警告</translation>
+    </message>
+    <message>
+        <source>Aux Sensor 1 Low</source>
+        <comment>warning</comment>
+        <translation>可编程传感器1低警告</translation>
+    </message>
+</context>
+<context>
     <name>rdx::CounterReadings</name>
     <message>
         <source>Current module reading</source>

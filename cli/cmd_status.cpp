@@ -1,0 +1,136 @@
+// rdx450-cli status: what the supervision pages show, read through the same
+// poll cycle and decoders: the connection test, the caption read and one poll,
+// then every display item in a fixed order.
+#include "cli/commands.h"
+#include "link/controllerlink.h"
+#include "link/serialports.h"
+#include "monitor/displaycatalog.h"
+#include "monitor/pollcycle.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTimer>
+
+namespace rdx::cli {
+namespace {
+
+const QString kPort = QStringLiteral("port");
+const QString kSlave = QStringLiteral("slave");
+const QString kJson = QStringLiteral("json");
+const QString kWatch = QStringLiteral("watch");
+
+// A JSON string literal, quotes included.
+QString jsonString(const QString &s)
+{
+    const QByteArray a = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(a.mid(1, a.size() - 2));
+}
+
+void printText(const DisplayState &display)
+{
+    for (const monitor::CatalogItem &item : monitor::displayCatalog()) {
+        if (item.kind == monitor::ItemKind::List) {
+            for (const QString &entry : display.item(item.name).entries)
+                out() << item.name << '\t' << entry << '\n';
+        } else {
+            out() << item.name << '\t' << monitor::itemValue(display, item) << '\n';
+        }
+    }
+}
+
+void printJson(const DisplayState &display)
+{
+    QStringList members;
+    for (const monitor::CatalogItem &item : monitor::displayCatalog()) {
+        QString value;
+        if (item.kind == monitor::ItemKind::List) {
+            QStringList entries;
+            for (const QString &entry : display.item(item.name).entries)
+                entries.append(jsonString(entry));
+            value = QLatin1Char('[') + entries.join(QLatin1Char(',')) + QLatin1Char(']');
+        } else {
+            value = jsonString(monitor::itemValue(display, item));
+        }
+        members.append(jsonString(item.name) + QLatin1Char(':') + value);
+    }
+    out() << '{' << members.join(QLatin1Char(',')) << "}\n";
+}
+
+int cmdStatus(const QStringList &args)
+{
+    QCommandLineParser p;
+    addCommonOptions(p);
+    p.addOption({kJson, QStringLiteral("Print one JSON object (one per poll with --watch).")});
+    p.addOption({kWatch, QStringLiteral("Poll every second until interrupted.")});
+    int rc = 0;
+    if (!parse(p, args, rc))
+        return rc;
+    if (p.positionalArguments().size() > 1)
+        return usage(QStringLiteral("unexpected argument '%1'").arg(p.positionalArguments().at(1)));
+    if (!p.isSet(kPort))
+        return usage(QStringLiteral("--port is required"));
+    int slave = 1;
+    if (!intOption(p, kSlave, 1, 254, slave))
+        return 2;
+    const PortMap map = PortMap::fromList(p.value(kPort));
+    if (map.devices().isEmpty())
+        return usage(QStringLiteral("--port takes a device path"));
+
+    ControllerLink link;
+    link.setPortMap(map);
+    link.setSelectedEntry(map.entryName(1));
+    if (!link.openPort())
+        return fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), link.portError()));
+
+    DisplayState display;
+    PollCycle poll(link, display);
+    poll.setModuleAddress(slave);
+    const QString noAnswer = QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(map.device(1));
+
+    // Entering the supervision page: connection test and caption read.
+    poll.pageChanged(PollCycle::SupervisionTab, 0);
+    if (poll.linkLost())
+        return fail(noAnswer);
+    const bool json = p.isSet(kJson);
+    auto print = [&] {
+        if (json)
+            printJson(display);
+        else
+            printText(display);
+        out().flush();
+    };
+
+    // The first poll runs at once, without the cycle's timers, so that no
+    // alarm tick flips the banners while it waits for the module.
+    for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
+        t->stop();
+    poll.clockTick();
+    poll.pollTick();
+    if (poll.linkLost())
+        return fail(noAnswer);
+    poll.alarmsTick(); // lists and banners appear with the alarm display tick
+    print();
+    if (!p.isSet(kWatch))
+        return 0;
+
+    // Watching: the cycle's own timers run; every poll prints a snapshot, a
+    // lost link is reported and retried every second.
+    QObject::connect(&poll, &PollCycle::tickDone, &poll, [&](PollCycle::TickOutcome outcome) {
+        if (outcome == PollCycle::TickOutcome::Polled && !poll.linkLost()) {
+            if (!json)
+                out() << '\n';
+            print();
+        } else if (poll.linkLost()) {
+            err() << "rdx450-cli: " << noAnswer << "; retrying" << Qt::endl;
+        }
+    });
+    for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
+        t->start();
+    return QCoreApplication::exec();
+}
+
+Registrar regStatus({"status", "Show what the supervision pages show: connection test, captions, one poll.", cmdStatus});
+
+} // namespace
+} // namespace rdx::cli
