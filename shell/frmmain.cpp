@@ -4,6 +4,8 @@
 #include "config/configmodel.h"
 #include "config/transfers.h"
 #include "config/ui/transferwindows.h"
+#include "monitor/measurementdecode.h"
+#include "monitor/pollcycle.h"
 #include "editor/editorpage.h"
 #include "link/prompt.h"
 #include "monitor/displaystate.h"
@@ -40,13 +42,18 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     m_transfers = std::make_unique<ConfigTransfers>(m_link, *m_model);
     m_transferWindows = new TransferWindows(*m_transfers, this, m_link.prompt());
 
-    m_sampleTimer = makeTimer("Sample_Timer", 1000);
-    m_alarmsTimer = makeTimer("Alarms_Timer", 500);
-    m_pcTimeTimer = makeTimer("PCTime_Timer", 1000);
-    m_tmrAdjust = makeTimer("TmrAdjust", 500);
-    // The calibration tick runs from the window's creation until the first
-    // page change decides otherwise.
-    m_tmrAdjust->start();
+    // The live supervision: page logic, the four window timers and the poll
+    // tick; it writes what it reads into the display state the pages show.
+    m_poll = new PollCycle(m_link, *m_display, this);
+    m_sampleTimer = m_poll->sampleTimer();
+    m_alarmsTimer = m_poll->alarmsTimer();
+    m_pcTimeTimer = m_poll->clockTimer();
+    m_tmrAdjust = m_poll->adjustTimer();
+    m_poll->setModuleAddress(m_model->moduleAddress());
+    connect(m_model.get(), &ConfigModel::moduleAddressChanged, m_poll, &PollCycle::setModuleAddress);
+    // A module that answers the connection test reserves the mains entries
+    // of the lists, as the module type requires.
+    connect(m_poll, &PollCycle::linkConfirmed, m_model.get(), &ConfigModel::reserveMainsEntries);
 
     m_tab1 = new QTabWidget(this);
     m_tab1->setObjectName(QStringLiteral("SSTab1"));
@@ -72,10 +79,12 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     // "Engine  Run" and "Speed Control" show live readings: reaching them
     // starts the poll tick, which reconnects by itself when the port is shut.
     // Leaving them for another inner page does not stop it.
-    connect(m_editor, &EditorPage::innerPageChanged, this, [this](int inner) {
-        if (inner == 5 || inner == 7)
-            m_sampleTimer->start();
-    });
+    connect(m_editor, &EditorPage::innerPageChanged, m_poll, &PollCycle::innerPageChanged);
+
+    // The remote buttons only queue; the next poll tick sends.
+    connect(m_supervision, &SupervisionPage::remoteCommandClicked, m_poll, &PollCycle::queueRemoteCommand);
+    connect(m_supervision, &SupervisionPage::lnClicked, this,
+            [this](int index) { monitor::switchLineKind(*m_display, index); });
 }
 
 FrmMain::~FrmMain()
@@ -86,13 +95,6 @@ FrmMain::~FrmMain()
     m_link.closePort();
 }
 
-QTimer *FrmMain::makeTimer(const char *name, int intervalMs)
-{
-    auto *t = new QTimer(this);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setInterval(intervalMs);
-    return t;
-}
 
 void FrmMain::load()
 {
@@ -153,29 +155,11 @@ void FrmMain::SSTab1_Click()
 {
     const int page = m_tab1->currentIndex();
     const int inner = m_editor->SSTab2() ? m_editor->SSTab2()->currentIndex() : 0;
-    const bool live = page == RemoteSupervision || (page == EditConfig && (inner == 5 || inner == 7));
-
-    // The port stays open on the pages that talk to the module; its outcome
-    // is not reported here (the transactions fail and say so).
-    const bool talks = page != ConfigManager && (page != EditConfig || inner == 5 || inner == 7);
-    if (talks)
-        m_link.openPort();
-    else if (m_link.isOpen())
-        m_link.closePort();
-
-    if (!live) {
-        m_sampleTimer->stop();
-        m_alarmsTimer->stop();
-        m_pcTimeTimer->stop();
-    }
-    // The calibration tick runs exactly while "Adjust" is shown.
-    if (page == Adjust)
-        m_tmrAdjust->start();
-    else
-        m_tmrAdjust->stop();
-
-    // The poll cycle attaches here: on a live page it runs the connection
-    // test and starts its timers.
+    const bool live = PollCycle::isLivePage(page, inner);
+    // The poll cycle opens or closes the port, runs the connection test and
+    // the caption read on a live page and starts or stops its timers; while
+    // a transaction waits it defers all that until the link is free.
+    m_poll->pageChanged(page, inner);
     emit pageChanged(page, inner, live);
 }
 

@@ -21,6 +21,7 @@ class ConfigTransfers;
 class DisplayState;
 class EditorPage;
 class PasswordStore;
+class PollCycle;
 class SetupPage;
 class SupervisionPage;
 class TransferWindows;
@@ -52,6 +53,7 @@ public:
     UserPrompt &prompt() const { return m_link.prompt(); }
     // What the supervision page and the live editor pages show.
     DisplayState &display() { return *m_display; }
+    PollCycle &poll() { return *m_poll; }
     QTabWidget *SSTab1() const { return m_tab1; }
     EditorPage *editorPage() const { return m_editor; }
     SupervisionPage *supervisionPage() const { return m_supervision; }
@@ -82,7 +84,6 @@ protected:
 private:
     void applyAccessLevel();
     void selectPort(const QString &entry);
-    QTimer *makeTimer(const char *name, int intervalMs);
 
     Options m_options;
     ControllerLink m_link;
@@ -97,6 +98,7 @@ private:
     SupervisionPage *m_supervision;
     SetupPage *m_setup;
     AdjustPage *m_adjust;
+    PollCycle *m_poll = nullptr;
     QTimer *m_sampleTimer;
     QTimer *m_alarmsTimer;
     QTimer *m_pcTimeTimer;
