@@ -23,6 +23,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -144,6 +146,27 @@ class TestTransfers : public QObject {
         window->show();
         transfers = std::make_unique<ConfigTransfers>(*link, *model);
         windows = new TransferWindows(*transfers, window.get(), *prompt);
+    }
+
+    // Answers the next file dialog with path, as a user typing it would;
+    // gives up after five seconds.
+    void answerFileDialog(const QString &path)
+    {
+        auto *timer = new QTimer(this);
+        auto started = std::make_shared<QElapsedTimer>();
+        started->start();
+        connect(timer, &QTimer::timeout, this, [timer, started, path] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog && started->elapsed() < 5000)
+                return;
+            timer->deleteLater();
+            timer->stop();
+            if (dialog) {
+                dialog->selectFile(path);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        timer->start(20);
     }
 
     // Makes the module stop answering from the request that matches.
@@ -685,6 +708,56 @@ private slots:
     {
         QVERIFY(transfers->saveToFile(QStringLiteral("/nonexistent/dir/a.Tqv")) != Outcome::Done);
         QCOMPARE(model->labelText(QStringLiteral("FileLoad_Label")), QStringLiteral("Default"));
+    }
+    // The windows say why a command ended without success; a refused file
+    // leaves the editor and "File loaded" as they were.
+    void windowsSayWhy_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("write, silent module") << "write" << int(Outcome::NoAnswer)
+                                              << "The module does not answer. Nothing was written.";
+        QTest::newRow("save, folder missing") << "save" << int(Outcome::WriteFailed)
+                                              << "The file a.Tqv could not be written.";
+        QTest::newRow("load, field above 65535")
+            << "load" << int(Outcome::ValueOutOfRange)
+            << "The file a.Tqv was not loaded: a field holds a number outside 0..65535.";
+    }
+    void windowsSayWhy()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, outcome);
+        QFETCH(QString, text);
+        useWindow();
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("a.Tqv"));
+        Outcome result = Outcome::Done;
+        const QString before = editorState();
+        if (command == QLatin1String("write")) {
+            sim->sim().setFault(ModuleSimulator::Fault::NoAnswer);
+            result = windows->write(3);
+        } else if (command == QLatin1String("save")) {
+            path = dir.filePath(QStringLiteral("gone/a.Tqv"));
+            answerFileDialog(path);
+            result = windows->saveToDisk();
+        } else {
+            QString file;
+            QVERIFY(model->SaveConfigVal1(file));
+            file.replace(10 + 5 * 44, 5, QStringLiteral("70000")); // register 300
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(file.toLatin1() + "\r\n");
+            f.close();
+            answerFileDialog(path);
+            result = windows->loadFromDisk();
+        }
+        QCOMPARE(int(result), outcome);
+        QCOMPARE(prompt->records.size(), 1);
+        QCOMPARE(prompt->records.first().icon, Icon::Warning);
+        QCOMPARE(prompt->records.first().text, text);
+        QCOMPARE(editorState(), before);
+        QVERIFY(window->isEnabled());
     }
 };
 
