@@ -26,7 +26,8 @@ bool parseWithOut(QCommandLineParser &p, const QStringList &args, int &exitCode)
 // Loads a file into a model in its factory state; reports a failure and returns its exit code, or 0.
 int loadInto(ConfigModel &model, const QString &path)
 {
-    switch (loadConfigFile(model, path)) {
+    FileError reason = FileError::None;
+    switch (loadConfigFile(model, path, &reason)) {
     case ConfigModel::LoadResult::Decoded:
         return 0;
     case ConfigModel::LoadResult::WrongFile:
@@ -36,13 +37,14 @@ int loadInto(ConfigModel &model, const QString &path)
     case ConfigModel::LoadResult::FileError:
         break;
     }
-    return fail(QStringLiteral("cannot read %1").arg(path));
+    return fail(fileErrorText(reason, path));
 }
 
 int save(const ConfigModel &model, const QString &path)
 {
-    if (!saveConfigFile(model, path))
-        return fail(QStringLiteral("cannot write %1").arg(path));
+    FileError reason = FileError::None;
+    if (!saveConfigFile(model, path, &reason))
+        return fail(fileErrorText(reason, path));
     return 0;
 }
 

@@ -23,15 +23,9 @@ const QString kLevel = QStringLiteral("level");
 // The device given by --port becomes COM1; the transfers open and close it.
 bool setUpLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode)
 {
-    if (!p.isSet(kPort)) {
-        exitCode = usage(QStringLiteral("--port is required"));
+    PortMap map;
+    if (!portOption(p, map, exitCode))
         return false;
-    }
-    const PortMap map = PortMap::fromList(p.value(kPort));
-    if (map.devices().isEmpty()) {
-        exitCode = usage(QStringLiteral("--port takes a device path"));
-        return false;
-    }
     link.setPortMap(map);
     link.setSelectedEntry(map.entryName(1));
     return true;
@@ -86,10 +80,15 @@ int cmdReadConfig(const QStringList &args)
         return rc;
     loadFactoryState(model);
     applySlave(model, slave, false);
+    // Opened here first so that a port that cannot be opened is named with
+    // its reason (locked, and by whom; missing); the read closes it.
+    if (!link.openPort())
+        return fail(QStringLiteral("the configuration could not be read: %1").arg(linkFailureText(link)));
     CliPrompt prompt(retries);
     ConfigTransfers transfers(link, model, nullptr);
     if (!transfers.readFromController())
-        return fail(QStringLiteral("the configuration could not be read from %1").arg(p.value(kPort)));
+        return fail(QStringLiteral("the configuration could not be read from %1: %2")
+                        .arg(p.value(kPort), linkFailureText(link, 205)));
     const QString path = p.value(kOut);
     if (!transfers.saveToFile(path))
         return fail(QStringLiteral("cannot write %1").arg(path));
@@ -125,11 +124,19 @@ int cmdWriteConfig(const QStringList &args)
     ConfigTransfers transfers(link, model, nullptr);
 
     const QString path = pos.at(1);
-    if (!QFileInfo(path).isReadable())
-        return fail(QStringLiteral("cannot read %1").arg(path));
-    // A wrong file has been reported by the prompt (the load's own message).
+    {
+        // The file is checked on a scratch model first, so that a refusal
+        // says why (the transfer's own load only tells yes or no).
+        ConfigModel scratch;
+        loadFactoryState(scratch);
+        FileError reason = FileError::None;
+        if (loadConfigFile(scratch, path, &reason) != ConfigModel::LoadResult::Decoded)
+            return fail(fileErrorText(reason, path));
+    }
     if (!transfers.loadFromFile(path))
         return fail(QStringLiteral("%1 was not loaded").arg(path));
+    if (!link.openPort())
+        return fail(QStringLiteral("nothing was written: %1").arg(linkFailureText(link)));
     // Loading makes the file's module address the one in use; --slave says
     // where the module answers now.
     applySlave(model, slave, true);

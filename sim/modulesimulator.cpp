@@ -84,7 +84,12 @@ ModuleSimulator::ModuleSimulator(QObject *parent) : QObject(parent), d(std::make
     d->paceTimer = new QTimer(this);
     d->paceTimer->setTimerType(Qt::PreciseTimer);
     d->paceTimer->setInterval(1);
-    connect(d->paceTimer, &QTimer::timeout, this, &ModuleSimulator::pump);
+    // Before the next paced byte goes out, a request that has come in is
+    // taken first: it ends the answer in progress.
+    connect(d->paceTimer, &QTimer::timeout, this, [this] {
+        onReadable();
+        pump();
+    });
     d->liveTimer = new QTimer(this);
     d->liveTimer->setInterval(1000);
     connect(d->liveTimer, &QTimer::timeout, this, &ModuleSimulator::liveTick);
@@ -214,6 +219,9 @@ int ModuleSimulator::faultRemaining() const { return d->faultRemaining; }
 void ModuleSimulator::setLateAnswerDelay(int ms) { d->lateMs = ms; }
 int ModuleSimulator::lateAnswerDelay() const { return d->lateMs; }
 void ModuleSimulator::setPacing(bool on) { d->pacing = on; }
+
+void ModuleSimulator::babble(const QByteArray &bytes) { send(bytes); }
+int ModuleSimulator::queuedOutput() const { return static_cast<int>(d->txQueue.size()); }
 
 void ModuleSimulator::setLiveValues(bool on)
 {
@@ -355,6 +363,8 @@ void ModuleSimulator::liveTick()
 
 void ModuleSimulator::onReadable()
 {
+    if (d->master < 0)
+        return;
     char buf[512];
     for (;;) {
         const ssize_t n = ::read(d->master, buf, sizeof buf);
@@ -381,6 +391,10 @@ void ModuleSimulator::onReadable()
 void ModuleSimulator::handleFrame(const QByteArray &frame)
 {
     logFrame("rx", frame);
+    // A new request ends whatever answer is still going out: its master has
+    // given up on it (timed out, or closed the line and come back).
+    d->txQueue.clear();
+    d->paceTimer->stop();
     const int slave = static_cast<quint8>(frame.at(0));
     const int function = static_cast<quint8>(frame.at(1));
     const int address = static_cast<quint8>(frame.at(2)) * 256 + static_cast<quint8>(frame.at(3));

@@ -92,7 +92,8 @@ void TstPorts::systemOrder()
         f.write(type);
     }
     QStringList names;
-    for (const QString &d : PortMap::fromDirectory(dir.path(), sys.path()).devices())
+    const PortMap map = PortMap::fromDirectory(dir.path(), sys.path());
+    for (const QString &d : map.devices())
         names << QFileInfo(d).fileName();
     QCOMPARE(names, QStringList({"ttyS1", "ttyS2", "ttyS10", "ttyUSB0", "ttyUSB1", "ttyACM0", "ttyAMA0", "rfcomm0"}));
 }
