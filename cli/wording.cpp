@@ -71,7 +71,7 @@ QString fileErrorText(FileError e, const QString &path)
     case FileError::Unwritable:
         return QStringLiteral("cannot write %1").arg(path);
     case FileError::WrongSignature:
-        return QStringLiteral("%1: not a configuration file (wrong signature)").arg(path);
+        return QStringLiteral("%1: %2 (not a configuration file)").arg(path, wrongFileText().simplified());
     case FileError::ValueOutOfRange:
         return QStringLiteral("%1: a field holds a number outside 0..65535").arg(path);
     }

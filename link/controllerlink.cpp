@@ -95,8 +95,15 @@ ControllerLink::ControllerLink(QObject *parent) : QObject(parent), d(std::make_u
             return;
         }
         ++d->wakeups;
-        if (d->waitLoop && d->port->bytesAvailable() >= d->waitCount)
-            d->waitLoop->quit();
+        const qint64 have = d->port->bytesAvailable();
+        if (have >= d->waitCount) {
+            if (d->waitLoop)
+                d->waitLoop->quit();
+        } else {
+            // Part of the answer is in (the line delivers it in pieces):
+            // sleep until the rest is there.
+            setWakeThreshold(d->waitCount - static_cast<int>(have));
+        }
     });
     // A read error may mean the device has gone. The check and the close run
     // queued, outside QSerialPort's own notification handler; closing ends a

@@ -19,10 +19,11 @@ struct Run {
     QStringList err;
 };
 
-Run runCli(const QStringList &args)
+Run runCli(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     Run r;
     QProcess p;
+    p.setProcessEnvironment(env);
     QSignalSpy finished(&p, &QProcess::finished);
     p.start(qEnvironmentVariable("RDX450_CLI"), args);
     if (!p.waitForStarted(10000) || !finished.wait(30000))
@@ -188,14 +189,25 @@ void TstCliLink::writeRetries()
     QCOMPARE(sim.sim().holdingRegister(301), quint16(9));
 }
 
+// A device the user named stays listed, as unavailable, with a line on
+// stderr: a typo in the list must not let the next device become COM1.
 void TstCliLink::ports()
 {
     SimFixture sim;
     QVERIFY(sim.start());
     const QString list = QStringLiteral("/nonexistent/ttyRDX0:%1").arg(sim.devicePath());
-    const Run r = runCli({"ports", "--port", list});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("RDX450_PORTS", list);
+    const Run r = runCli({"ports"}, env);
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, QStringList{PortMap::fromList(list).entryName(2)});
+    const PortMap map = PortMap::fromList(list);
+    QCOMPARE(r.out, QStringList({map.entryName(1) + " - unavailable", map.entryName(2)}));
+    QCOMPARE(r.err, QStringList{"rdx450-cli: /nonexistent/ttyRDX0 does not exist"});
+
+    // --port names one device, whole.
+    const Run one = runCli({"ports", "--port", sim.devicePath()});
+    QCOMPARE(one.exitCode, 0);
+    QCOMPARE(one.out, QStringList{PortMap::single(sim.devicePath()).entryName(1)});
 }
 
 QTEST_GUILESS_MAIN(TstCliLink)
