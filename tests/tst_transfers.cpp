@@ -415,6 +415,26 @@ private slots:
         QVERIFY(prompt->records.isEmpty()); // no message on the way (the hint is a window)
     }
 
+    // The one-second wait after the last register is kept to the
+    // millisecond: a coarse timer ended it anywhere from 951 to 1058 ms.
+    void finalWaitIsPrecise()
+    {
+        int type = -1, interval = -1;
+        connect(transfers.get(), &ConfigTransfers::writeProgress, this, [&](int percent) {
+            if (percent != 99)
+                return;
+            QTimer::singleShot(0, this, [&] {
+                if (auto *t = transfers->findChild<QTimer *>(QStringLiteral("WriteEnd_Timer"))) {
+                    type = t->isActive() ? int(t->timerType()) : -2;
+                    interval = t->interval();
+                }
+            });
+        });
+        QVERIFY(transfers->writeToController(3));
+        QCOMPARE(type, int(Qt::PreciseTimer));
+        QCOMPARE(interval, 1000);
+    }
+
     void cancelFromSignalEndsAfterThatRegister()
     {
         sim->sim().setHoldingRegister(302, 777);
