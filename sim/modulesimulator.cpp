@@ -109,7 +109,9 @@ bool ModuleSimulator::start(QString *error)
             *error = reason;
         return false;
     };
-    d->master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    // Close-on-exec: a program started later (a command-line tool under
+    // test) must not inherit the pty, or the line would never hang up.
+    d->master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (d->master < 0)
         return failWith("posix_openpt");
     if (::grantpt(d->master) != 0)
@@ -125,7 +127,7 @@ bool ModuleSimulator::start(QString *error)
     // the notifier from firing without end) whenever the tool closes its port.
     // The slave is put in raw mode here so that nothing is ever echoed back,
     // even while no program has configured it.
-    d->slaveHold = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
+    d->slaveHold = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (d->slaveHold < 0)
         return failWith("open slave");
     setRaw(d->slaveHold);
