@@ -27,6 +27,8 @@ bool parseWithOut(QCommandLineParser &p, const QStringList &args, int &exitCode)
 int loadInto(ConfigModel &model, const QString &path)
 {
     const Outcome outcome = loadConfigFile(model, path);
+    if (outcome == Outcome::WrongFile)
+        return fail(wrongFileText());
     return outcome == Outcome::Done ? 0 : fail(fileOutcomeText(outcome, path));
 }
 

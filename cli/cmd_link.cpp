@@ -45,18 +45,13 @@ bool requireOption(const QCommandLineParser &p, const QString &name, int &exitCo
 // The link on the device given by --port, which becomes COM1.
 bool openLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode)
 {
-    if (!requireOption(p, kPort, exitCode))
+    PortMap map;
+    if (!portOption(p, map, exitCode))
         return false;
-    const QString device = p.value(kPort);
-    const PortMap map = PortMap::fromList(device);
-    if (map.devices().isEmpty()) {
-        exitCode = usage(QStringLiteral("--port takes a device path"));
-        return false;
-    }
     link.setPortMap(map);
     link.setSelectedEntry(map.entryName(1));
     if (!link.openPort()) {
-        exitCode = fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), link.portError()));
+        exitCode = fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), linkFailureText(link)));
         return false;
     }
     return true;
@@ -71,7 +66,13 @@ int cmdPorts(const QStringList &args)
     if (!parseWith(p, args, {}, rc))
         return rc;
     ControllerLink link;
-    link.setPortMap(p.isSet(kPort) ? PortMap::fromList(p.value(kPort)) : PortMap::system());
+    PortMap map = PortMap::system();
+    if (p.isSet(kPort) && !portOption(p, map, rc))
+        return rc;
+    // A device the user named that is not there is said so, not skipped.
+    for (const QString &missing : map.missingNamed())
+        err() << "rdx450-cli: " << missing << " does not exist" << Qt::endl;
+    link.setPortMap(map);
     for (const QString &entry : link.scanPorts())
         out() << entry << '\n';
     out().flush();
@@ -145,11 +146,8 @@ int cmdRead(const QStringList &args)
     if (!openLink(p, link, rc))
         return rc;
     link.setResponseBuffer({});
-    if (!link.Read(quint8(slave), quint8(function), qint16(address), count, quint8(expected))) {
-        if (link.responseBuffer().size() == expected)
-            return fail(QStringLiteral("read failed: the answer's CRC is wrong"));
-        return fail(QStringLiteral("read failed: no answer of %1 bytes within the time-out").arg(expected));
-    }
+    if (!link.Read(quint8(slave), quint8(function), qint16(address), count, quint8(expected)))
+        return fail(QStringLiteral("read failed: %1").arg(linkFailureText(link, expected)));
     const QByteArray &buf = link.responseBuffer();
     if (function == 3) {
         for (int r = 0; r < count; ++r)
@@ -174,7 +172,7 @@ int runWrite(ControllerLink &link, const QCommandLineParser &p, int slave, int f
     if (!link.WriteConfig_Value(quint8(slave), quint8(function), qint16(address), value)) {
         // The prompt has already said why, on one line.
         if (prompt.shown() == 0)
-            return fail(QStringLiteral("write failed"));
+            return fail(QStringLiteral("write failed: %1").arg(linkFailureText(link, 8)));
         return 1;
     }
     return 0;

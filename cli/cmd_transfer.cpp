@@ -23,15 +23,9 @@ const QString kLevel = QStringLiteral("level");
 // The device given by --port becomes COM1; the transfers open and close it.
 bool setUpLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode)
 {
-    if (!p.isSet(kPort)) {
-        exitCode = usage(QStringLiteral("--port is required"));
+    PortMap map;
+    if (!portOption(p, map, exitCode))
         return false;
-    }
-    const PortMap map = PortMap::fromList(p.value(kPort));
-    if (map.devices().isEmpty()) {
-        exitCode = usage(QStringLiteral("--port takes a device path"));
-        return false;
-    }
     link.setPortMap(map);
     link.setSelectedEntry(map.entryName(1));
     return true;
@@ -86,11 +80,16 @@ int cmdReadConfig(const QStringList &args)
         return rc;
     loadFactoryState(model);
     applySlave(model, slave, false);
+    // Opened here first so that a port that cannot be opened is named with
+    // its reason (locked, and by whom; missing); the read closes it.
+    if (!link.openPort())
+        return fail(QStringLiteral("the configuration could not be read: %1").arg(linkFailureText(link)));
     CliPrompt prompt(retries);
     link.setPrompt(&prompt);
     ConfigTransfers transfers(link, model);
     if (transfers.readFromController() != Outcome::Done)
-        return fail(QStringLiteral("the configuration could not be read from %1").arg(p.value(kPort)));
+        return fail(QStringLiteral("the configuration could not be read from %1: %2")
+                        .arg(p.value(kPort), linkFailureText(link, 205)));
     const QString path = p.value(kOut);
     const Outcome saved = transfers.saveToFile(path);
     if (saved != Outcome::Done)
@@ -128,14 +127,11 @@ int cmdWriteConfig(const QStringList &args)
     ConfigTransfers transfers(link, model);
 
     const QString path = pos.at(1);
-    if (!QFileInfo(path).isReadable())
-        return fail(QStringLiteral("cannot read %1").arg(path));
-    // A wrong file has been reported by the prompt (the load's own message).
     const Outcome loaded = transfers.loadFromFile(path);
-    if (loaded == Outcome::WrongFile)
-        return fail(QStringLiteral("%1 was not loaded").arg(path));
     if (loaded != Outcome::Done)
         return fail(fileOutcomeText(loaded, path));
+    if (!link.openPort())
+        return fail(QStringLiteral("nothing was written: %1").arg(linkFailureText(link)));
     // Loading makes the file's module address the one in use; --slave says
     // where the module answers now.
     applySlave(model, slave, true);

@@ -4,6 +4,9 @@
 // (program name first) and parses it with its own QCommandLineParser, to
 // which addCommonOptions() adds the options every command understands.
 #include "config/outcome.h"
+#include "link/controllerlink.h"
+#include "link/serialports.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 #include <QTextStream>
@@ -43,6 +46,17 @@ int usage(const QString &message);
 QString fileOutcomeText(Outcome outcome, const QString &path);
 
 // Reads an integer option; on a bad number reports it and returns false.
+// Numbers are decimal, an optional minus sign and digits only: leading zeros
+// mean nothing ("00300" is 300, as configuration files store values), and
+// "0x10" or "1e3" are refused.
 bool intOption(const QCommandLineParser &p, const QString &name, int lo, int hi, int &value);
+// The decimal rule of intOption on a text.
+bool parseDecimal(const QString &text, qint64 &value);
+
+// The port map of --port: one device, the whole text (by-path names hold
+// ':'). Reports a missing or empty --port (exit code 2) and returns false.
+bool portOption(const QCommandLineParser &p, PortMap &map, int &exitCode);
+// One line on why the link's last opening or transaction failed.
+QString linkFailureText(const ControllerLink &link, int expectedBytes = 0);
 
 } // namespace rdx::cli

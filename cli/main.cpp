@@ -45,25 +45,6 @@ int usage(const QString &message)
     return 2;
 }
 
-QString fileOutcomeText(Outcome outcome, const QString &path)
-{
-    switch (outcome) {
-    case Outcome::WrongFile:
-        return wrongFileText();
-    case Outcome::ValueOutOfRange:
-        return QStringLiteral("%1: a field holds a number outside 0..65535").arg(path);
-    case Outcome::NotRegularFile:
-        return QStringLiteral("%1 is not a regular file").arg(path);
-    case Outcome::FileTooLarge:
-        return QStringLiteral("%1 is too large for a configuration file").arg(path);
-    case Outcome::NotANumber:
-    case Outcome::WriteFailed:
-        return QStringLiteral("cannot write %1").arg(path);
-    default:
-        return QStringLiteral("cannot read %1").arg(path);
-    }
-}
-
 void addCommonOptions(QCommandLineParser &p)
 {
     p.addHelpOption();
@@ -98,14 +79,27 @@ bool intOption(const QCommandLineParser &p, const QString &name, int lo, int hi,
 {
     if (!p.isSet(name))
         return true;
-    bool ok = false;
-    const int v = p.value(name).toInt(&ok, 0);
-    if (!ok || v < lo || v > hi) {
+    qint64 v = 0;
+    if (!parseDecimal(p.value(name), v) || v < lo || v > hi) {
         usage(QStringLiteral("--%1 takes a whole number from %2 to %3").arg(name).arg(lo).arg(hi));
         return false;
     }
-    value = v;
+    value = static_cast<int>(v);
     return true;
+}
+
+bool parseDecimal(const QString &text, qint64 &value)
+{
+    const QString t = text.trimmed();
+    const int digitsFrom = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (t.size() <= digitsFrom || t.size() - digitsFrom > 12)
+        return false;
+    for (int i = digitsFrom; i < t.size(); ++i)
+        if (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9'))
+            return false;
+    bool ok = false;
+    value = t.toLongLong(&ok, 10);
+    return ok;
 }
 
 } // namespace rdx::cli

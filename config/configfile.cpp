@@ -1,7 +1,8 @@
 #include "config/configfile.h"
 
+#include "common/smallfile.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -9,6 +10,9 @@ namespace rdx {
 
 Outcome saveConfigFile(const ConfigModel &model, const QString &path)
 {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return Outcome::NotRegularFile;
     QString text;
     if (!model.SaveConfigVal1(text))
         return Outcome::NotANumber;
@@ -25,18 +29,27 @@ Outcome saveConfigFile(const ConfigModel &model, const QString &path)
 
 Outcome loadConfigFile(ConfigModel &model, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    switch (readSmallFile(path, MaxConfigFileSize, bytes)) {
+    case SmallFileRead::Read:
+        break;
+    case SmallFileRead::NotRegular:
+        return Outcome::NotRegularFile;
+    case SmallFileRead::TooLarge:
+        return Outcome::FileTooLarge;
+    case SmallFileRead::Missing:
+    case SmallFileRead::Unreadable:
         return Outcome::FileUnreadable;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Outcome::FileUnreadable;
-    file.close();
+    }
     switch (model.LoadConfigVal1(QString::fromLatin1(bytes), QFileInfo(path).fileName())) {
-    case ConfigModel::LoadResult::Decoded: return Outcome::Done;
-    case ConfigModel::LoadResult::WrongFile: return Outcome::WrongFile;
-    case ConfigModel::LoadResult::FieldOutOfRange: return Outcome::ValueOutOfRange;
-    case ConfigModel::LoadResult::FileError: break;
+    case ConfigModel::LoadResult::Decoded:
+        return Outcome::Done;
+    case ConfigModel::LoadResult::WrongFile:
+        return Outcome::WrongFile;
+    case ConfigModel::LoadResult::FieldOutOfRange:
+        return Outcome::ValueOutOfRange;
+    case ConfigModel::LoadResult::FileError:
+        break;
     }
     return Outcome::FileUnreadable;
 }

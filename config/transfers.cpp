@@ -37,11 +37,13 @@ qint32 toWriteValue(qint64 v)
                                                   std::numeric_limits<qint32>::max()));
 }
 
-// Waits without blocking the window (timers and clicks keep running).
-void waitResponsive(int ms)
+// Waits without blocking the window (timers and clicks keep running). The
+// timer is precise: a coarse one may end the wait up to 5 % early or late.
+void waitResponsive(QObject *owner, int ms)
 {
     QEventLoop loop;
-    QTimer timer;
+    QTimer timer(owner);
+    timer.setObjectName(QStringLiteral("WriteEnd_Timer"));
     timer.setTimerType(Qt::PreciseTimer);
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -185,7 +187,7 @@ Outcome ConfigTransfers::writeToController(int accessLevel)
         return finish(Outcome::NotANumber);
     }
 
-    waitResponsive(kFinalWaitMs);
+    waitResponsive(this, kFinalWaitMs);
     setProgress(100);
     return finish(Outcome::Done);
 }

@@ -20,5 +20,9 @@
         <source>Communication failure!</source>
         <translation>通讯失败！</translation>
     </message>
+    <message>
+        <source>%1 - unavailable</source>
+        <translation>%1 - 不可用</translation>
+    </message>
 </context>
 </TS>

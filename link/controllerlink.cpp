@@ -1,15 +1,18 @@
 #include "link/controllerlink.h"
 
 #include "link/frames.h"
+#include "link/portlock.h"
 #include "link/prompt.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QSignalBlocker>
 #include <QTimer>
 
 #include <poll.h>
+#include <termios.h>
 
 namespace rdx {
 
@@ -51,6 +54,12 @@ struct ControllerLink::Private {
     QString portError;
     QSerialPort::SerialPortError lastOpenError = QSerialPort::NoError;
     UserPrompt *prompt = &UserPrompt::silent();
+    Failure failure = Failure::None;
+    QString lockHolder;
+    bool hungUp = false;  // the port was closed because its device went away
+    int wakeups = 0;      // arrivals seen by the current wait
+    int waitCount = -1;   // bytes the current wait is waiting for, -1: none
+    QEventLoop *waitLoop = nullptr;
 };
 
 namespace {
@@ -72,7 +81,31 @@ ControllerLink::ControllerLink(QObject *parent) : QObject(parent), d(std::make_u
     // the module, so it is kept to the millisecond.
     d->rxdTimer->setTimerType(Qt::PreciseTimer);
     d->rxdTimer->setInterval(d->writeMs);
-    connect(d->rxdTimer, &QTimer::timeout, this, [this] { d->timedOut = true; });
+    connect(d->rxdTimer, &QTimer::timeout, this, [this] {
+        d->timedOut = true;
+        if (d->waitLoop)
+            d->waitLoop->quit();
+    });
+    d->port->setReadBufferSize(ReadBufferSize);
+    // Input is wanted only while a transaction waits for it. Outside of that
+    // (a second master on the bus, a wrong device, noise) it is dropped at
+    // once. During a wait the loop is left only when enough has arrived.
+    connect(d->port, &QSerialPort::readyRead, this, [this] {
+        if (d->waitCount < 0) {
+            d->port->readAll();
+            return;
+        }
+        ++d->wakeups;
+        const qint64 have = d->port->bytesAvailable();
+        if (have >= d->waitCount) {
+            if (d->waitLoop)
+                d->waitLoop->quit();
+        } else {
+            // Part of the answer is in (the line delivers it in pieces):
+            // sleep until the rest is there.
+            setWakeThreshold(d->waitCount - static_cast<int>(have));
+        }
+    });
     // A read error may mean the device has gone. The check and the close run
     // queued, outside QSerialPort's own notification handler; closing ends a
     // wait in progress (the transaction fails as on a closed port) and keeps
@@ -82,8 +115,10 @@ ControllerLink::ControllerLink(QObject *parent) : QObject(parent), d(std::make_u
     connect(
         d->port, &QSerialPort::errorOccurred, this,
         [this](QSerialPort::SerialPortError e) {
-            if ((e == QSerialPort::ReadError || e == QSerialPort::ResourceError) && deviceHungUp(*d->port))
+            if ((e == QSerialPort::ReadError || e == QSerialPort::ResourceError) && deviceHungUp(*d->port)) {
                 closePort();
+                d->hungUp = true;
+            }
         },
         Qt::QueuedConnection);
 }
@@ -99,14 +134,8 @@ ControllerLink::~ControllerLink()
 void ControllerLink::setPortMap(const PortMap &map) { d->map = map; }
 const PortMap &ControllerLink::portMap() const { return d->map; }
 
-bool ControllerLink::openDevice(int n)
+bool ControllerLink::tryOpen(const QString &device)
 {
-    d->portError.clear();
-    const QString device = d->map.device(n);
-    if (device.isEmpty()) {
-        d->portError = QStringLiteral("no device for port %1").arg(n);
-        return false;
-    }
     d->port->setPortName(device);
     // Line settings are given before opening, so that open() applies them
     // all at once; QSerialPort keeps them for the next open as well.
@@ -115,13 +144,55 @@ bool ControllerLink::openDevice(int n)
     d->port->setParity(QSerialPort::NoParity);
     d->port->setStopBits(QSerialPort::TwoStop);
     d->port->setFlowControl(QSerialPort::NoFlowControl);
-    if (!d->port->open(QIODevice::ReadWrite)) {
-        d->lastOpenError = d->port->error();
-        d->portError = d->port->errorString();
-        d->port->clearError();
+    if (d->port->open(QIODevice::ReadWrite))
+        return true;
+    d->lastOpenError = d->port->error();
+    d->portError = d->port->errorString();
+    d->port->clearError();
+    return false;
+}
+
+bool ControllerLink::openDevice(int n)
+{
+    d->portError.clear();
+    d->lockHolder.clear();
+    d->hungUp = false;
+    const QString device = d->map.device(n);
+    if (device.isEmpty()) {
+        d->portError = QStringLiteral("no device for port %1").arg(n);
+        d->failure = Failure::NoPortSelected;
+        return false;
+    }
+    if (!QFileInfo::exists(device)) {
+        d->lastOpenError = QSerialPort::DeviceNotFoundError;
+        d->portError = QStringLiteral("%1 does not exist").arg(device);
+        d->failure = Failure::DeviceMissing;
+        return false;
+    }
+    bool opened = tryOpen(device);
+    if (!opened && d->lastOpenError == QSerialPort::PermissionError) {
+        // A lock left by a process that is gone (killed while it held the
+        // port, or before it wrote its id) is removed and the open tried
+        // again at once; a live owner is named.
+        const PortLockInfo lock = inspectPortLock(device);
+        if (lock.state == PortLockInfo::State::Stale && removeStalePortLock(lock))
+            opened = tryOpen(device);
+        else if (lock.state == PortLockInfo::State::Held)
+            d->lockHolder = describeLockOwner(lock);
+    }
+    if (!opened) {
+        if (!d->lockHolder.isEmpty()) {
+            d->failure = Failure::PortLocked;
+            d->portError = QStringLiteral("the port is locked by %1").arg(d->lockHolder);
+        } else if (d->lastOpenError == QSerialPort::PermissionError) {
+            d->failure = Failure::PortInUse;
+        } else {
+            d->failure = Failure::OpenFailed;
+        }
         return false;
     }
     d->lastOpenError = QSerialPort::NoError;
+    d->failure = Failure::None;
     discardInput();
     emit portOpened(n);
     return true;
@@ -141,6 +212,10 @@ QStringList ControllerLink::scanPorts()
             entries.append(d->map.entryName(n));
         } else if (portIsHeld(d->lastOpenError)) {
             entries.append(d->map.entryName(n));
+        } else if (d->map.isNamed(n)) {
+            // A device the user named is shown, as unavailable, rather than
+            // leaving its number to the next device found.
+            entries.append(tr("%1 - unavailable").arg(d->map.entryName(n)));
         }
     }
     return entries;
@@ -164,6 +239,10 @@ QString ControllerLink::selectedEntry() const { return d->selected; }
 void ControllerLink::setSelectedEntry(const QString &entry) { d->selected = entry; }
 int ControllerLink::portNumber() const { return portNumberFromText(d->selected); }
 QString ControllerLink::portError() const { return d->portError; }
+ControllerLink::Failure ControllerLink::lastFailure() const { return d->failure; }
+QString ControllerLink::lockHolder() const { return d->lockHolder; }
+qint64 ControllerLink::bufferedInput() const { return d->port->isOpen() ? d->port->bytesAvailable() : 0; }
+int ControllerLink::lastWaitWakeups() const { return d->wakeups; }
 
 bool ControllerLink::openPort()
 {
@@ -172,6 +251,7 @@ bool ControllerLink::openPort()
     const int n = portNumber();
     if (n <= 0) {
         d->portError = QStringLiteral("no port selected");
+        d->failure = Failure::NoPortSelected;
         return false;
     }
     return openDevice(n);
@@ -191,63 +271,116 @@ bool ControllerLink::isOpen() const { return d->port->isOpen(); }
 
 void ControllerLink::discardInput()
 {
-    if (d->port->isOpen())
+    if (d->port->isOpen()) {
+        d->port->readAll();
         d->port->clear(QSerialPort::Input);
+    }
 }
 
 bool ControllerLink::sendRequest(const QByteArray &request)
 {
     d->rxdTimer->stop();
-    discardInput();
     QCoreApplication::processEvents();
     // A handler run by that pump may have closed the port.
-    if (!d->port->isOpen())
+    if (!d->port->isOpen()) {
+        d->failure = d->hungUp ? Failure::DeviceGone : Failure::PortClosed;
         return false;
-    if (d->port->write(request) != request.size())
+    }
+    // Whatever came before the request (a late answer to an earlier one,
+    // noise) is not its answer.
+    discardInput();
+    if (d->port->write(request) != request.size()) {
+        d->failure = Failure::PortClosed;
         return false;
+    }
     d->port->flush();
     emit frameSent(request);
     return true;
 }
 
-void ControllerLink::waitFor(int count, int timeoutMs)
+void ControllerLink::startTimeout(int timeoutMs)
 {
     d->timedOut = false;
+    d->wakeups = 0;
     d->rxdTimer->start(timeoutMs);
-    // The loop wakes on every arrival and on the time-out; the condition is
-    // checked after each wake-up. Nothing is polled while the line is quiet.
+}
+
+// The terminal reports input only once count bytes are there (VMIN; at most
+// 255), so the process sleeps through an answer instead of waking per byte.
+void ControllerLink::setWakeThreshold(int count)
+{
+    const int fd = d->port->isOpen() ? static_cast<int>(d->port->handle()) : -1;
+    termios t{};
+    if (fd < 0 || ::tcgetattr(fd, &t) != 0)
+        return;
+    const cc_t vmin = static_cast<cc_t>(qBound(0, count, 255));
+    if (t.c_cc[VMIN] == vmin && t.c_cc[VTIME] == 0)
+        return;
+    t.c_cc[VMIN] = vmin;
+    t.c_cc[VTIME] = 0;
+    ::tcsetattr(fd, TCSANOW, &t);
+}
+
+// Sleeps until at least count bytes wait in the port, the time-out fires or
+// the port closes. Arrivals of fewer bytes do not end the wait.
+void ControllerLink::waitUntil(int count)
+{
     QEventLoop loop;
-    connect(d->port, &QSerialPort::readyRead, &loop, &QEventLoop::quit);
     connect(d->port, &QSerialPort::errorOccurred, &loop, &QEventLoop::quit);
     connect(d->port, &QSerialPort::aboutToClose, &loop, &QEventLoop::quit);
-    connect(d->rxdTimer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    while (!d->timedOut && d->port->isOpen() && d->port->bytesAvailable() != count)
+    d->waitCount = count;
+    d->waitLoop = &loop;
+    while (!d->timedOut && d->port->isOpen() && d->port->bytesAvailable() < count) {
+        setWakeThreshold(count - static_cast<int>(d->port->bytesAvailable()));
         loop.exec();
+    }
+    d->waitLoop = nullptr;
+    d->waitCount = -1;
+    if (d->port->isOpen())
+        setWakeThreshold(0);
+}
+
+ControllerLink::Failure ControllerLink::failureOfWait(qint64 expected) const
+{
+    if (!d->port->isOpen())
+        return d->hungUp ? Failure::DeviceGone : Failure::PortClosed;
+    return d->port->bytesAvailable() > expected ? Failure::WrongLength : Failure::NoAnswer;
 }
 
 bool ControllerLink::Read(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count, quint8 ComCount)
 {
-    if (d->busy)
+    if (d->busy) {
+        d->failure = Failure::Busy;
         return false;
+    }
     BusyGuard guard(d->busy);
 
     const std::optional<QByteArray> request = buildReadRequest(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count);
     if (!request || !d->port->isOpen()) {
+        d->failure = request ? Failure::PortClosed : Failure::Unsendable;
         discardInput();
         return false;
     }
     if (!sendRequest(*request))
         return false;
-    waitFor(ComCount, d->readMs);
-    if (!d->port->isOpen() || d->port->bytesAvailable() != ComCount)
+    startTimeout(d->readMs);
+    // The answer is complete when exactly ComCount bytes wait; more than
+    // that is a wrong answer, which only the time-out ends.
+    while (!d->timedOut && d->port->isOpen() && d->port->bytesAvailable() != ComCount)
+        waitUntil(static_cast<int>(d->port->bytesAvailable() < ComCount ? ComCount : d->port->bytesAvailable() + 1));
+    if (!d->port->isOpen() || d->port->bytesAvailable() != ComCount) {
+        d->failure = failureOfWait(ComCount);
         return false; // what did arrive stays until the next transaction discards it
+    }
 
     d->response = d->port->readAll();
     emit frameReceived(d->response);
     if (!responseValid(d->response, ComCount)) {
+        d->failure = Failure::BadCrc;
         discardInput();
         return false;
     }
+    d->failure = Failure::None;
     return true;
 }
 
@@ -255,27 +388,42 @@ bool ControllerLink::writeAttempt(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_S
 {
     const std::optional<QByteArray> request = buildWriteRequest(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count);
     if (!request || !d->port->isOpen()) {
+        d->failure = request ? Failure::PortClosed : Failure::Unsendable;
         discardInput();
         return false;
     }
     if (!sendRequest(*request))
         return false;
-    waitFor(8, d->writeMs);
+    startTimeout(d->writeMs);
+    // Bytes that may still grow into the echo; anything before them is stale.
+    QByteArray pending;
     bool ok = false;
-    if (d->port->isOpen() && d->port->bytesAvailable() == 8) {
-        d->rxdTimer->stop();
-        // The echo is only counted, never examined.
-        emit frameReceived(d->port->peek(8));
-        ok = true;
+    while (!ok) {
+        waitUntil(8 - static_cast<int>(pending.size()));
+        if (d->port->isOpen())
+            pending += d->port->readAll();
+        const int at = findEcho(pending, *request);
+        if (at >= 0) {
+            d->rxdTimer->stop();
+            emit frameReceived(pending.mid(at, 8));
+            ok = true;
+        } else if (d->timedOut || !d->port->isOpen()) {
+            break;
+        } else {
+            pending = possibleEchoStart(pending, *request);
+        }
     }
+    d->failure = ok ? Failure::None : d->port->isOpen() ? Failure::NoAnswer : failureOfWait(8);
     discardInput();
     return ok;
 }
 
 bool ControllerLink::WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count)
 {
-    if (d->busy)
+    if (d->busy) {
+        d->failure = Failure::Busy;
         return false;
+    }
     // The question is part of the transaction: ticks that fall due while it
     // is open are skipped like ticks during a wait.
     BusyGuard guard(d->busy);

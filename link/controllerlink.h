@@ -3,8 +3,17 @@
 // transactions that everything else uses. Nothing else touches the port.
 //
 // Waiting never spins: a transaction writes its request and then runs a local
-// event loop that wakes on the port's readyRead and on the one-shot time-out
-// timer, so the window stays responsive and the CPU idle. Only one
+// event loop that ends when the expected number of bytes has arrived or the
+// one-shot time-out timer fires, so the window stays responsive and the CPU
+// idle. While it waits, the terminal is told not to report input before that
+// many bytes are there (VMIN), so an answer wakes the program once, not once
+// a byte. Between transactions whatever arrives is dropped, and the port's
+// buffer is bounded: a device that talks on its own cannot fill memory.
+//
+// A write is answered by the 8-byte echo of its request. Only an echo that
+// repeats the request's function, register and value with a valid CRC
+// counts; anything else (a late echo of an earlier write, noise) is stale,
+// dropped, and the wait goes on within the time-out. Only one
 // transaction can be in progress: a call made while another waits (a timer
 // tick or a click dispatched from the wait) is refused at once, returns false,
 // sends nothing and shows nothing. Callers that tick check busy() and skip.
@@ -54,6 +63,32 @@ public:
     void setSelectedEntry(const QString &entry);
     // Why the last opening failed (QSerialPort's text), empty after success.
     QString portError() const;
+
+    // Why the last opening or transaction failed; None after a success.
+    enum class Failure {
+        None,
+        NoPortSelected, // no entry, or an entry without a device
+        DeviceMissing,  // the device node does not exist
+        PortLocked,     // another process holds the port's lock file (see lockHolder())
+        PortInUse,      // opened exclusively by another program, or not permitted
+        OpenFailed,     // any other reason (portError() has the system's text)
+        PortClosed,     // a transaction on a closed port
+        Busy,           // a transaction while another waits
+        Unsendable,     // the values do not fit a request
+        NoAnswer,       // fewer bytes than expected within the time-out
+        WrongLength,    // more bytes than expected
+        BadCrc,         // the right length with a wrong CRC
+        DeviceGone      // the device hung up (adapter unplugged)
+    };
+    Failure lastFailure() const;
+    // Who holds the lock of a PortLocked port: "process 1234 (minicom)".
+    QString lockHolder() const;
+    // Bytes that wait in the port's input now.
+    qint64 bufferedInput() const;
+    // The most the port buffers at a time.
+    static constexpr qint64 ReadBufferSize = 1024;
+    // How often the last wait for an answer was woken by arriving input.
+    int lastWaitWakeups() const;
     // Serial port number: the digits after "COM" in the selected entry, 0 if none.
     int portNumber() const;
     // Open-port operation: true at once when already open; otherwise opens the
@@ -87,9 +122,13 @@ signals:
 
 private:
     bool openDevice(int n);
+    bool tryOpen(const QString &device);
     void discardInput();
     bool sendRequest(const QByteArray &request);
-    void waitFor(int count, int timeoutMs);
+    void startTimeout(int timeoutMs);
+    void waitUntil(int count);
+    void setWakeThreshold(int count);
+    Failure failureOfWait(qint64 expected) const;
     bool writeAttempt(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count);
 
     struct Private;

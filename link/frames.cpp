@@ -90,6 +90,37 @@ bool responseValid(const QByteArray &answer, int expectedLength)
         && static_cast<quint8>(answer.at(expectedLength - 1)) == crc.hi;
 }
 
+bool isEchoOf(const QByteArray &answer, const QByteArray &request)
+{
+    if (answer.size() != 8 || request.size() != 8)
+        return false;
+    return answer.mid(1, 5) == request.mid(1, 5) && responseValid(answer, 8);
+}
+
+int findEcho(const QByteArray &bytes, const QByteArray &request)
+{
+    for (qsizetype i = 0; i + 8 <= bytes.size(); ++i)
+        if (isEchoOf(bytes.mid(i, 8), request))
+            return static_cast<int>(i);
+    return -1;
+}
+
+QByteArray possibleEchoStart(const QByteArray &bytes, const QByteArray &request)
+{
+    if (request.size() != 8)
+        return {};
+    // A start is possible when the bytes after it match the request's
+    // function, register and value as far as they go.
+    for (qsizetype i = qMax<qsizetype>(0, bytes.size() - 7); i < bytes.size(); ++i) {
+        bool possible = true;
+        for (qsizetype j = 1; possible && j <= 5 && i + j < bytes.size(); ++j)
+            possible = bytes.at(i + j) == request.at(j);
+        if (possible)
+            return bytes.mid(i);
+    }
+    return {};
+}
+
 QString hexBytes(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex(' ').toUpper());

@@ -34,6 +34,16 @@ std::optional<QByteArray> buildWriteRequest(quint8 Ats_Addr, quint8 Ats_Func, qi
 // bytes are the CRC (low, high) of the bytes before them.
 bool responseValid(const QByteArray &answer, int expectedLength);
 
+// Whether an 8-byte answer is the echo of this write request: it repeats the
+// request's function, register and value and carries a valid CRC. The
+// address byte may differ (a module answers a write to address 0 with its own).
+bool isEchoOf(const QByteArray &answer, const QByteArray &request);
+// Where the echo of request starts in bytes, -1 when it is not there.
+int findEcho(const QByteArray &bytes, const QByteArray &request);
+// The end of bytes that may still grow into the echo of request once more
+// bytes arrive (at most 7 bytes); everything before it is stale.
+QByteArray possibleEchoStart(const QByteArray &bytes, const QByteArray &request);
+
 // Upper-case hex, bytes separated by blanks: "01 03 01 63 00 01 75 E8".
 QString hexBytes(const QByteArray &bytes);
 

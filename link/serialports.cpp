@@ -69,7 +69,39 @@ PortMap PortMap::fromList(const QString &list)
         if (!d.isEmpty())
             devices.append(d);
     }
-    return PortMap(devices);
+    PortMap map(devices);
+    map.m_named.fill(true);
+    return map;
+}
+
+PortMap PortMap::single(const QString &device)
+{
+    PortMap map(QStringList{device});
+    map.m_named.fill(true);
+    return map;
+}
+
+PortMap PortMap::withFirst(const QString &device, const PortMap &others)
+{
+    PortMap map = single(device);
+    for (int i = 0; i < others.m_devices.size(); ++i) {
+        if (others.m_devices.at(i) == device)
+            continue;
+        map.m_devices.append(others.m_devices.at(i));
+        map.m_named.append(others.m_named.value(i));
+    }
+    return map;
+}
+
+bool PortMap::isNamed(int n) const { return n >= 1 && n <= m_named.size() && m_named.at(n - 1); }
+
+QStringList PortMap::missingNamed() const
+{
+    QStringList out;
+    for (int i = 0; i < m_devices.size(); ++i)
+        if (m_named.value(i) && !QFileInfo::exists(m_devices.at(i)))
+            out.append(m_devices.at(i));
+    return out;
 }
 
 QString PortMap::device(int n) const

@@ -4,8 +4,14 @@
 // paths: by default the machine's serial devices in a stable order
 // (/dev/ttyS*, /dev/ttyUSB*, /dev/ttyACM*, /dev/ttyAMA*, /dev/rfcomm*, each
 // group in numeric order), or an explicit list given by the RDX450_PORTS
-// environment variable or a --port option (device paths separated by ':' or
-// ','), where the first device is COM1.
+// environment variable (device paths separated by ':' or ','), where the
+// first device is COM1. A --port option names one device, taken whole (the
+// /dev/serial/by-path names contain ':').
+//
+// Devices the user named (the list of RDX450_PORTS, a --port device) are
+// "named": the port scan lists them even when they cannot be opened, marked
+// unavailable, so that a mistyped device is seen as missing instead of the
+// next port quietly taking its place.
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +20,8 @@ namespace rdx {
 class PortMap {
 public:
     PortMap() = default;
-    explicit PortMap(QStringList devices) : m_devices(std::move(devices)) {}
+    // Devices found on the machine (none of them named).
+    explicit PortMap(QStringList devices) : m_devices(std::move(devices)), m_named(m_devices.size(), false) {}
 
     // The default map of this machine, or the RDX450_PORTS override.
     static PortMap system();
@@ -23,8 +30,17 @@ public:
     // reads 0 has no hardware behind it and is left out: a PC kernel creates
     // 32 such nodes, which would otherwise take every number up to COM16.
     static PortMap fromDirectory(const QString &dir, const QString &sysTtyDir = QStringLiteral("/sys/class/tty"));
-    // A map from an explicit list ("a:b", "a,b").
+    // A map from an explicit list ("a:b", "a,b"); every device is named.
     static PortMap fromList(const QString &list);
+    // One named device, the whole text (no splitting), as COM1.
+    static PortMap single(const QString &device);
+    // device (named) as COM1, then the devices of others except device.
+    static PortMap withFirst(const QString &device, const PortMap &others);
+
+    // Whether port n's device was named by the user.
+    bool isNamed(int n) const;
+    // The named devices that do not exist.
+    QStringList missingNamed() const;
 
     // Device of port number n (1-based), empty when the number has none.
     QString device(int n) const;
@@ -36,6 +52,7 @@ public:
 
 private:
     QStringList m_devices;
+    QList<bool> m_named;
 };
 
 // The number in a port entry: the digits that follow "COM"; 0 when none.

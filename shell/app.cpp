@@ -31,8 +31,13 @@ int runApplication(const ShellOptions &options, UserPrompt &prompt)
         }
         ports = PortMap(QStringList{simulator->devicePath()});
     } else {
-        ports = PortMap(portDevices(options.port, PortMap::system().devices()));
+        ports = portDevices(options.port, PortMap::system());
     }
+    // A device the user named that is not there keeps its number (the Setup
+    // page shows it as unavailable) and is said so here; no other port
+    // quietly takes its place.
+    for (const QString &missing : ports.missingNamed())
+        std::fprintf(stderr, "rdx450: %s does not exist; its port is shown as unavailable\n", qPrintable(missing));
 
     const QString folder = dataFolder();
     const PasswordStore store(folder);

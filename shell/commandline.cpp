@@ -59,16 +59,11 @@ ShellOptions parseCommandLine(const QStringList &arguments)
     return o;
 }
 
-QStringList portDevices(const QString &portOption, const QStringList &systemDevices)
+PortMap portDevices(const QString &portOption, const PortMap &systemPorts)
 {
     if (portOption.isEmpty())
-        return systemDevices;
-    QStringList out{portOption};
-    for (const QString &d : systemDevices) {
-        if (d != portOption)
-            out.append(d);
-    }
-    return out;
+        return systemPorts;
+    return PortMap::withFirst(portOption, systemPorts);
 }
 
 } // namespace rdx

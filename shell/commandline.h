@@ -1,6 +1,8 @@
 #pragma once
 // The command line of rdx450, parsed into plain values so that it can be
 // checked without starting the GUI.
+#include "link/serialports.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,8 +22,8 @@ struct ShellOptions {
 // handled by QCommandLineParser itself (they print and exit).
 ShellOptions parseCommandLine(const QStringList &arguments);
 
-// The devices of COM1..COM16: with a --port device, that device first and
-// then the machine's other serial devices.
-QStringList portDevices(const QString &portOption, const QStringList &systemDevices);
+// The devices of COM1..COM16: with a --port device (taken whole, named by
+// the user), that device first and then the machine's other serial devices.
+PortMap portDevices(const QString &portOption, const PortMap &systemPorts);
 
 } // namespace rdx

@@ -11,15 +11,20 @@
 #include "shell/passwordstore.h"
 
 #include <QApplication>
-#include <QTextStream>
+#include <QCoreApplication>
 #include <cstdio>
+#include <optional>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
 
-// One line from the terminal without echo (when stdin is a terminal).
-QString readSecretLine(const char *promptText)
+// One line of stdin without its line end. Lines are read through the C
+// stream, whose buffer lives as long as the program: piped input
+// ("printf 'a\na\n' | rdx450 --set-master 1") gives one line to each call.
+// On a terminal the typing is not echoed. End of input before any character
+// is no entry at all: nullopt.
+std::optional<QString> readSecretLine(const char *promptText)
 {
     std::fputs(promptText, stderr);
     std::fflush(stderr);
@@ -30,29 +35,48 @@ QString readSecretLine(const char *promptText)
         quiet.c_lflag &= ~tcflag_t(ECHO);
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
     }
-    QTextStream in(stdin);
-    const QString line = in.readLine();
+    QByteArray line;
+    bool ended = false; // a line end was read
+    for (int c; (c = std::fgetc(stdin)) != EOF;) {
+        if (c == '\n') {
+            ended = true;
+            break;
+        }
+        // A password is short; a runaway line is cut, not held whole.
+        if (line.size() < 4096)
+            line.append(char(c));
+    }
     if (tty) {
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);
         std::fputs("\n", stderr);
     }
-    return line;
+    if (!ended && line.isEmpty())
+        return std::nullopt;
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromLocal8Bit(line);
 }
 
 int setMasterPassword(int which)
 {
-    const QString first = readSecretLine("New master password (empty restores the built-in one): ");
-    const QString again = readSecretLine("Again: ");
-    if (first != again) {
+    const std::optional<QString> first = readSecretLine("New master password (empty restores the built-in one): ");
+    const std::optional<QString> again = first ? readSecretLine("Again: ") : std::nullopt;
+    if (!first || !again) {
+        // An unattended install whose input ran dry must not put the
+        // published built-in password back.
+        std::fputs("rdx450: the input ended before two entries were read; nothing changed\n", stderr);
+        return 1;
+    }
+    if (*first != *again) {
         std::fputs("rdx450: the two entries differ; nothing changed\n", stderr);
         return 1;
     }
-    if (first.size() > rdx::PasswordStore::MaxPasswordLength) {
+    if (first->size() > rdx::PasswordStore::MaxPasswordLength) {
         std::fputs("rdx450: at most 16 characters can be typed at login; nothing changed\n", stderr);
         return 1;
     }
     const rdx::PasswordStore store(rdx::dataFolder());
-    if (!store.setMasterPassword(which, first)) {
+    if (!store.setMasterPassword(which, *first)) {
         std::fprintf(stderr, "rdx450: cannot write %s\n", qPrintable(store.mastersPath()));
         return 1;
     }
@@ -60,24 +84,36 @@ int setMasterPassword(int which)
     return 0;
 }
 
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("rdx450"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RDX450_VERSION));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("rdx450"));
-    QApplication::setApplicationVersion(QStringLiteral(RDX450_VERSION));
-
-    const rdx::ShellOptions options = rdx::parseCommandLine(QApplication::arguments());
-    if (!options.ok) {
-        std::fprintf(stderr, "rdx450: %s\n", qPrintable(options.error));
-        return 2;
+    // The command line is read before any window system is touched:
+    // --help, --version and --set-master need no window and must work on a
+    // machine without a display (an installer over SSH).
+    rdx::ShellOptions options;
+    {
+        QCoreApplication core(argc, argv);
+        nameApplication();
+        options = rdx::parseCommandLine(QCoreApplication::arguments());
+        if (!options.ok) {
+            std::fprintf(stderr, "rdx450: %s\n", qPrintable(options.error));
+            return 2;
+        }
+        if (!options.dataDir.isEmpty())
+            rdx::setDataFolderOverride(options.dataDir);
+        if (options.setMaster)
+            return setMasterPassword(options.setMaster);
     }
-    if (!options.dataDir.isEmpty())
-        rdx::setDataFolderOverride(options.dataDir);
-    if (options.setMaster)
-        return setMasterPassword(options.setMaster);
 
+    QApplication app(argc, argv);
+    nameApplication();
     rdx::MessageBoxPrompt messageBoxes;
     return rdx::runApplication(options, messageBoxes);
 }

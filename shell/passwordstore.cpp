@@ -1,5 +1,7 @@
 #include "shell/passwordstore.h"
 
+#include "common/smallfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -16,6 +18,42 @@ namespace {
 constexpr const char *kBuiltInMaster[2] = {"RDXSU", "RDXADM"};
 
 const QByteArray kCrLf("\r\n");
+
+// pw.dat and masters.dat are about 1.5 KB; an installer's log a few KB. Only
+// regular files up to these sizes are read (a FIFO would block, a device or
+// a huge file would take the memory).
+constexpr qint64 kMaxPasswordFileSize = 64 * 1024;
+constexpr qint64 kMaxSetupLogSize = 1024 * 1024;
+
+// The cost of the hashes this program writes. A stored hash that asks for
+// more (t=4294967295, m=4194304, ...) would make a login take seconds to
+// for ever and gigabytes of memory: such a line is unusable.
+constexpr quint64 kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr quint64 kMemLimitKiB = crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024;
+
+// Whether a stored line is an Argon2id hash whose cost is within what this
+// program itself writes: "$argon2id$v=19$m=65536,t=2,p=1$<salt>$<hash>".
+bool costAcceptable(const QByteArray &line)
+{
+    const QList<QByteArray> parts = line.split('$');
+    if (parts.size() != 6 || !parts.at(0).isEmpty() || parts.at(1) != "argon2id" || parts.at(2) != "v=19")
+        return false;
+    quint64 m = 0, t = 0, p = 0;
+    int seen = 0;
+    for (const QByteArray &kv : parts.at(3).split(',')) {
+        bool ok = false;
+        const quint64 v = kv.mid(2).toULongLong(&ok);
+        if (!ok || kv.size() < 3 || kv.at(1) != '=')
+            return false;
+        switch (kv.at(0)) {
+        case 'm': m = v; seen |= 1; break;
+        case 't': t = v; seen |= 2; break;
+        case 'p': p = v; seen |= 4; break;
+        default: return false;
+        }
+    }
+    return seen == 7 && m >= 8 && m <= kMemLimitKiB && t >= 1 && t <= kOpsLimit && p == 1;
+}
 
 bool sodiumReady()
 {
@@ -53,10 +91,11 @@ QList<QByteArray> splitLines(const QByteArray &bytes, int maxLines)
 QList<QByteArray> readLines(const QString &path, int count, bool *readable = nullptr)
 {
     QList<QByteArray> lines;
-    QFile f(path);
-    const bool ok = f.open(QIODevice::ReadOnly) || !f.exists();
-    if (f.isOpen())
-        lines = splitLines(f.readAll(), count);
+    QByteArray bytes;
+    const SmallFileRead e = readSmallFile(path, kMaxPasswordFileSize, bytes);
+    const bool ok = e == SmallFileRead::Read || e == SmallFileRead::Missing;
+    if (e == SmallFileRead::Read)
+        lines = splitLines(bytes, count);
     if (readable)
         *readable = ok;
     while (lines.size() < count)
@@ -130,7 +169,7 @@ bool PasswordStore::matches(const QByteArray &storedLine, const QString &typed)
 {
     if (storedLine.isEmpty() || typed.isEmpty())
         return storedLine.isEmpty() && typed.isEmpty();
-    if (!sodiumReady() || storedLine.size() >= crypto_pwhash_STRBYTES)
+    if (!sodiumReady() || storedLine.size() >= crypto_pwhash_STRBYTES || !costAcceptable(storedLine))
         return false;
     const QByteArray utf8 = typed.toUtf8();
     // crypto_pwhash_str_verify wants a NUL-terminated string; QByteArray is.
@@ -156,11 +195,11 @@ QByteArray PasswordStore::masterHash(int which) const
 
 void PasswordStore::registerInSetupLog() const
 {
-    QFile log(setupLogPath());
-    if (!log.open(QIODevice::ReadOnly))
+    // A log that cannot be read whole is left as it is: rewriting a part of
+    // it would lose the rest.
+    QByteArray old;
+    if (readSmallFile(setupLogPath(), kMaxSetupLogSize, old) != SmallFileRead::Read)
         return;
-    const QByteArray old = log.readAll();
-    log.close();
     QByteArray out;
     for (const QByteArray &line : splitLines(old, int(old.count('\n')) + 1))
         out += line + kCrLf;

@@ -62,7 +62,9 @@ public:
     // when hashing failed (hashOk false).
     static QByteArray hashPassword(const QString &password, bool *hashOk = nullptr);
     // Whether a typed password matches a stored line: an empty line matches
-    // the empty password only; a non-empty line is verified as a hash.
+    // the empty password only; a non-empty line is verified as a hash. A
+    // hash whose cost (memory, passes, lanes) is above what hashPassword()
+    // uses matches nothing: checking it could take minutes and gigabytes.
     static bool matches(const QByteArray &storedLine, const QString &typed);
 
 private:

@@ -85,7 +85,12 @@ ModuleSimulator::ModuleSimulator(QObject *parent) : QObject(parent), d(std::make
     d->paceTimer = new QTimer(this);
     d->paceTimer->setTimerType(Qt::PreciseTimer);
     d->paceTimer->setInterval(1);
-    connect(d->paceTimer, &QTimer::timeout, this, &ModuleSimulator::pump);
+    // Before the next paced byte goes out, a request that has come in is
+    // taken first: it ends the answer in progress.
+    connect(d->paceTimer, &QTimer::timeout, this, [this] {
+        onReadable();
+        pump();
+    });
     d->liveTimer = new QTimer(this);
     d->liveTimer->setInterval(1000);
     connect(d->liveTimer, &QTimer::timeout, this, &ModuleSimulator::liveTick);
@@ -105,7 +110,9 @@ bool ModuleSimulator::start(QString *error)
             *error = reason;
         return false;
     };
-    d->master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    // Close-on-exec: a program started later (a command-line tool under
+    // test) must not inherit the pty, or the line would never hang up.
+    d->master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (d->master < 0)
         return failWith("posix_openpt");
     if (::grantpt(d->master) != 0)
@@ -121,7 +128,7 @@ bool ModuleSimulator::start(QString *error)
     // the notifier from firing without end) whenever the tool closes its port.
     // The slave is put in raw mode here so that nothing is ever echoed back,
     // even while no program has configured it.
-    d->slaveHold = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
+    d->slaveHold = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (d->slaveHold < 0)
         return failWith("open slave");
     setRaw(d->slaveHold);
@@ -219,6 +226,9 @@ int ModuleSimulator::faultRemaining() const { return d->faultRemaining; }
 void ModuleSimulator::setLateAnswerDelay(int ms) { d->lateMs = ms; }
 int ModuleSimulator::lateAnswerDelay() const { return d->lateMs; }
 void ModuleSimulator::setPacing(bool on) { d->pacing = on; }
+
+void ModuleSimulator::babble(const QByteArray &bytes) { send(bytes); }
+int ModuleSimulator::queuedOutput() const { return static_cast<int>(d->txQueue.size()); }
 
 void ModuleSimulator::setLiveValues(bool on)
 {
@@ -348,6 +358,8 @@ EngineModel &ModuleSimulator::engine() { return d->engine; }
 
 void ModuleSimulator::onReadable()
 {
+    if (d->master < 0)
+        return;
     char buf[512];
     for (;;) {
         const ssize_t n = ::read(d->master, buf, sizeof buf);
@@ -374,6 +386,10 @@ void ModuleSimulator::onReadable()
 void ModuleSimulator::handleFrame(const QByteArray &frame)
 {
     logFrame("rx", frame);
+    // A new request ends whatever answer is still going out: its master has
+    // given up on it (timed out, or closed the line and come back).
+    d->txQueue.clear();
+    d->paceTimer->stop();
     const int slave = static_cast<quint8>(frame.at(0));
     const int function = static_cast<quint8>(frame.at(1));
     const int address = static_cast<quint8>(frame.at(2)) * 256 + static_cast<quint8>(frame.at(3));

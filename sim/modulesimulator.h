@@ -15,6 +15,9 @@
 //  - answers an exception (function | 0x80, code 1 unknown function, 2 address
 //    or count out of range, 3 bad coil value) where a request cannot be served;
 //  - ignores frames with a bad CRC and frames for other addresses;
+//  - drops what is left of an answer when a new request arrives: a master
+//    that went away in the middle of an answer must not find its tail in
+//    front of the next answers;
 //  - takes every request as 8 bytes and finds the next one by sliding over the
 //    received bytes until an 8-byte window carries a valid CRC.
 // Its module address is register 327 when that holds 1..254, else 1.
@@ -87,6 +90,11 @@ public:
     // Sends answers at the real line rate (9600 baud, 8N2: about 1.146 ms a
     // byte) instead of all at once. Off by default.
     void setPacing(bool on);
+    // Puts bytes on the line unasked, as a second master, a wrong device or
+    // noise would (they go out paced like answers when pacing is on).
+    void babble(const QByteArray &bytes);
+    // Bytes of answers still waiting to go out (pacing).
+    int queuedOutput() const;
     // Runs the engine model once a second: the sequence moves on, readings
     // follow the engine with a little noise, counters count. Off by default,
     // so that nothing changes by itself.

@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace rdx;
@@ -19,10 +20,11 @@ struct Run {
     QStringList err;
 };
 
-Run runCli(const QStringList &args)
+Run runCli(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     Run r;
     QProcess p;
+    p.setProcessEnvironment(env);
     QSignalSpy finished(&p, &QProcess::finished);
     p.start(qEnvironmentVariable("RDX450_CLI"), args);
     if (!p.waitForStarted(10000) || !finished.wait(30000))
@@ -48,6 +50,7 @@ private slots:
     void writeAndCoilFrames();
     void writeRetries();
     void ports();
+    void portWithColons();
 };
 
 void TstCliLink::initTestCase()
@@ -65,6 +68,10 @@ void TstCliLink::frame_data()
     QTest::newRow("read 80 coils") << QStringList{"--slave", "1", "--function", "1", "--address", "0", "--value", "80"} << "01 01 00 00 00 50 3C 36";
     QTest::newRow("preset 300") << QStringList{"--slave", "0", "--function", "6", "--address", "300", "--value", "1"} << "00 06 01 2C 00 01 89 EE";
     QTest::newRow("force coil 0, value ignored") << QStringList{"--slave", "1", "--function", "5", "--address", "0", "--value", "1"} << "01 05 00 00 00 FF 8D 8A";
+    // Numbers are decimal: leading zeros (as the configuration files store
+    // values) mean nothing; they used to be read as octal.
+    QTest::newRow("zero-padded: 0300 is 300") << QStringList{"--slave", "00", "--function", "06", "--address", "0300", "--value", "00300"} << "00 06 01 2C 01 2C 48 63";
+    QTest::newRow("zero-padded: 09 is 9") << QStringList{"--slave", "0", "--function", "6", "--address", "300", "--value", "09"} << "00 06 01 2C 00 09 88 28";
 }
 
 void TstCliLink::frame()
@@ -128,6 +135,9 @@ void TstCliLink::failures_data()
     QTest::newRow("missing --count") << QStringList{"read", "--address", "0"} << Fault::None << 2 << "--count";
     QTest::newRow("no command") << QStringList{} << Fault::None << 2 << "no command";
     QTest::newRow("unknown command") << QStringList{"fetch"} << Fault::None << 2 << "unknown command 'fetch'";
+    QTest::newRow("hex is not a number") << QStringList{"write", "--address", "0x12C", "--value", "1"} << Fault::None << 2 << "--address takes a whole number";
+    QTest::newRow("exponent is not a number") << QStringList{"write", "--address", "300", "--value", "1e3"} << Fault::None << 2 << "--value takes a whole number";
+    QTest::newRow("device hangs up") << (QStringList{"@hangup"} + read52) << Fault::NoAnswer << 1 << "went away";
     QTest::newRow("unknown option") << QStringList{"read", "--address", "0", "--count", "1", "--speed", "1"} << Fault::None << 2 << "speed";
 }
 
@@ -145,6 +155,12 @@ void TstCliLink::failures()
     if (args.value(0) == QLatin1String("@missing")) {
         args.removeFirst();
         port = QStringLiteral("/nonexistent/ttyRDX0");
+    }
+    if (args.value(0) == QLatin1String("@hangup")) {
+        // The module's end goes away once the request is in.
+        args.removeFirst();
+        QObject::connect(&sim.sim(), &ModuleSimulator::requestReceived, &sim.sim(),
+                         [&sim] { QTimer::singleShot(20, &sim.sim(), [&sim] { sim.sim().stop(); }); });
     }
     const Run r = runCli(QStringList{"--port", port} + args);
     QCOMPARE(r.exitCode, exitCode);
@@ -188,14 +204,40 @@ void TstCliLink::writeRetries()
     QCOMPARE(sim.sim().holdingRegister(301), quint16(9));
 }
 
+// --port takes the whole text as one device: by-path names contain ':'.
+void TstCliLink::portWithColons()
+{
+    SimFixture sim;
+    QVERIFY(sim.start());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString byPath = dir.filePath("pci-0000:00:14.0-usb-0:2:1.0-port0");
+    QVERIFY(QFile::link(sim.devicePath(), byPath));
+    const Run r = runCli({"--port", byPath, "read", "--address", "23", "--count", "1"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringList{"1500"});
+    QCOMPARE(sim.requests.size(), 1);
+}
+
+// A device the user named stays listed, as unavailable, with a line on
+// stderr: a typo in the list must not let the next device become COM1.
 void TstCliLink::ports()
 {
     SimFixture sim;
     QVERIFY(sim.start());
     const QString list = QStringLiteral("/nonexistent/ttyRDX0:%1").arg(sim.devicePath());
-    const Run r = runCli({"ports", "--port", list});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("RDX450_PORTS", list);
+    const Run r = runCli({"ports"}, env);
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, QStringList{PortMap::fromList(list).entryName(2)});
+    const PortMap map = PortMap::fromList(list);
+    QCOMPARE(r.out, QStringList({map.entryName(1) + " - unavailable", map.entryName(2)}));
+    QCOMPARE(r.err, QStringList{"rdx450-cli: /nonexistent/ttyRDX0 does not exist"});
+
+    // --port names one device, whole.
+    const Run one = runCli({"ports", "--port", sim.devicePath()});
+    QCOMPARE(one.exitCode, 0);
+    QCOMPARE(one.out, QStringList{PortMap::single(sim.devicePath()).entryName(1)});
 }
 
 QTEST_GUILESS_MAIN(TstCliLink)

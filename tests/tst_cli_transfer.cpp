@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace rdx;
 using rdx::test::SimFixture;
 
@@ -174,6 +176,34 @@ private slots:
         const CliRun run = runCli({QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"), file});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(QStringLiteral("Load in the mistake doCument!")), qPrintable(run.err));
+        QVERIFY(target->requests.isEmpty());
+    }
+
+    // A refused file says why (it said only "X was not loaded").
+    void writeOfARefusedFileSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: a FIFO
+        QTest::addColumn<QString>("reason");
+        QByteArray outOfRange = "RDX4500000" + QByteArray("70000") + QByteArray(191 * 5, '0') + "\r\n";
+        QTest::newRow("field out of range") << outOfRange << "a field holds a number outside 0..65535";
+        QTest::newRow("FIFO") << QByteArray() << "not a regular file";
+        QTest::newRow("too large") << QByteArray(70000, '0') << "too large";
+    }
+    void writeOfARefusedFileSaysWhy()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        const QString file = dir->filePath(QStringLiteral("refused.Tqv"));
+        if (content.isEmpty()) {
+            QCOMPARE(::mkfifo(qPrintable(file), 0600), 0);
+        } else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const CliRun run = runCli({QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"), file});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
         QVERIFY(target->requests.isEmpty());
     }
 

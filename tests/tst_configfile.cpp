@@ -4,9 +4,13 @@
 #include "config/configmodel.h"
 #include "config/session.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace rdx;
 
@@ -44,6 +48,9 @@ private slots:
     void load();
     void diskRoundTrip();
     void diskFailuresChangeNothing();
+    void loadRefuses_data();
+    void loadRefuses();
+    void saveRefusesNonRegularTarget();
 };
 
 void TestConfigFile::factoryFileText()
@@ -184,6 +191,65 @@ void TestConfigFile::diskFailuresChangeNothing()
     m.setText("Magnetic_pickup", QStringLiteral("abc"));
     QCOMPARE(saveConfigFile(m, path), Outcome::NotANumber);
     QCOMPARE(readAll(path), good);
+}
+
+void TestConfigFile::loadRefuses_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("reason");
+    QTest::newRow("character device") << "/dev/zero" << int(Outcome::NotRegularFile);
+    QTest::newRow("FIFO (would block)") << "fifo" << int(Outcome::NotRegularFile);
+    QTest::newRow("folder") << "folder" << int(Outcome::NotRegularFile);
+    QTest::newRow("one byte over the limit") << "large" << int(Outcome::FileTooLarge);
+    QTest::newRow("missing") << "missing" << int(Outcome::FileUnreadable);
+}
+
+// Only a regular file of at most 64 KB is read: a device or a huge file
+// could take all memory, a FIFO would block for ever. Nothing changes.
+void TestConfigFile::loadRefuses()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = kind.startsWith('/') ? kind : dir.filePath(kind);
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(qPrintable(path), 0600), 0);
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(path));
+    if (kind == "large") {
+        ConfigModel m;
+        loadFactoryState(m);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fileText(m).toLatin1().leftJustified(MaxConfigFileSize + 1, ' '));
+    }
+    ConfigModel m;
+    loadFactoryState(m);
+    const QString before = fileText(m);
+    QCOMPARE(int(loadConfigFile(m, path)), reason);
+    QCOMPARE(fileText(m), before);
+    QCOMPARE(m.labelText("FileLoad_Label"), QStringLiteral("Default"));
+}
+
+// Saving over something that is not a regular file (a device node, a FIFO)
+// is refused: the atomic replace would turn it into a plain file.
+void TestConfigFile::saveRefusesNonRegularTarget()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath("fifo");
+    QCOMPARE(::mkfifo(qPrintable(fifo), 0600), 0);
+    ConfigModel m;
+    loadFactoryState(m);
+    QCOMPARE(saveConfigFile(m, fifo), Outcome::NotRegularFile);
+    struct stat st {};
+    QCOMPARE(::stat(qPrintable(fifo), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    // A regular file is still replaced.
+    const QString file = dir.filePath("a.Tqv");
+    QCOMPARE(saveConfigFile(m, file), Outcome::Done);
+    QCOMPARE(QFileInfo(file).size(), 972);
 }
 
 QTEST_GUILESS_MAIN(TestConfigFile)

@@ -32,6 +32,8 @@ class TstFrames : public QObject {
 private slots:
     void frames_data();
     void frames();
+    void echoes_data();
+    void echoes();
 };
 
 void TstFrames::frames_data()
@@ -117,6 +119,40 @@ void TstFrames::frames()
         QCOMPARE(responseValid(bytes, int(value)), expected == QLatin1String("good"));
         break;
     }
+}
+
+void TstFrames::echoes_data()
+{
+    // The request: preset register 261 to 7 at address 0.
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<int>("echoAt");    // where the echo starts, -1 none
+    QTest::addColumn<int>("keptBytes"); // what may still grow into the echo
+    const QByteArray own = *buildWriteRequest(0, 6, 261, 7);
+    const QByteArray other = *buildWriteRequest(0, 6, 260, 3);
+    QByteArray badCrc = own;
+    badCrc[7] = char(badCrc.at(7) ^ 0x5A);
+    QTest::newRow("own echo") << own << 0 << 0;
+    QTest::newRow("own echo from address 1") << *buildWriteRequest(1, 6, 261, 7) << 0 << 0;
+    QTest::newRow("late echo of register 260") << other << -1 << 1;
+    QTest::newRow("late echo, then own echo") << other + own << 8 << 0;
+    QTest::newRow("own echo with a wrong CRC") << badCrc << -1 << 1;
+    QTest::newRow("other value, same register") << *buildWriteRequest(0, 6, 261, 8) << -1 << 1;
+    QTest::newRow("noise, then half of own echo") << QByteArray::fromHex("FF00A5") + own.left(4) << -1 << 4;
+    QTest::newRow("exception answer") << QByteArray::fromHex("0086040000") << -1 << 1;
+}
+
+// Only an echo that repeats the request (function, register, value) with a
+// valid CRC answers a write; the address byte may differ.
+void TstFrames::echoes()
+{
+    QFETCH(QByteArray, received);
+    QFETCH(int, echoAt);
+    QFETCH(int, keptBytes);
+    const QByteArray request = *buildWriteRequest(0, 6, 261, 7);
+    QCOMPARE(findEcho(received, request), echoAt);
+    QCOMPARE(isEchoOf(received.left(8), request), echoAt == 0);
+    if (echoAt < 0)
+        QCOMPARE(possibleEchoStart(received, request), received.right(keptBytes));
 }
 
 QTEST_APPLESS_MAIN(TstFrames)

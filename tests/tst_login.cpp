@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,11 +252,14 @@ void TestLogin::loginOpensMainWindow()
     // Empty password on a new installation: engineer. Then the main window's
     // exit question is answered OK, which ends the run.
     whenLoginShown([](FrmAccess *login) { login->findChild<QPushButton *>("cmdOK")->click(); });
-    QTimer::singleShot(0, [] {
+    QString firstPort;
+    QTimer::singleShot(0, [&firstPort] {
         auto *poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, &firstPort] {
             for (QWidget *w : QApplication::topLevelWidgets()) {
                 if (w->objectName() == QLatin1String("FrmMain") && w->isVisible()) {
+                    if (auto *combo = w->findChild<QComboBox *>("COM_Combo"))
+                        firstPort = combo->itemText(0);
                     poll->deleteLater();
                     w->close();
                     return;
@@ -264,7 +268,8 @@ void TestLogin::loginOpensMainWindow()
         });
         poll->start(50);
     });
-    prompt.script({rdx::UserPrompt::Answer::Ok});
+    // The first OK answers the port message, the second the exit question.
+    prompt.script({rdx::UserPrompt::Answer::Ok, rdx::UserPrompt::Answer::Ok});
     QTimer hang; // ends the run only if the exit never comes
     hang.setSingleShot(true);
     connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(99); });
@@ -279,6 +284,10 @@ void TestLogin::loginOpensMainWindow()
     QVERIFY(!prompt.records.isEmpty());
     QCOMPARE(prompt.records.last().text, QStringLiteral("Do you make sure to exit?"));
     QVERIFY(QFile::exists(PasswordStore(m_dir->path()).path()));
+    // The missing --port device keeps COM1, shown as unavailable; selecting
+    // it at load says it cannot be opened instead of opening another port.
+    QCOMPARE(firstPort, QStringLiteral("COM1 (tty-rdx) - unavailable"));
+    QCOMPARE(prompt.records.first().text, QStringLiteral("The Com1 can't open! Please select other one!"));
 }
 
 void TestLogin::commandLine_data()
@@ -328,10 +337,18 @@ void TestLogin::commandLine()
 
 void TestLogin::portOptionIsCom1()
 {
-    // The --port device is COM1; the machine's other devices follow once.
-    QCOMPARE(rdx::portDevices("/dev/ttyUSB0", {"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyS1"}),
-             QStringList({"/dev/ttyUSB0", "/dev/ttyS0", "/dev/ttyS1"}));
-    QCOMPARE(rdx::portDevices("", {"/dev/ttyS0"}), QStringList{"/dev/ttyS0"});
+    // The --port device is COM1, taken whole (by-path names hold ':'); the
+    // machine's other devices follow once. Only the --port device is named.
+    const rdx::PortMap machine(QStringList{"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyS1"});
+    QCOMPARE(rdx::portDevices("/dev/ttyUSB0", machine).devices(), QStringList({"/dev/ttyUSB0", "/dev/ttyS0", "/dev/ttyS1"}));
+    const QString byPath = QStringLiteral("/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0");
+    const rdx::PortMap m = rdx::portDevices(byPath, machine);
+    QCOMPARE(m.device(1), byPath);
+    QCOMPARE(m.devices().size(), 4);
+    QVERIFY(m.isNamed(1));
+    QVERIFY(!m.isNamed(2));
+    QCOMPARE(m.missingNamed(), QStringList{byPath});
+    QCOMPARE(rdx::portDevices("", machine).devices(), machine.devices());
 }
 
 void TestLogin::dataFolderPrecedence()

@@ -84,6 +84,10 @@ private slots:
     void setupLogRegistration();
     void changeWindow_data();
     void changeWindow();
+    void overCostlyHashUnusable_data();
+    void overCostlyHashUnusable();
+    void specialFilesAreNotRead_data();
+    void specialFilesAreNotRead();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -389,6 +393,78 @@ void TestPasswords::changeWindow()
     QVERIFY(!other.isVisible());
     QVERIFY(!other.SetPassword());
     QCOMPARE(prompt.records.size(), 1);
+}
+
+
+void TestPasswords::overCostlyHashUnusable_data()
+{
+    QTest::addColumn<QByteArray>("params");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("as this program writes") << QByteArray() << true;
+    QTest::newRow("passes 4294967295") << QByteArray("m=65536,t=4294967295,p=1") << false;
+    QTest::newRow("memory 4 GiB") << QByteArray("m=4194304,t=2,p=1") << false;
+    QTest::newRow("4 lanes") << QByteArray("m=65536,t=2,p=4") << false;
+    QTest::newRow("no cost given") << QByteArray("x") << false;
+}
+
+// A stored hash that asks for more work than this program ever uses would
+// make a login take for ever and gigabytes: such a line lets nobody in, and
+// is refused at once.
+void TestPasswords::overCostlyHashUnusable()
+{
+    QFETCH(QByteArray, params);
+    QFETCH(bool, usable);
+    QByteArray hash = cachedHash(QStringLiteral("secret"));
+    QList<QByteArray> parts = hash.split('$');
+    QCOMPARE(parts.size(), 6);
+    if (!params.isEmpty())
+        parts[3] = params;
+    hash = parts.join('$');
+    writeRaw(m_store->path(), hash + "\r\n" + hash + "\r\n" + hash + "\r\n" + QByteArray(1001, 'x') + "\r\n");
+    QCOMPARE(m_store->login(QStringLiteral("secret")), usable ? 3 : 0);
+    QCOMPARE(m_store->login(QString()), 0);
+    writeRaw(m_store->mastersPath(), hash + "\r\n\r\n");
+    QCOMPARE(PasswordStore::matches(hash, QStringLiteral("secret")), usable);
+}
+
+void TestPasswords::specialFilesAreNotRead_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pw.dat a FIFO") << "pw.dat" << "fifo";
+    QTest::newRow("pw.dat too large") << "pw.dat" << "large";
+    QTest::newRow("masters.dat a FIFO") << "masters.dat" << "fifo";
+    QTest::newRow("ST6UNST.LOG a FIFO") << "ST6UNST.LOG" << "fifo";
+    QTest::newRow("ST6UNST.LOG too large") << "ST6UNST.LOG" << "huge";
+}
+
+// The password files and the setup log are read only when they are regular
+// files of a sane size: a FIFO would block the login for ever, a huge file
+// take the memory. Such a file is unusable, as an unreadable one is, and is
+// never replaced.
+void TestPasswords::specialFilesAreNotRead()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    const QString path = QDir(m_dir->path()).filePath(file);
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(qPrintable(path), 0600), 0);
+    else
+        writeRaw(path, QByteArray(kind == "huge" ? 2 * 1024 * 1024 : 70 * 1024, 'x'));
+    const QByteArray before = kind == "fifo" ? QByteArray() : readRaw(path);
+
+    const int level = m_store->login(QString());
+    if (file == "pw.dat")
+        QCOMPARE(level, 0); // unknown lines: not even the empty password
+    else
+        QCOMPARE(level, 3); // a fresh pw.dat was made; its empty line 3 lets in
+    if (file == "masters.dat")
+        QCOMPARE(m_store->login(QStringLiteral("RDXSU")), 0);
+    struct stat st {};
+    QCOMPARE(::stat(qPrintable(path), &st), 0);
+    QCOMPARE(S_ISFIFO(st.st_mode), kind == "fifo");
+    if (kind != "fifo")
+        QCOMPARE(readRaw(path), before);
 }
 
 QTEST_MAIN(TestPasswords)

@@ -1,10 +1,12 @@
 // Port map, port scan and selection, on real pseudo-terminals.
 #include "link/controllerlink.h"
+#include "link/portlock.h"
 #include "link/serialports.h"
 #include "shell/language.h"
 #include "support/scriptedprompt.h"
 #include "support/simfixture.h"
 
+#include <QDateTime>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,6 +30,9 @@ private slots:
     void selectionFailureMessage_data();
     void selectionFailureMessage();
     void openPortWhenOpen();
+    void staleLockIsRemoved_data();
+    void staleLockIsRemoved();
+    void liveLockIsNamed();
 };
 
 void TstPorts::portNumberFromEntry_data()
@@ -92,7 +97,8 @@ void TstPorts::systemOrder()
         f.write(type);
     }
     QStringList names;
-    for (const QString &d : PortMap::fromDirectory(dir.path(), sys.path()).devices())
+    const PortMap map = PortMap::fromDirectory(dir.path(), sys.path());
+    for (const QString &d : map.devices())
         names << QFileInfo(d).fileName();
     QCOMPARE(names, QStringList({"ttyS1", "ttyS2", "ttyS10", "ttyUSB0", "ttyUSB1", "ttyACM0", "ttyAMA0", "rfcomm0"}));
 }
@@ -209,6 +215,63 @@ void TstPorts::openPortWhenOpen()
     QVERIFY(link.openPort());
     QCOMPARE(opened.size(), 1); // not reopened
     QVERIFY(link.Read(1, 3, 0, 52, 109));
+}
+
+void TstPorts::staleLockIsRemoved_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty (owner killed before writing its id)") << QByteArray();
+    QTest::newRow("owner gone") << QByteArray("2147480000\nrdx450-cli\n\n");
+    QTest::newRow("owner gone, UUCP style") << QByteArray("2147480000\n");
+}
+
+// A lock file left behind by a process that is gone no longer keeps the
+// port shut: it is removed and the port opens at once.
+void TstPorts::staleLockIsRemoved()
+{
+    QFETCH(QByteArray, content);
+    SimFixture sim;
+    QVERIFY(sim.start());
+    // Where the lock of this device lives: take it once for real.
+    QString lockPath;
+    {
+        QSerialPort holder(sim.devicePath());
+        QVERIFY(holder.open(QIODevice::ReadWrite));
+        const PortLockInfo held = inspectPortLock(sim.devicePath());
+        QCOMPARE(held.state, PortLockInfo::State::Held);
+        QCOMPARE(held.pid, qint64(QCoreApplication::applicationPid()));
+        lockPath = held.path;
+    }
+    QVERIFY(!QFile::exists(lockPath));
+    QFile lock(lockPath);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(content);
+    // Older than a moment: nobody is still writing it.
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+    lock.close();
+
+    ControllerLink link;
+    const bool opened = sim.attach(link);
+    if (!opened)
+        QFile::remove(lockPath); // leave no lock behind for other tests
+    QVERIFY2(opened, qPrintable(link.portError()));
+    QVERIFY(link.Read(1, 3, 0, 52, 109));
+}
+
+// A port whose lock a running process holds is reported as locked, naming
+// that process.
+void TstPorts::liveLockIsNamed()
+{
+    SimFixture sim;
+    QVERIFY(sim.start());
+    QSerialPort holder(sim.devicePath());
+    QVERIFY(holder.open(QIODevice::ReadWrite));
+    ControllerLink link;
+    QVERIFY(!sim.attach(link));
+    QCOMPARE(link.lastFailure(), ControllerLink::Failure::PortLocked);
+    QVERIFY2(link.lockHolder().contains(QString::number(QCoreApplication::applicationPid())), qPrintable(link.lockHolder()));
+    QVERIFY2(link.lockHolder().contains(QStringLiteral("tst_ports")), qPrintable(link.lockHolder()));
+    QVERIFY(link.portError().contains(link.lockHolder()));
 }
 
 QTEST_GUILESS_MAIN(TstPorts)

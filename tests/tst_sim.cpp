@@ -73,6 +73,7 @@ private slots:
     void faultForCountedRequests();
     void commandCoils();
     void pacedAnswerTakesLineTime();
+    void interruptedAnswerIsDropped();
     void logLines();
     void programRunsUntilSignal();
 };
@@ -222,6 +223,26 @@ void TstSim::pacedAnswerTakesLineTime()
     QVERIFY(link.Read(1, 3, 0, 52, 109));
     // 109 bytes at 1.146 ms each cannot come faster than ~125 ms.
     QVERIFY2(t.elapsed() >= 120, qPrintable(QString::number(t.elapsed())));
+}
+
+// The master goes away in the middle of a paced answer and comes back: the
+// rest of that answer is not put in front of the next answers.
+void TstSim::interruptedAnswerIsDropped()
+{
+    SimFixture sim;
+    QVERIFY(sim.start());
+    sim.sim().setPacing(true);
+    ControllerLink link;
+    QVERIFY(sim.attach(link));
+    link.setTimeouts(40, 400); // gives up after about a third of the answer
+    QVERIFY(!link.Read(1, 3, 0, 52, 109));
+    link.closePort();
+    QVERIFY(sim.sim().queuedOutput() > 0); // the tail is still going out
+    QTest::qWait(10);
+    QVERIFY(link.openPort());
+    link.setTimeouts(1000, 400);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(link.Read(1, 3, 0, 52, 109), qPrintable(QStringLiteral("read %1").arg(i)));
 }
 
 void TstSim::logLines()

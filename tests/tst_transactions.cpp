@@ -45,7 +45,7 @@ private slots:
     void deviceHangsUp_data();
     void deviceHangsUp();
 
-    void writeAcceptsAnyEightBytes();
+    void writeTakesOnlyAValidEcho();
     void writeRetryResendsSameFrame();
     void writeCancelReturnsFalse();
     void writeUnsendable_data();
@@ -53,6 +53,10 @@ private slots:
     void writeChineseMessage();
 
     void overlapRefused();
+
+    void lateEchoIsNotTheNextWritesEcho();
+    void answerWakesOnce();
+    void inputBetweenTransactionsIsDropped();
 
 private:
     std::unique_ptr<SimFixture> sim;
@@ -208,20 +212,26 @@ void TstTransactions::deviceHangsUp()
         QTRY_VERIFY_WITH_TIMEOUT(!link->isOpen(), 5000);
     }
     QVERIFY(!link->isOpen());
+    if (duringRead) // the real cause, not a time-out
+        QCOMPARE(link->lastFailure(), ControllerLink::Failure::DeviceGone);
     QVERIFY2(cpuMs() - cpuBefore < 500, qPrintable(QStringLiteral("CPU %1 ms").arg(cpuMs() - cpuBefore)));
     // The device is gone: it cannot be opened again.
     QVERIFY(!link->openPort());
 }
 
-void TstTransactions::writeAcceptsAnyEightBytes()
+// Eight bytes with a broken CRC are not an echo: the attempt times out and
+// asks; the retry's good echo completes the write.
+void TstTransactions::writeTakesOnlyAValidEcho()
 {
     ScriptedPrompt prompt;
     link->setPrompt(&prompt);
+    prompt.script({UserPrompt::Answer::Retry});
+    link->setTimeouts(1000, 200);
     sim->sim().setFault(Fault::WrongCrc, 1); // an echo with a broken CRC
     QVERIFY(link->WriteConfig_Value(0, 6, 300, 1234));
-    QVERIFY(prompt.records.isEmpty());
+    QCOMPARE(prompt.records.size(), 1);
     QCOMPARE(sim->sim().holdingRegister(300), quint16(1234));
-    QCOMPARE(sim->writes().size(), 1);
+    QCOMPARE(sim->writes().size(), 2);
     QCOMPARE(hexBytes(sim->writes().at(0).frame), hexBytes(*buildWriteRequest(0, 6, 300, 1234)));
 }
 
@@ -342,6 +352,51 @@ void TstTransactions::overlapRefused()
     QTest::qWait(50);
     QCOMPARE(sim->requests.size(), 1);
     QVERIFY(!link->busy());
+}
+
+// Register 260's echo comes after its write has been given up; it lands
+// while register 261 waits. It is not 261's echo: 261 fails and asks.
+void TstTransactions::lateEchoIsNotTheNextWritesEcho()
+{
+    ScriptedPrompt prompt;
+    link->setPrompt(&prompt);
+    prompt.script({UserPrompt::Answer::Cancel, UserPrompt::Answer::Cancel});
+    link->setTimeouts(1000, 200);
+    sim->sim().setLateAnswerDelay(250);
+    sim->sim().setFault(Fault::LateAnswer, 1);
+    QVERIFY(!link->WriteConfig_Value(0, 6, 260, 3));
+    QSignalSpy answers(&sim->sim(), &ModuleSimulator::answerSent);
+    sim->sim().setFault(Fault::NoAnswer, 1);
+    QVERIFY(!link->WriteConfig_Value(0, 6, 261, 7));
+    QCOMPARE(answers.size(), 1); // the late echo did arrive during the wait
+    QCOMPARE(answers.at(0).at(0).toByteArray(), *buildWriteRequest(0, 6, 260, 3));
+    QCOMPARE(prompt.records.size(), 2);
+    QCOMPARE(link->lastFailure(), ControllerLink::Failure::NoAnswer);
+    // The next write gets its own echo.
+    QVERIFY(link->WriteConfig_Value(0, 6, 261, 7));
+    QCOMPARE(prompt.records.size(), 2);
+}
+
+// An answer that comes byte by byte (paced at the line rate) wakes the wait
+// once or twice, not once per byte.
+void TstTransactions::answerWakesOnce()
+{
+    sim->sim().setPacing(true);
+    QVERIFY(link->Read(1, 3, 0, 52, 109));
+    QVERIFY2(link->lastWaitWakeups() <= 3, qPrintable(QString::number(link->lastWaitWakeups())));
+    QVERIFY(link->WriteConfig_Value(0, 6, 300, 1));
+    QVERIFY2(link->lastWaitWakeups() <= 3, qPrintable(QString::number(link->lastWaitWakeups())));
+}
+
+// A device that talks on its own while no transaction runs (a second
+// master, noise) does not fill the port's buffer; the next read works.
+void TstTransactions::inputBetweenTransactionsIsDropped()
+{
+    sim->sim().babble(QByteArray(64 * 1024, char(0x55)));
+    QTRY_COMPARE_WITH_TIMEOUT(sim->sim().queuedOutput(), 0, 10000);
+    QTest::qWait(50);
+    QVERIFY2(link->bufferedInput() < ControllerLink::ReadBufferSize, qPrintable(QString::number(link->bufferedInput())));
+    QVERIFY(link->Read(1, 3, 0, 52, 109));
 }
 
 QTEST_GUILESS_MAIN(TstTransactions)

@@ -148,27 +148,6 @@ class TestTransfers : public QObject {
         windows = new TransferWindows(*transfers, window.get(), *prompt);
     }
 
-    // Answers the next file dialog with path, as a user typing it would;
-    // gives up after five seconds.
-    void answerFileDialog(const QString &path)
-    {
-        auto *timer = new QTimer(this);
-        auto started = std::make_shared<QElapsedTimer>();
-        started->start();
-        connect(timer, &QTimer::timeout, this, [timer, started, path] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog && started->elapsed() < 5000)
-                return;
-            timer->deleteLater();
-            timer->stop();
-            if (dialog) {
-                dialog->selectFile(path);
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
-        });
-        timer->start(20);
-    }
-
     // Makes the module stop answering from the request that matches.
     void silenceFrom(int function, int address)
     {
@@ -440,6 +419,26 @@ private slots:
         QCOMPARE(after(384), 66);
         QCOMPARE(after(447), 99);
         QVERIFY(prompt->records.isEmpty()); // no message on the way (the hint is a window)
+    }
+
+    // The one-second wait after the last register is kept to the
+    // millisecond: a coarse timer ended it anywhere from 951 to 1058 ms.
+    void finalWaitIsPrecise()
+    {
+        int type = -1, interval = -1;
+        connect(transfers.get(), &ConfigTransfers::writeProgress, this, [&](int percent) {
+            if (percent != 99)
+                return;
+            QTimer::singleShot(0, this, [&] {
+                if (auto *t = transfers->findChild<QTimer *>(QStringLiteral("WriteEnd_Timer"))) {
+                    type = t->isActive() ? int(t->timerType()) : -2;
+                    interval = t->interval();
+                }
+            });
+        });
+        QCOMPARE(transfers->writeToController(3), Outcome::Done);
+        QCOMPARE(type, int(Qt::PreciseTimer));
+        QCOMPARE(interval, 1000);
     }
 
     void cancelFromSignalEndsAfterThatRegister()
@@ -738,9 +737,11 @@ private slots:
             sim->sim().setFault(ModuleSimulator::Fault::NoAnswer);
             result = windows->write(3);
         } else if (command == QLatin1String("save")) {
+            // The file chooser itself refuses a missing folder; the save's
+            // own failure is what the window must word.
             path = dir.filePath(QStringLiteral("gone/a.Tqv"));
-            answerFileDialog(path);
-            result = windows->saveToDisk();
+            result = transfers->saveToFile(path);
+            windows->report(result, path);
         } else {
             QString file;
             QVERIFY(model->SaveConfigVal1(file));
@@ -749,7 +750,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(file.toLatin1() + "\r\n");
             f.close();
-            answerFileDialog(path);
+            windows->setFileChooser([path](QWidget *, bool save) { return save ? QString() : path; });
             result = windows->loadFromDisk();
         }
         QCOMPARE(int(result), outcome);

@@ -13,10 +13,25 @@ namespace rdx {
 
 namespace {
 const QString kFilter = QStringLiteral("Config Files (*.Tqv)");
+
+QString chooseWithDialog(QWidget *parent, bool save)
+{
+    QFileDialog dialog(parent, QString(), QString(), kFilter);
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("Tqv"));
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
 } // namespace
 
 TransferWindows::TransferWindows(ConfigTransfers &transfers, QWidget *mainWindow, UserPrompt &prompt)
-    : QObject(mainWindow), m_transfers(transfers), m_main(mainWindow), m_prompt(prompt)
+    : QObject(mainWindow), m_transfers(transfers), m_main(mainWindow), m_prompt(prompt), m_chooser(chooseWithDialog)
 {
     connect(&transfers, &ConfigTransfers::writeStarted, this, &TransferWindows::writeStarted);
     connect(&transfers, &ConfigTransfers::writeFinished, this, &TransferWindows::writeFinished);
@@ -73,12 +88,9 @@ Outcome TransferWindows::saveToDisk()
 {
     if (m_transfers.inProgress())
         return Outcome::Busy;
-    QFileDialog dialog(m_main, QString(), QString(), kFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("Tqv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = m_chooser(m_main, true);
+    if (path.isEmpty())
         return Outcome::Cancelled;
-    const QString path = dialog.selectedFiles().constFirst();
     const Outcome outcome = m_transfers.saveToFile(path);
     report(outcome, path);
     return outcome;
@@ -88,12 +100,9 @@ Outcome TransferWindows::loadFromDisk()
 {
     if (m_transfers.inProgress())
         return Outcome::Busy;
-    QFileDialog dialog(m_main, QString(), QString(), kFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = m_chooser(m_main, false);
+    if (path.isEmpty())
         return Outcome::Cancelled;
-    const QString path = dialog.selectedFiles().constFirst();
     const Outcome outcome = m_transfers.loadFromFile(path);
     report(outcome, path);
     return outcome;

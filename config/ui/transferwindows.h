@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QWidget;
 
@@ -35,6 +36,11 @@ public:
 
     DeliverDialog *progressWindow() const { return m_dialog; }
 
+    // How save and load ask for the file: the file dialog unless replaced
+    // (scripts and tests). Returns an empty path when the user cancels.
+    using FileChooser = std::function<QString(QWidget *parent, bool save)>;
+    void setFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
+
 private:
     void writeStarted();
     void writeFinished(Outcome outcome);
@@ -43,6 +49,7 @@ private:
     QPointer<QWidget> m_main;
     UserPrompt &m_prompt;
     QPointer<DeliverDialog> m_dialog;
+    FileChooser m_chooser;
 };
 
 } // namespace rdx

@@ -1,0 +1,82 @@
+// How rdx450-cli words the failures of the link and of files, one line each.
+#include "cli/commands.h"
+#include "config/configfile.h"
+
+#include <QFileInfo>
+
+namespace rdx::cli {
+
+bool portOption(const QCommandLineParser &p, PortMap &map, int &exitCode)
+{
+    if (!p.isSet(QStringLiteral("port"))) {
+        exitCode = usage(QStringLiteral("--port is required"));
+        return false;
+    }
+    const QString device = p.value(QStringLiteral("port"));
+    if (device.trimmed().isEmpty()) {
+        exitCode = usage(QStringLiteral("--port takes a device path"));
+        return false;
+    }
+    map = PortMap::single(device);
+    return true;
+}
+
+QString linkFailureText(const ControllerLink &link, int expectedBytes)
+{
+    using F = ControllerLink::Failure;
+    const QString device = link.portMap().device(link.portNumber());
+    switch (link.lastFailure()) {
+    case F::None:
+        return QStringLiteral("no failure");
+    case F::NoPortSelected:
+        return QStringLiteral("no port selected");
+    case F::DeviceMissing:
+        return QStringLiteral("%1 does not exist").arg(device);
+    case F::PortLocked:
+        return QStringLiteral("%1 is locked by %2").arg(device, link.lockHolder());
+    case F::PortInUse:
+        return QStringLiteral("%1 is in use by another program or not permitted (%2)").arg(device, link.portError());
+    case F::OpenFailed:
+        return QStringLiteral("cannot open %1: %2").arg(device, link.portError());
+    case F::PortClosed:
+        return QStringLiteral("the port is not open");
+    case F::Busy:
+        return QStringLiteral("another transaction is in progress");
+    case F::Unsendable:
+        return QStringLiteral("no frame can carry these values");
+    case F::NoAnswer:
+        return QStringLiteral("no answer of %1 bytes within the time-out").arg(expectedBytes);
+    case F::WrongLength:
+        return QStringLiteral("the answer is longer than %1 bytes").arg(expectedBytes);
+    case F::BadCrc:
+        return QStringLiteral("the answer's CRC is wrong");
+    case F::DeviceGone:
+        return QStringLiteral("the device went away (%1 hung up: unplugged or closed)").arg(device);
+    }
+    return {};
+}
+
+QString fileOutcomeText(Outcome outcome, const QString &path)
+{
+    switch (outcome) {
+    case Outcome::FileUnreadable:
+        return QFileInfo::exists(path) ? QStringLiteral("cannot read %1").arg(path)
+                                       : QStringLiteral("%1: no such file").arg(path);
+    case Outcome::NotRegularFile:
+        return QStringLiteral("%1: not a regular file (a device, FIFO or folder)").arg(path);
+    case Outcome::FileTooLarge:
+        return QStringLiteral("%1: too large for a configuration file (more than %2 bytes)").arg(path).arg(MaxConfigFileSize);
+    case Outcome::NotANumber:
+    case Outcome::WriteFailed:
+        return QStringLiteral("cannot write %1").arg(path);
+    case Outcome::WrongFile:
+        return QStringLiteral("%1: %2 (not a configuration file)").arg(path, wrongFileText().simplified());
+    case Outcome::ValueOutOfRange:
+        return QStringLiteral("%1: a field holds a number outside 0..65535").arg(path);
+    default:
+        break;
+    }
+    return QStringLiteral("%1: failed").arg(path);
+}
+
+} // namespace rdx::cli

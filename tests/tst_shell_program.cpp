@@ -1,0 +1,121 @@
+// The rdx450 program itself, run as an installer would run it: on a machine
+// without a display, with its input piped or ended.
+#include "shell/passwordstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+struct Run {
+    int exitCode = -1; // -1: crashed or did not end
+    QString out;
+    QString err;
+};
+
+// rdx450 beside rdx450-cli, with no display of any kind.
+Run runGui(const QStringList &args, const QByteArray &input, bool closeInput = true)
+{
+    Run r;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(v));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QFileInfo(qEnvironmentVariable("RDX450_CLI")).dir().filePath(QStringLiteral("rdx450")), args);
+    if (!p.waitForStarted(10000))
+        return r;
+    p.write(input);
+    if (closeInput)
+        p.closeWriteChannel();
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+} // namespace
+
+class TstShellProgram : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void headlessOptions_data();
+    void headlessOptions();
+    void setMasterFromInput_data();
+    void setMasterFromInput();
+};
+
+void TstShellProgram::initTestCase()
+{
+    const QString gui = QFileInfo(qEnvironmentVariable("RDX450_CLI")).dir().filePath(QStringLiteral("rdx450"));
+    if (qEnvironmentVariable("RDX450_CLI").isEmpty() || !QFileInfo(gui).isExecutable())
+        QSKIP("rdx450 not found beside RDX450_CLI (run through ctest)");
+}
+
+void TstShellProgram::headlessOptions_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("outPart");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "--set-master";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "1.0.0.1";
+    QTest::newRow("bad option") << QStringList{"--lang", "fr"} << 2 << "";
+}
+
+// Options that need no window work without a display (they aborted).
+void TstShellProgram::headlessOptions()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, outPart);
+    const Run r = runGui(args, {});
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.out.contains(outPart), qPrintable(r.out));
+}
+
+void TstShellProgram::setMasterFromInput_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("matches"); // "" : masters.dat not written
+    QTest::addColumn<QString>("errPart");
+    QTest::newRow("piped twice") << QByteArray("Sesame1\nSesame1\n") << 0 << "Sesame1" << "stored";
+    QTest::newRow("piped, CR LF") << QByteArray("Sesame1\r\nSesame1\r\n") << 0 << "Sesame1" << "stored";
+    QTest::newRow("entries differ") << QByteArray("Sesame1\nSesame2\n") << 1 << "" << "differ";
+    QTest::newRow("no input at all") << QByteArray() << 1 << "" << "input ended";
+    QTest::newRow("one line, then the end") << QByteArray("Sesame1\n") << 1 << "" << "input ended";
+}
+
+// --set-master over a pipe: each line is one entry; input that ends before
+// two entries changes nothing (it used to store empty lines, which put the
+// published built-in password back).
+void TstShellProgram::setMasterFromInput()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, exitCode);
+    QFETCH(QString, matches);
+    QFETCH(QString, errPart);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const rdx::PasswordStore store(dir.path());
+    const Run r = runGui({"--data-dir", dir.path(), "--set-master", "1"}, input);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.err.contains(errPart), qPrintable(r.err));
+    if (matches.isEmpty()) {
+        QVERIFY(!QFile::exists(store.mastersPath()));
+    } else {
+        QCOMPARE(store.login(matches), 4);
+        QCOMPARE(store.login(QStringLiteral("RDXSU")), 0);
+    }
+}
+
+QTEST_GUILESS_MAIN(TstShellProgram)
+#include "tst_shell_program.moc"
