@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -66,9 +67,27 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     // starts the poll tick, which reconnects by itself when the port is shut.
     // Leaving them for another inner page does not stop it.
     connect(m_editor, &EditorPage::innerPageChanged, this, [this](int inner) {
-        if (inner == 5 || inner == 7)
+        if (m_transfers->inProgress())
+            m_pageChangePending = true;
+        else if (inner == 5 || inner == 7)
             m_sampleTimer->start();
     });
+    connect(m_transfers.get(), &ConfigTransfers::inProgressChanged, this, &FrmMain::transferRunning);
+}
+
+void FrmMain::transferRunning(bool running)
+{
+    // A transfer owns the port from its first request to its last message:
+    // the page tabs rest meanwhile, and a page change that still comes
+    // (from the keyboard or from code) takes effect when the transfer ends.
+    m_tab1->tabBar()->setEnabled(!running);
+    if (running || !m_pageChangePending)
+        return;
+    m_pageChangePending = false;
+    SSTab1_Click();
+    const int inner = m_editor->SSTab2() ? m_editor->SSTab2()->currentIndex() : 0;
+    if (m_tab1->currentIndex() == EditConfig && (inner == 5 || inner == 7))
+        m_sampleTimer->start();
 }
 
 FrmMain::~FrmMain()
@@ -144,6 +163,10 @@ void FrmMain::applyAccessLevel()
 
 void FrmMain::SSTab1_Click()
 {
+    if (m_transfers->inProgress()) {
+        m_pageChangePending = true;
+        return;
+    }
     const int page = m_tab1->currentIndex();
     const int inner = m_editor->SSTab2() ? m_editor->SSTab2()->currentIndex() : 0;
     const bool live = page == RemoteSupervision || (page == EditConfig && (inner == 5 || inner == 7));

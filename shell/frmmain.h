@@ -73,6 +73,7 @@ protected:
 
 private:
     void applyAccessLevel();
+    void transferRunning(bool running);
     void selectPort(const QString &entry);
     QTimer *makeTimer(const char *name, int intervalMs);
 
@@ -92,6 +93,8 @@ private:
     QTimer *m_pcTimeTimer;
     QTimer *m_tmrAdjust;
     bool m_centred = false;
+    // A page change made while a transfer held the port, run when it ends.
+    bool m_pageChangePending = false;
 };
 
 } // namespace rdx
