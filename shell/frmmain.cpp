@@ -227,6 +227,7 @@ void FrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+    saveWindowPlacement(this, QStringLiteral("FrmMain"));
     m_sampleTimer->stop();
     m_alarmsTimer->stop();
     m_pcTimeTimer->stop();
@@ -240,9 +241,12 @@ void FrmMain::closeEvent(QCloseEvent *event)
 void FrmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        centreOnScreen(this);
+    if (!m_placed) {
+        m_placed = true;
+        // The size and place the user left it in, fitted to the screen's
+        // working area; the designed size, centred, the first time.
+        restoreWindowPlacement(this, QStringLiteral("FrmMain"), QSize(1200, 760));
+        QTimer::singleShot(0, this, [this] { keepOnScreen(this); });
     }
 }
 

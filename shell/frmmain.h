@@ -92,7 +92,7 @@ private:
     QTimer *m_alarmsTimer;
     QTimer *m_pcTimeTimer;
     QTimer *m_tmrAdjust;
-    bool m_centred = false;
+    bool m_placed = false;
     // A page change made while a transfer held the port, run when it ends.
     bool m_pageChangePending = false;
 };

@@ -64,6 +64,7 @@ int setMasterPassword(int which)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("RDX450"));
     QApplication::setApplicationName(QStringLiteral("rdx450"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
 

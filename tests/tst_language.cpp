@@ -15,6 +15,7 @@
 #include "shell/language.h"
 #include "shell/passwordstore.h"
 #include "support/scriptedprompt.h"
+#include "support/testsettings.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -305,6 +306,7 @@ QHash<QString, QString> g_english, g_chinese;
 class TestLanguage : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { rdx::test::useTemporarySettings(); }
     void chineseTranslationLoads();
     void captions_data();
     void captions();

@@ -8,6 +8,7 @@
 #include "shell/language.h"
 #include "shell/passwordstore.h"
 #include "support/scriptedprompt.h"
+#include "support/testsettings.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -82,6 +83,7 @@ public:
 class TestLogin : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { rdx::test::useTemporarySettings(); }
     void init();
     void languageFollowsEachSwitch();
     void startLanguageFromCommandLine();

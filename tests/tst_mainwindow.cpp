@@ -9,6 +9,7 @@
 #include "shell/passwordstore.h"
 #include "sim/modulesimulator.h"
 #include "support/scriptedprompt.h"
+#include "support/testsettings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +29,7 @@ using rdx::FrmMain;
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { rdx::test::useTemporarySettings(); }
     void init();
     void cleanup();
 
