@@ -19,6 +19,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDate>
+#include <QFileDialog>
+#include <QTreeView>
+#include <QLocale>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -310,6 +314,8 @@ private slots:
     void chineseTranslationLoads();
     void captions_data();
     void captions();
+    void qtDialogsFollowLanguage_data();
+    void qtDialogsFollowLanguage();
 };
 
 void TestLanguage::chineseTranslationLoads()
@@ -338,6 +344,50 @@ void TestLanguage::captions()
     QFETCH(QString, chinese);
     QCOMPARE(g_english.value(where), english);
     QCOMPARE(g_chinese.value(where), chinese);
+}
+
+// Qt's own dialogs (the file chooser: its column titles, sizes and dates)
+// speak the chosen language, and English again after English is chosen.
+void TestLanguage::qtDialogsFollowLanguage_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("nameColumn");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("Chinese") << true << QStringLiteral("名称") << QStringLiteral("2024/3/9 14:05");
+    QTest::newRow("English") << false << QStringLiteral("Name") << QStringLiteral("3/9/24 2:05 PM");
+}
+
+void TestLanguage::qtDialogsFollowLanguage()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QString, nameColumn);
+    QFETCH(QString, date);
+    rdx::setLanguage(chinese ? rdx::Language::Chinese : rdx::Language::English);
+    QCOMPARE(QLocale().language(), chinese ? QLocale::Chinese : QLocale::English);
+
+    QTemporaryDir dir;
+    {
+        QFile f(dir.filePath("a.Tqv"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2048, 'x'));
+    }
+    {
+        QFile f(dir.filePath("a.Tqv"));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime(QDate(2024, 3, 9), QTime(14, 5)), QFileDevice::FileModificationTime));
+    }
+    QFileDialog dialog(nullptr, QString(), dir.path(), QStringLiteral("*.Tqv"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(view);
+    QAbstractItemModel *m = view->model();
+    QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), nameColumn);
+    const QModelIndex root = view->rootIndex();
+    QTRY_COMPARE(m->rowCount(root), 1);
+    QCOMPARE(m->index(0, 1, root).data().toString(), QLocale().formattedDataSize(2048));
+    QCOMPARE(m->index(0, 3, root).data().toString(), date);
+    dialog.close();
 }
 
 QTEST_MAIN(TestLanguage)

@@ -1,0 +1,64 @@
+#include "shell/filedialoglocale.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
+
+namespace rdx {
+
+namespace {
+
+// The file system model of a dialog with its size and date columns written
+// in the default locale.
+class LocaleFileModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const QVariant shown = QIdentityProxyModel::data(index, role);
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files || shown.toString().isEmpty())
+            return shown;
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+        case 1: // size
+            return files->isDir(source) ? shown : QVariant(QLocale().formattedDataSize(files->size(source)));
+        case 3: // date modified
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        default:
+            return shown;
+        }
+    }
+};
+
+class FileDialogWatcher : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        // Polish comes once, before the dialog is first shown.
+        if (e->type() == QEvent::Polish)
+            if (auto *dialog = qobject_cast<QFileDialog *>(o))
+                if (!dialog->proxyModel())
+                    dialog->setProxyModel(new LocaleFileModel(dialog));
+        return false;
+    }
+};
+
+} // namespace
+
+void followDefaultLocaleInFileDialogs()
+{
+    static FileDialogWatcher *watcher = nullptr;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (watcher || !app)
+        return;
+    watcher = new FileDialogWatcher(app);
+    app->installEventFilter(watcher);
+}
+
+} // namespace rdx
