@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 
@@ -25,6 +27,8 @@ public:
             return shown;
         const QModelIndex source = mapToSource(index);
         switch (index.column()) {
+        case 2: // kind: Qt's own word for a folder is not translated
+            return files->isDir(source) ? QVariant(QCoreApplication::translate("FileDialog", "Folder")) : shown;
         case 1: // size
             return files->isDir(source) ? shown : QVariant(QLocale().formattedDataSize(files->size(source)));
         case 3: // date modified
@@ -43,8 +47,18 @@ public:
         // Polish comes once, before the dialog is first shown.
         if (e->type() == QEvent::Polish)
             if (auto *dialog = qobject_cast<QFileDialog *>(o))
-                if (!dialog->proxyModel())
+                if (!dialog->proxyModel()) {
                     dialog->setProxyModel(new LocaleFileModel(dialog));
+                    // Size, kind and date as wide as their texts, the name
+                    // taking the rest: a date is never cut short.
+                    if (auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+                        QHeaderView *h = view->header();
+                        h->setStretchLastSection(false);
+                        h->setSectionResizeMode(0, QHeaderView::Stretch);
+                        for (int c = 1; c < 4; ++c)
+                            h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+                    }
+                }
         return false;
     }
 };

@@ -20,7 +20,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QTreeView>
 #include <QLocale>
 #include <QCoreApplication>
@@ -201,8 +203,12 @@ std::unique_ptr<Windows> buildWindows(bool chinese)
     if (!chinese != !rdx::isChinese())
         qFatal("the login did not set the language");
     w->messages.insert("login", messageOf([&] {
-        w->login->findChild<QLineEdit *>("txtPassword")->setText("wrong");
+        auto *field = w->login->findChild<QLineEdit *>("txtPassword");
+        field->setText("wrong");
         w->login->cmdOK_Click();
+        // The check runs on its own thread; the field comes back with the message.
+        if (!QTest::qWaitFor([field] { return field->isEnabled(); }, 30000))
+            qWarning("the password check did not end");
     }));
     w->password = std::make_unique<rdx::FrmPassword>();
     w->messages.insert("newPassword", messageOf([&] {
@@ -353,8 +359,9 @@ void TestLanguage::qtDialogsFollowLanguage_data()
     QTest::addColumn<bool>("chinese");
     QTest::addColumn<QString>("nameColumn");
     QTest::addColumn<QString>("date");
-    QTest::newRow("Chinese") << true << QStringLiteral("名称") << QStringLiteral("2024/3/9 14:05");
-    QTest::newRow("English") << false << QStringLiteral("Name") << QStringLiteral("3/9/24 2:05 PM");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("Chinese") << true << QStringLiteral("名称") << QStringLiteral("2024/3/9 14:05") << QStringLiteral("文件夹");
+    QTest::newRow("English") << false << QStringLiteral("Name") << QStringLiteral("3/9/24 2:05 PM") << QStringLiteral("Folder");
 }
 
 void TestLanguage::qtDialogsFollowLanguage()
@@ -362,6 +369,7 @@ void TestLanguage::qtDialogsFollowLanguage()
     QFETCH(bool, chinese);
     QFETCH(QString, nameColumn);
     QFETCH(QString, date);
+    QFETCH(QString, folder);
     rdx::setLanguage(chinese ? rdx::Language::Chinese : rdx::Language::English);
     QCOMPARE(QLocale().language(), chinese ? QLocale::Chinese : QLocale::English);
 
@@ -387,6 +395,13 @@ void TestLanguage::qtDialogsFollowLanguage()
     QTRY_COMPARE(m->rowCount(root), 1);
     QCOMPARE(m->index(0, 1, root).data().toString(), QLocale().formattedDataSize(2048));
     QCOMPARE(m->index(0, 3, root).data().toString(), date);
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    QTRY_COMPARE(m->rowCount(root), 2);
+    for (int row = 0; row < 2; ++row)
+        if (m->index(row, 0, root).data().toString() == QLatin1String("sub"))
+            QCOMPARE(m->index(row, 2, root).data().toString(), folder);
+    // The date column is as wide as its text.
+    QVERIFY(view->header()->sectionSize(3) >= view->fontMetrics().horizontalAdvance(date));
     dialog.close();
 }
 
