@@ -44,21 +44,26 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        auto *dialog = qobject_cast<QFileDialog *>(o);
+        if (!dialog)
+            return false;
         // Polish comes once, before the dialog is first shown.
-        if (e->type() == QEvent::Polish)
-            if (auto *dialog = qobject_cast<QFileDialog *>(o))
-                if (!dialog->proxyModel()) {
-                    dialog->setProxyModel(new LocaleFileModel(dialog));
-                    // Size, kind and date as wide as their texts, the name
-                    // taking the rest: a date is never cut short.
-                    if (auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
-                        QHeaderView *h = view->header();
-                        h->setStretchLastSection(false);
-                        h->setSectionResizeMode(0, QHeaderView::Stretch);
-                        for (int c = 1; c < 4; ++c)
-                            h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-                    }
-                }
+        if (e->type() == QEvent::Polish && !dialog->proxyModel())
+            dialog->setProxyModel(new LocaleFileModel(dialog));
+        // The dialog restores its saved column widths as it is shown: after
+        // that, size, kind and date become as wide as their texts, the name
+        // taking the rest, and the places list as wide as its entries.
+        if (e->type() == QEvent::Show) {
+            if (auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+                QHeaderView *h = view->header();
+                h->setStretchLastSection(false);
+                h->setSectionResizeMode(0, QHeaderView::Stretch);
+                for (int c = 1; c < 4; ++c)
+                    h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+            }
+            if (auto *places = dialog->findChild<QAbstractItemView *>(QStringLiteral("sidebar")))
+                places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() + 4);
+        }
         return false;
     }
 };

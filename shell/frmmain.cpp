@@ -246,7 +246,10 @@ void FrmMain::showEvent(QShowEvent *event)
         // The size and place the user left it in, fitted to the screen's
         // working area; the designed size, centred, the first time.
         restoreWindowPlacement(this, QStringLiteral("FrmMain"), QSize(1200, 760));
+        // Once the window system has framed the window, its real frame is
+        // known: pull the frame inside the screen if the guess was short.
         QTimer::singleShot(0, this, [this] { keepOnScreen(this); });
+        QTimer::singleShot(500, this, [this] { keepOnScreen(this); });
     }
 }
 

@@ -46,8 +46,10 @@ QMargins frameOf(const QWidget *window)
                         frame.bottom() - client.bottom());
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return {};
-    return QMargins(0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+    const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return QMargins(border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight), border, border);
 }
+
 
 } // namespace
 
