@@ -15,6 +15,7 @@
 #include "config/displayrules.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QHash>
 #include <QSet>
 #include <functional>
@@ -136,7 +137,7 @@ struct ConfigModel::Private {
         setLabel(s(d.valueLabel), text);
     }
 
-    void writeOvercurrentLabel(LabelState state)
+    void writeOvercurrentLabel(std::optional<LabelState> state)
     {
         const Control *box = ctl(QStringLiteral("Gen_FullLoad_Text"));
         const double fullLoad = box ? leadingNumber(box->text) : 0.0;
@@ -405,6 +406,11 @@ void ConfigModel::setText(const QString &control, const QString &t)
         return;
     c->text = t;
     emit controlChanged(control);
+    // The overcurrent label shows the full load in the box, however the box
+    // got its number (typed, loaded, read); its colour stays as it is.
+    if (control == QLatin1String("Gen_FullLoad_Text")
+        && d->labels.value(QStringLiteral("OICurrent_Trip_Label")) != QLatin1String("Label40"))
+        d->writeOvercurrentLabel(std::nullopt);
 }
 
 void ConfigModel::leaveTextBox(const QString &control)
@@ -431,12 +437,20 @@ void ConfigModel::stepSpin(const QString &spin, int direction)
     Control *c = d->ctl(spin);
     if (!c || c->def->kind != ControlKind::UpDown || direction == 0)
         return;
-    const int v = qBound(c->min, c->value + (direction > 0 ? 1 : -1) * c->def->page, c->max);
-    if (v == c->value)
+    // The buttons step the number the user sees. For a spin joined to a text
+    // box that is the box's number, which code and typing change without
+    // moving the spin (a load, a read, a typed value not yet left).
+    const Control *box = c->def->spin ? d->ctl(s(c->def->spin)) : nullptr;
+    const qint64 shown = box ? std::clamp<qint64>(roundHalfEven(leadingNumber(box->text)), INT_MIN, INT_MAX) : c->value;
+    const qint64 step = qint64(direction > 0 ? 1 : -1) * c->def->page;
+    // Held to the spin's range; a number outside the range steps into it
+    // and never away from the direction pressed.
+    const qint64 v = std::clamp<qint64>(shown + step, c->min, c->max);
+    if (direction > 0 ? v <= shown : v >= shown)
         return;
-    if (c->def->spin && d->ctl(s(c->def->spin)))
+    if (box)
         setText(s(c->def->spin), QString::number(v));
-    setValue(spin, v);
+    setValue(spin, int(v));
 }
 
 int ConfigModel::minimum(const QString &control) const

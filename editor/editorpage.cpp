@@ -3,6 +3,7 @@
 #include "config/configmodel.h"
 #include "config/paramtable.h"
 #include "editor/checkrow.h"
+#include "editor/columnflow.h"
 #include "editor/curvebutton.h"
 #include "editor/listrow.h"
 #include "editor/optionrow.h"
@@ -195,24 +196,32 @@ QWidget *EditorPage::Private::buildPage(const layout::Page &page, QObject *owner
         return tabs;
     }
 
-    auto *content = new QWidget;
-    auto *outer = new QVBoxLayout(content);
-    auto *grid = new QGridLayout;
-    grid->setSpacing(10);
-    outer->addLayout(grid);
-    outer->addStretch(1);
     const int columns = qMax(1, page.columns);
     QList<QGroupBox *> boxes;
-    for (int i = 0; i < page.frames.size(); ++i) {
+    for (int i = 0; i < page.frames.size(); ++i)
         boxes << buildFrame(page.frames.at(i), owner);
-        grid->addWidget(boxes.last(), i / columns, i % columns, Qt::AlignTop);
-    }
     for (int c = 0; c < columns; ++c) {
-        grid->setColumnStretch(c, 1);
         QList<QGroupBox *> column;
         for (int i = c; i < boxes.size(); i += columns)
             column << boxes.at(i);
         alignColumns(column);
+    }
+
+    QWidget *content = nullptr;
+    if (columns > 1 && page.scroll) {
+        // Side by side when the page is wide enough, else one below the other.
+        content = new ColumnFlow(boxes, columns);
+    } else {
+        content = new QWidget;
+        auto *outer = new QVBoxLayout(content);
+        auto *grid = new QGridLayout;
+        grid->setSpacing(10);
+        outer->addLayout(grid);
+        outer->addStretch(1);
+        for (int i = 0; i < boxes.size(); ++i)
+            grid->addWidget(boxes.at(i), i / columns, i % columns, Qt::AlignTop);
+        for (int c = 0; c < columns; ++c)
+            grid->setColumnStretch(c, 1);
     }
 
     if (!page.scroll)

@@ -24,6 +24,10 @@ ScrollRow::ScrollRow(ConfigModel &model, const QString &control, QObject *parent
     m_bar->setObjectName(control);
     m_bar->setSingleStep(1);
     m_bar->setTracking(false); // dragging: the value follows on release
+    // A scroll bar of a document takes Up and Page Up towards its start; a
+    // parameter bar is a value: Right, Up and Page Up raise it, Left, Down
+    // and Page Down lower it (the wheel follows Up and Down).
+    m_bar->setInvertedControls(false);
     m_bar->setMinimumWidth(160);
     guardWheel(m_bar);
     connect(m_bar, &QScrollBar::valueChanged, this, &ScrollRow::userChanged);

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+</context>
+<context>
     <name>rdx::AdjustPage</name>
     <message>
         <source>Mains Volt</source>

@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace rdx {
 
@@ -118,17 +120,51 @@ void FrmAccess::showEvent(QShowEvent *event)
     centreOnScreen(this);
 }
 
+FrmAccess::~FrmAccess()
+{
+    // "&EXIT" may end the window while a check runs: let it finish first.
+    if (m_worker)
+        m_worker->wait();
+}
+
 void FrmAccess::cmdOK_Click()
 {
-    const int level = m_store.login(m_password->text());
+    if (m_worker)
+        return; // one check at a time
+    // The store only names the folder: the worker gets its own copy, and
+    // the file handling and hash checks run there in the same order as ever.
+    auto level = std::make_shared<int>(0);
+    m_worker = QThread::create([store = m_store, typed = m_password->text(), level] { *level = store.login(typed); });
+    m_worker->setObjectName(QStringLiteral("PasswordCheck"));
+    connect(m_worker, &QThread::finished, this, [this, level] { checkEnded(*level); });
+    setChecking(true);
+    m_worker->start();
+}
+
+void FrmAccess::setChecking(bool checking)
+{
+    m_ok->setEnabled(!checking);
+    m_password->setEnabled(!checking);
+    m_frame1->setEnabled(!checking);
+    if (checking)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void FrmAccess::checkEnded(int level)
+{
+    m_worker->wait();
+    m_worker->deleteLater();
+    m_worker = nullptr;
+    setChecking(false);
+    m_level = level;
     if (level == 0) {
-        m_level = 0;
         m_password->clear();
         m_prompt->inform(UserPrompt::Icon::Information, tr("Error"), tr("Password error! Please try again!"));
         m_password->setFocus();
         return;
     }
-    m_level = level;
     accept();
 }
 

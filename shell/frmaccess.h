@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QThread;
 
 namespace rdx {
 
@@ -29,10 +30,16 @@ public:
     // otherwise), which sets the program's language flag.
     explicit FrmAccess(const PasswordStore &store, Language initial = Language::Chinese, QWidget *parent = nullptr);
 
+    ~FrmAccess() override;
+
     // The level of the accepted password; 0 until one matched.
     int level() const { return m_level; }
 
 public slots:
+    // Starts the check of the typed password on a worker thread (the hashes
+    // take a noticeable time); the window stays responsive and shows a busy
+    // cursor meanwhile. A match accepts the dialog; no match shows the
+    // password error and clears the field.
     void cmdOK_Click();
 
 protected:
@@ -42,9 +49,12 @@ protected:
 private:
     void languageChosen();
     void retranslate();
+    void setChecking(bool checking);
+    void checkEnded(int level);
 
     const PasswordStore &m_store;
     int m_level = 0;
+    QThread *m_worker = nullptr;
     QGroupBox *m_frame1;
     QRadioButton *m_option[2];
     FlagPicture *m_image[2];

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -79,12 +80,32 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     // "Engine  Run" and "Speed Control" show live readings: reaching them
     // starts the poll tick, which reconnects by itself when the port is shut.
     // Leaving them for another inner page does not stop it.
-    connect(m_editor, &EditorPage::innerPageChanged, m_poll, &PollCycle::innerPageChanged);
+    connect(m_editor, &EditorPage::innerPageChanged, this, [this](int inner) {
+        if (m_transfers->inProgress())
+            m_pageChangePending = true;
+        else
+            m_poll->innerPageChanged(inner);
+    });
+    connect(m_transfers.get(), &ConfigTransfers::inProgressChanged, this, &FrmMain::transferRunning);
 
     // The remote buttons only queue; the next poll tick sends.
     connect(m_supervision, &SupervisionPage::remoteCommandClicked, m_poll, &PollCycle::queueRemoteCommand);
     connect(m_supervision, &SupervisionPage::lnClicked, this,
             [this](int index) { monitor::switchLineKind(*m_display, index); });
+}
+
+void FrmMain::transferRunning(bool running)
+{
+    // A transfer owns the port from its first request to its last message:
+    // the page tabs rest meanwhile, and a page change that still comes
+    // (from the keyboard or from code) takes effect when the transfer ends.
+    m_tab1->tabBar()->setEnabled(!running);
+    if (running || !m_pageChangePending)
+        return;
+    m_pageChangePending = false;
+    SSTab1_Click();
+    if (m_tab1->currentIndex() == EditConfig && m_editor->SSTab2())
+        m_poll->innerPageChanged(m_editor->SSTab2()->currentIndex());
 }
 
 FrmMain::~FrmMain()
@@ -153,6 +174,10 @@ void FrmMain::applyAccessLevel()
 
 void FrmMain::SSTab1_Click()
 {
+    if (m_transfers->inProgress()) {
+        m_pageChangePending = true;
+        return;
+    }
     const int page = m_tab1->currentIndex();
     const int inner = m_editor->SSTab2() ? m_editor->SSTab2()->currentIndex() : 0;
     const bool live = PollCycle::isLivePage(page, inner);
@@ -196,6 +221,7 @@ void FrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+    saveWindowPlacement(this, QStringLiteral("FrmMain"));
     m_sampleTimer->stop();
     m_alarmsTimer->stop();
     m_pcTimeTimer->stop();
@@ -209,9 +235,15 @@ void FrmMain::closeEvent(QCloseEvent *event)
 void FrmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        centreOnScreen(this);
+    if (!m_placed) {
+        m_placed = true;
+        // The size and place the user left it in, fitted to the screen's
+        // working area; the designed size, centred, the first time.
+        restoreWindowPlacement(this, QStringLiteral("FrmMain"), QSize(1200, 760));
+        // Once the window system has framed the window, its real frame is
+        // known: pull the frame inside the screen if the guess was short.
+        QTimer::singleShot(0, this, [this] { keepOnScreen(this); });
+        QTimer::singleShot(500, this, [this] { keepOnScreen(this); });
     }
 }
 

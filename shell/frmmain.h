@@ -83,6 +83,7 @@ protected:
 
 private:
     void applyAccessLevel();
+    void transferRunning(bool running);
     void selectPort(const QString &entry);
 
     Options m_options;
@@ -103,7 +104,9 @@ private:
     QTimer *m_alarmsTimer;
     QTimer *m_pcTimeTimer;
     QTimer *m_tmrAdjust;
-    bool m_centred = false;
+    bool m_placed = false;
+    // A page change made while a transfer held the port, run when it ends.
+    bool m_pageChangePending = false;
 };
 
 } // namespace rdx

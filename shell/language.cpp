@@ -1,8 +1,10 @@
 #include "shell/language.h"
 
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 #include <vector>
@@ -39,6 +41,10 @@ bool setLanguage(Language lang)
 {
     g_language = lang;
     removeTranslators();
+    // Qt's own dialogs take their number, size and date formats from the
+    // default locale, and their texts from the translators below.
+    QLocale::setDefault(lang == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                  : QLocale(QLocale::Chinese, QLocale::China));
     if (lang == Language::English)
         return true;
     bool ok = true;

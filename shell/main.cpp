@@ -5,6 +5,7 @@
 // from the terminal instead.
 #include "common/version.h"
 #include "shell/app.h"
+#include "shell/filedialoglocale.h"
 #include "shell/commandline.h"
 #include "shell/datafolder.h"
 #include "shell/messageboxprompt.h"
@@ -86,6 +87,7 @@ int setMasterPassword(int which)
 
 void nameApplication()
 {
+    QCoreApplication::setOrganizationName(QStringLiteral("RDX450"));
     QCoreApplication::setApplicationName(QStringLiteral("rdx450"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RDX450_VERSION));
 }
@@ -114,6 +116,8 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     nameApplication();
+    // Qt's file dialogs show sizes and dates in the language of the login.
+    rdx::followDefaultLocaleInFileDialogs();
     rdx::MessageBoxPrompt messageBoxes;
     return rdx::runApplication(options, messageBoxes);
 }

@@ -14,8 +14,13 @@ namespace rdx {
 
 namespace {
 
-// The built-in master passwords. They live only here; files hold hashes.
-constexpr const char *kBuiltInMaster[2] = {"RDXSU", "RDXADM"};
+// The built-in master passwords (5 and 6 upper-case letters), as Argon2id
+// hashes made once with the parameters of hashPassword(): the program holds
+// no plain text of them and spends no time hashing them at login.
+constexpr const char *kBuiltInMasterHash[2] = {
+    "$argon2id$v=19$m=65536,t=2,p=1$kqojlDtDNWef+fp7A5SYJg$17WsIZOB1i8OjRXMzgeBVam9S2+a85cXBGMzwCWxpR4",
+    "$argon2id$v=19$m=65536,t=2,p=1$gHzFeAOlJb98Qt1+uOHw0A$jXcVmdFKh408xzVMPHIzUw+EYgyR3UPzZRUuAhkLI7g",
+};
 
 const QByteArray kCrLf("\r\n");
 
@@ -186,11 +191,7 @@ QByteArray PasswordStore::masterHash(int which) const
     // stand in for it (an empty hash matches no typed master password).
     if (!stored.isEmpty() || !readable)
         return stored;
-    // The built-in value, hashed once per run.
-    static QByteArray builtIn[2];
-    static std::once_flag once[2];
-    std::call_once(once[which - 1], [which] { builtIn[which - 1] = hashPassword(QString::fromLatin1(kBuiltInMaster[which - 1])); });
-    return builtIn[which - 1];
+    return QByteArray(kBuiltInMasterHash[which - 1]);
 }
 
 void PasswordStore::registerInSetupLog() const

@@ -21,7 +21,10 @@ private slots:
     void ctPrimaryLimitsFullLoad();
     void codeTextDoesNotMoveSpins();
     void spinRangeDiffersFromTypedBound();
+    void spinStepsShownNumber_data();
+    void spinStepsShownNumber();
     void overcurrentLabelColour();
+    void overcurrentLabelFollowsFullLoadBox();
     void crankDisconnectRule_data();
     void crankDisconnectRule();
     void auxKind_data();
@@ -162,14 +165,14 @@ void TestConfigModel::spinRangeDiffersFromTypedBound()
 {
     ConfigModel m;
     loadFactoryState(m);
-    QVERIFY(m.setValue("UpDown3", 299));
+    m.setText("Magnetic_pickup", QStringLiteral("299"));
     m.stepSpin("UpDown3", +1);
     QCOMPARE(m.text("Magnetic_pickup"), QStringLiteral("300"));
     m.stepSpin("UpDown3", +1);
     QCOMPARE(m.value("UpDown3"), 300);
     QCOMPARE(m.text("Magnetic_pickup"), QStringLiteral("300"));
 
-    QVERIFY(m.setValue("UpDown2", 9));
+    m.setText("StartNum_Text", QStringLiteral("9"));
     m.stepSpin("UpDown2", +1);
     QCOMPARE(m.text("StartNum_Text"), QStringLiteral("10")); // the spin reaches 10, typing only 9
     m.leaveTextBox("StartNum_Text");
@@ -178,6 +181,51 @@ void TestConfigModel::spinRangeDiffersFromTypedBound()
     QVERIFY(m.setValue("UpDown1", 4));
     m.stepSpin("UpDown1", +1);
     QCOMPARE(m.text("Generator"), QStringLiteral("6"));
+}
+
+// The spin buttons step the number the box shows, also when code or typing
+// put it there without moving the spin (a loaded file, a read, a typed
+// number not yet left); a number outside the spin range steps into it.
+void TestConfigModel::spinStepsShownNumber_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("expectedText");
+    QTest::addColumn<int>("expectedSpin"); // -1: the spin keeps its value
+
+    QTest::newRow("attempts 9 up") << "StartNum_Text" << "9" << "UpDown2" << +1 << "10" << 10;
+    QTest::newRow("attempts 9 down") << "StartNum_Text" << "9" << "UpDown2" << -1 << "8" << 8;
+    QTest::newRow("CT 12 up") << "CT_Prinary_Text" << "12" << "CT_Prinary_UpDown" << +1 << "13" << 13;
+    QTest::newRow("CT fraction rounds first") << "CT_Prinary_Text" << "12.5" << "CT_Prinary_UpDown" << +1 << "13" << 13;
+    QTest::newRow("CT empty box up") << "CT_Prinary_Text" << "" << "CT_Prinary_UpDown" << +1 << "5" << 5;
+    QTest::newRow("CT below range down stays") << "CT_Prinary_Text" << "3" << "CT_Prinary_UpDown" << -1 << "3" << -1;
+    QTest::newRow("pickup above spin range up stays") << "Magnetic_pickup" << "400" << "UpDown3" << +1 << "400" << -1;
+    QTest::newRow("pickup above spin range down enters it") << "Magnetic_pickup" << "400" << "UpDown3" << -1 << "300" << 300;
+    QTest::newRow("poles odd up by 2") << "Generator" << "5" << "UpDown1" << +1 << "7" << 7;
+    QTest::newRow("address box") << "Soft_ADDR_TextBox" << "40" << "Soft_ADDR_UpDown" << +1 << "41" << 41;
+}
+
+void TestConfigModel::spinStepsShownNumber()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, shown);
+    QFETCH(QString, spin);
+    QFETCH(int, direction);
+    QFETCH(QString, expectedText);
+    QFETCH(int, expectedSpin);
+    ConfigModel m;
+    loadFactoryState(m);
+    const int spinBefore = m.value(spin);
+    m.setText(box, shown);
+    m.stepSpin(spin, direction);
+    QCOMPARE(m.text(box), expectedText);
+    QCOMPARE(m.value(spin), expectedSpin < 0 ? spinBefore : expectedSpin);
+    if (spin == QLatin1String("CT_Prinary_UpDown") && expectedSpin >= 0)
+        QCOMPARE(m.maximum("Gen_FullLoad_UpDown"), expectedSpin);
+    if (spin == QLatin1String("Soft_ADDR_UpDown"))
+        QCOMPARE(m.moduleAddress(), expectedSpin);
 }
 
 void TestConfigModel::overcurrentLabelColour()
@@ -208,6 +256,32 @@ void TestConfigModel::overcurrentLabelColour()
     QCOMPARE(m.value("Gen_FullLoad_UpDown"), 200);
     QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("100%    200.0A"));
     QCOMPARE(m.labelState("OICurrent_Trip_Label"), ConfigModel::LabelState::Warning);
+}
+
+// After a decode (a read or a loaded file) and while the full-load box is
+// typed in, the overcurrent label shows the full load the box holds.
+void TestConfigModel::overcurrentLabelFollowsFullLoadBox()
+{
+    ConfigModel m;
+    loadFactoryState(m);
+    QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("120%    600.0A"));
+
+    QList<ConfigModel::RegisterValue> regs;
+    QVERIFY(m.writerList(3, regs));
+    QByteArray image(390, '\0');
+    for (const auto &r : regs) {
+        const qint64 v = r.reg == 302 ? 400 : r.reg == 303 ? 300 : r.value; // CT primary, full load
+        image[3 + 2 * (r.reg - 256)] = char(v >> 8);
+        image[4 + 2 * (r.reg - 256)] = char(v & 0xFF);
+    }
+    m.EditConfig_Value(image);
+    QCOMPARE(m.text("Gen_FullLoad_Text"), QStringLiteral("300"));
+    QCOMPARE(m.value("OICurrent_Trip"), 120);
+    QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("120%    360.0A"));
+    QCOMPARE(m.labelState("OICurrent_Trip_Label"), ConfigModel::LabelState::Normal);
+
+    m.setText("Gen_FullLoad_Text", QStringLiteral("250"));
+    QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("120%    300.0A"));
 }
 
 void TestConfigModel::crankDisconnectRule_data()

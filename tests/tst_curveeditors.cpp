@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <memory>
 
@@ -139,6 +141,8 @@ private slots:
     void valueAboveFullScale();
     void chineseCaptions_data();
     void chineseCaptions();
+    void boxesShowWholeText_data();
+    void boxesShowWholeText();
 };
 
 void TstCurveEditors::cleanup()
@@ -621,6 +625,61 @@ void TstCurveEditors::chineseCaptions()
     QCOMPARE(f.button("Cancel_Command")->text(), QString("取消"));
     // Units and "Ohms" are the same in both languages.
     QCOMPARE(f.label("Label2(3)")->text(), QString("Ohms"));
+}
+
+// Every resistance box is wide enough for the longest resistance it keeps,
+// in both languages: 6000 must not read as "000" or 1234.5 as "34.5". The
+// room is the text area the style gives the box, as QLineEdit paints it.
+void TstCurveEditors::boxesShowWholeText_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("fontPoints"); // 0: the default font; more: as on a high-DPI screen
+    const QStringList four{"6000", "1234", "8888", "0"};
+    const QStringList decimals{"6000", "1234.5", "5999.99", "888.8"};
+    QTest::newRow("oil, English") << "OP" << 1 << false << four << 0;
+    QTest::newRow("oil, Chinese") << "OP" << 1 << true << four << 0;
+    QTest::newRow("temperature, English") << "TF" << 1 << false << decimals << 0;
+    QTest::newRow("temperature, Chinese") << "TF" << 1 << true << decimals << 0;
+    QTest::newRow("fuel level, Chinese") << "TF" << 2 << true << decimals << 0;
+    QTest::newRow("oil, large font") << "OP" << 1 << false << four << 20;
+    QTest::newRow("temperature, large font") << "TF" << 1 << true << decimals << 20;
+}
+
+void TstCurveEditors::boxesShowWholeText()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, mode);
+    QFETCH(bool, chinese);
+    QFETCH(QStringList, texts);
+    QFETCH(int, fontPoints);
+    setLanguage(chinese ? Language::Chinese : Language::English);
+    Fixture f;
+    QDialog *dlg = f.open(dialog, mode);
+    if (fontPoints > 0) {
+        QFont big = dlg->font();
+        big.setPointSize(fontPoints);
+        dlg->setFont(big);
+        QCoreApplication::processEvents();
+    }
+    for (int i = 0; i < 8; ++i) {
+        QLineEdit *b = f.box(i);
+        const QString text = texts.at(i % texts.size());
+        b->setText(text);
+        QCOMPARE(b->text(), text);
+        QStyleOptionFrame opt;
+        opt.initFrom(b);
+        opt.lineWidth = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+        const QRect area = b->style()->subElementRect(QStyle::SE_LineEditContents, &opt, b).marginsRemoved(b->textMargins());
+        // QLineEdit leaves two pixels on either side of the text.
+        QVERIFY2(b->fontMetrics().horizontalAdvance(text) <= area.width() - 4,
+                 qPrintable(QStringLiteral("box %1 (%2 px) cut \"%3\"").arg(i).arg(b->width()).arg(text)));
+        // Neighbouring boxes do not overlap.
+        if (i > 0)
+            QVERIFY(f.box(i - 1)->geometry().right() < b->geometry().left());
+    }
 }
 
 QTEST_MAIN(TstCurveEditors)

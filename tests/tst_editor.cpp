@@ -219,6 +219,44 @@ private slots:
         QCOMPARE(shown(widget(QStringLiteral("Magnetic_pickup"))), QStringLiteral("150"));
     }
 
+    // After a decode the spin buttons step the numbers the boxes show, and
+    // the overcurrent label shows the full load loaded with them.
+    void spinButtonsAndLabelAfterDecode()
+    {
+        QList<ConfigModel::RegisterValue> regs;
+        QVERIFY(model->writerList(3, regs));
+        QByteArray image(390, '\0');
+        const QHash<int, qint64> loaded{{276, 400}, {264, 9}, {302, 12}, {303, 300}, {304, 120}};
+        for (const auto &r : regs) {
+            const qint64 v = loaded.value(r.reg, r.value);
+            image[3 + 2 * (r.reg - 256)] = static_cast<char>(v >> 8);
+            image[4 + 2 * (r.reg - 256)] = static_cast<char>(v & 0xFF);
+        }
+        model->EditConfig_Value(image);
+        QCOMPARE(widget<QLabel>(QStringLiteral("OICurrent_Trip_Label"))->text(), QStringLiteral("120%    360.0A"));
+
+        auto click = [this](const char *spin, int button) {
+            widget(QString::fromLatin1(spin))->findChildren<QToolButton *>().at(button)->click();
+        };
+        click("UpDown2", 0);
+        QCOMPARE(widget<QLineEdit>(QStringLiteral("StartNum_Text"))->text(), QStringLiteral("10"));
+        click("CT_Prinary_UpDown", 0);
+        QCOMPARE(widget<QLineEdit>(QStringLiteral("CT_Prinary_Text"))->text(), QStringLiteral("13"));
+        // 400 lies above the spin range (up to 300): up keeps it, down enters the range.
+        click("UpDown3", 0);
+        QCOMPARE(widget<QLineEdit>(QStringLiteral("Magnetic_pickup"))->text(), QStringLiteral("400"));
+        click("UpDown3", 1);
+        QCOMPARE(widget<QLineEdit>(QStringLiteral("Magnetic_pickup"))->text(), QStringLiteral("300"));
+
+        // A number typed and not yet left is the one stepped.
+        auto *pickup = widget<QLineEdit>(QStringLiteral("Magnetic_pickup"));
+        pickup->selectAll();
+        QTest::keyClicks(pickup, QStringLiteral("150"));
+        click("UpDown3", 0);
+        QCOMPARE(pickup->text(), QStringLiteral("151"));
+        QCOMPARE(model->text(QStringLiteral("Magnetic_pickup")), QStringLiteral("151"));
+    }
+
     // A user action on a widget reaches the model (and the widget shows the
     // model's answer).
     void widgetActionReachesModel_data()
@@ -261,6 +299,47 @@ private slots:
             QCOMPARE(model->text(control), QString::number(expected));
             QCOMPARE(edit->text(), QString::number(expected));
         }
+    }
+
+    // The keys of a focused bar: Right, Up and Page Up raise the value, Left,
+    // Down and Page Down lower it, Home and End go to the bounds.
+    void barKeys_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        // Analog_Timers_HScroll(0): 0..200, page 1, at 5 (0.5s).
+        QTest::newRow("delay Right") << "Analog_Timers_HScroll(0)" << int(Qt::Key_Right) << 6;
+        QTest::newRow("delay Left") << "Analog_Timers_HScroll(0)" << int(Qt::Key_Left) << 4;
+        QTest::newRow("delay Home") << "Analog_Timers_HScroll(0)" << int(Qt::Key_Home) << 0;
+        QTest::newRow("delay End") << "Analog_Timers_HScroll(0)" << int(Qt::Key_End) << 200;
+        // High_Water_HScroll: 80..140, page 10, at 98.
+        QTest::newRow("temperature Right") << "High_Water_HScroll" << int(Qt::Key_Right) << 99;
+        QTest::newRow("temperature Up") << "High_Water_HScroll" << int(Qt::Key_Up) << 99;
+        QTest::newRow("temperature Down") << "High_Water_HScroll" << int(Qt::Key_Down) << 97;
+        QTest::newRow("temperature Page Up") << "High_Water_HScroll" << int(Qt::Key_PageUp) << 108;
+        QTest::newRow("temperature Page Down") << "High_Water_HScroll" << int(Qt::Key_PageDown) << 88;
+    }
+    void barKeys()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        QVERIFY(model->setValue(QStringLiteral("Analog_Timers_HScroll(0)"), 5));
+        QVERIFY(model->setValue(QStringLiteral("High_Water_HScroll"), 98));
+        auto *bar = widget<QScrollBar>(control);
+        QVERIFY(bar);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        // Reach the bar's page, as a user would, and give it the focus.
+        for (QWidget *w = bar->parentWidget(); w && w != page.get(); w = w->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+                tabs->setCurrentWidget(w);
+        bar->setFocus();
+        QTRY_VERIFY(bar->hasFocus());
+        QTest::keyClick(bar, Qt::Key(key));
+        QCOMPARE(model->value(control), expected);
+        QCOMPARE(bar->value(), expected);
     }
 
     // A wheel turn over a bar or a list the user has not focused scrolls the

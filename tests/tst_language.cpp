@@ -10,15 +10,23 @@
 #include "curves/curvemodes.h"
 #include "curves/ui/opcurve.h"
 #include "curves/ui/temfuelcurve.h"
+#include "shell/filedialoglocale.h"
 #include "shell/frmaccess.h"
 #include "shell/frmmain.h"
 #include "shell/frmpassword.h"
 #include "shell/language.h"
 #include "shell/passwordstore.h"
 #include "support/scriptedprompt.h"
+#include "support/testsettings.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
+#include <QLocale>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -199,8 +207,12 @@ std::unique_ptr<Windows> buildWindows(bool chinese)
     if (!chinese != !rdx::isChinese())
         qFatal("the login did not set the language");
     w->messages.insert("login", messageOf(w->prompt, [&] {
-        w->login->findChild<QLineEdit *>("txtPassword")->setText("wrong");
+        auto *field = w->login->findChild<QLineEdit *>("txtPassword");
+        field->setText("wrong");
         w->login->cmdOK_Click();
+        // The check runs on its own thread; the field comes back with the message.
+        if (!QTest::qWaitFor([field] { return field->isEnabled(); }, 30000))
+            qWarning("the password check did not end");
     }));
     w->password = std::make_unique<rdx::FrmPassword>();
     w->password->setPrompt(&w->prompt);
@@ -309,9 +321,12 @@ QHash<QString, QString> g_english, g_chinese;
 class TestLanguage : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { rdx::test::useTemporarySettings(); }
     void chineseTranslationLoads();
     void captions_data();
     void captions();
+    void qtDialogsFollowLanguage_data();
+    void qtDialogsFollowLanguage();
 };
 
 void TestLanguage::chineseTranslationLoads()
@@ -340,6 +355,60 @@ void TestLanguage::captions()
     QFETCH(QString, chinese);
     QCOMPARE(g_english.value(where), english);
     QCOMPARE(g_chinese.value(where), chinese);
+}
+
+// Qt's own dialogs (the file chooser: its column titles, sizes and dates)
+// speak the chosen language, and English again after English is chosen.
+void TestLanguage::qtDialogsFollowLanguage_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("nameColumn");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("Chinese") << true << QStringLiteral("名称") << QStringLiteral("2024/3/9 14:05") << QStringLiteral("文件夹");
+    QTest::newRow("English") << false << QStringLiteral("Name") << QStringLiteral("3/9/24 2:05 PM") << QStringLiteral("Folder");
+}
+
+void TestLanguage::qtDialogsFollowLanguage()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QString, nameColumn);
+    QFETCH(QString, date);
+    QFETCH(QString, folder);
+    rdx::followDefaultLocaleInFileDialogs();
+    rdx::setLanguage(chinese ? rdx::Language::Chinese : rdx::Language::English);
+    QCOMPARE(QLocale().language(), chinese ? QLocale::Chinese : QLocale::English);
+
+    QTemporaryDir dir;
+    {
+        QFile f(dir.filePath("a.Tqv"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2048, 'x'));
+    }
+    {
+        QFile f(dir.filePath("a.Tqv"));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime(QDate(2024, 3, 9), QTime(14, 5)), QFileDevice::FileModificationTime));
+    }
+    QFileDialog dialog(nullptr, QString(), dir.path(), QStringLiteral("*.Tqv"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(view);
+    QAbstractItemModel *m = view->model();
+    QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), nameColumn);
+    const QModelIndex root = view->rootIndex();
+    QTRY_COMPARE(m->rowCount(root), 1);
+    QCOMPARE(m->index(0, 1, root).data().toString(), QLocale().formattedDataSize(2048));
+    QCOMPARE(m->index(0, 3, root).data().toString(), date);
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    QTRY_COMPARE(m->rowCount(root), 2);
+    for (int row = 0; row < 2; ++row)
+        if (m->index(row, 0, root).data().toString() == QLatin1String("sub"))
+            QCOMPARE(m->index(row, 2, root).data().toString(), folder);
+    // The date column is as wide as its text.
+    QVERIFY(view->header()->sectionSize(3) >= view->fontMetrics().horizontalAdvance(date));
+    dialog.close();
 }
 
 QTEST_MAIN(TestLanguage)

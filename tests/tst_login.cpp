@@ -8,6 +8,7 @@
 #include "shell/language.h"
 #include "shell/passwordstore.h"
 #include "support/scriptedprompt.h"
+#include "support/testsettings.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -83,11 +84,14 @@ public:
 class TestLogin : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { rdx::test::useTemporarySettings(); }
     void init();
     void languageFollowsEachSwitch();
     void startLanguageFromCommandLine();
     void wrongPassword_data();
     void wrongPassword();
+    void checkKeepsWindowResponsive_data();
+    void checkKeepsWindowResponsive();
     void passwordFieldMasked();
     void exitEndsWithoutMainWindow_data();
     void exitEndsWithoutMainWindow();
@@ -179,7 +183,7 @@ void TestLogin::wrongPassword()
     for (int attempt = 1; attempt <= 3; ++attempt) {
         field->setText("wrong");
         ok->click();
-        QCOMPARE(prompt.records.size(), attempt);
+        QTRY_COMPARE_WITH_TIMEOUT(prompt.records.size(), attempt, 30000);
         const auto &r = prompt.records.last();
         QCOMPARE(r.icon, rdx::UserPrompt::Icon::Information);
         QCOMPARE(r.buttons, rdx::UserPrompt::Buttons::Ok);
@@ -192,9 +196,56 @@ void TestLogin::wrongPassword()
     // The right password with Enter.
     QTest::keyClicks(field, "eng");
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(w.result(), int(QDialog::Accepted));
+    QTRY_COMPARE_WITH_TIMEOUT(w.result(), int(QDialog::Accepted), 30000);
     QCOMPARE(w.level(), 3);
     QCOMPARE(prompt.records.size(), 3);
+}
+
+// The password is checked off the window's thread: the click returns at
+// once, the window shows a busy cursor and takes no second OK meanwhile, and
+// the outcome (message or level) is the one of the check.
+void TestLogin::checkKeepsWindowResponsive_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("level");
+    QTest::newRow("wrong password") << "wrong" << 0;
+    QTest::newRow("second master") << "RDXADM" << 5;
+}
+
+void TestLogin::checkKeepsWindowResponsive()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, level);
+    PasswordStore store(m_dir->path());
+    for (int role = 1; role <= 3; ++role) // three stored lines: every check is made
+        QVERIFY(store.changePassword(role, QStringLiteral("pw%1").arg(role)));
+    rdx::test::ScriptedPrompt prompt;
+    FrmAccess w(store, Language::English);
+    w.setPrompt(&prompt);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *field = w.findChild<QLineEdit *>("txtPassword");
+    auto *ok = w.findChild<QPushButton *>("cmdOK");
+    field->setText(typed);
+    ok->click();
+
+    QVERIFY(prompt.records.isEmpty());
+    QCOMPARE(w.result(), 0);
+    QCOMPARE(w.cursor().shape(), Qt::BusyCursor);
+    QVERIFY(!ok->isEnabled());
+    ok->click();
+
+    if (level == 0) {
+        QTRY_COMPARE_WITH_TIMEOUT(prompt.records.size(), 1, 30000);
+        QCOMPARE(prompt.records.first().text, QStringLiteral("Password error! Please try again!"));
+        QVERIFY(field->text().isEmpty());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(w.result(), int(QDialog::Accepted), 30000);
+    }
+    QCOMPARE(w.level(), level);
+    QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(prompt.records.size(), level == 0 ? 1 : 0);
 }
 
 void TestLogin::passwordFieldMasked()

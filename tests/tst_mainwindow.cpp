@@ -9,6 +9,7 @@
 #include "shell/passwordstore.h"
 #include "sim/modulesimulator.h"
 #include "support/scriptedprompt.h"
+#include "support/testsettings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QSignalSpy>
@@ -27,6 +29,7 @@ using rdx::FrmMain;
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { rdx::test::useTemporarySettings(); }
     void init();
     void cleanup();
 
@@ -36,6 +39,7 @@ private slots:
     void pageChangePort_data();
     void pageChangePort();
     void innerPageStartsPolling();
+    void pageChangeWaitsForTransfer();
     void passwordButtonChangesItsLine();
     void writeCommandRunsAtTheLoginLevel_data();
     void writeCommandRunsAtTheLoginLevel();
@@ -201,6 +205,35 @@ void TestMainWindow::innerPageStartsPolling()
     w->SSTab1()->setCurrentIndex(1);
     inner->setCurrentIndex(5); // "Engine  Run"
     QVERIFY(w->Sample_Timer()->isActive());
+}
+
+// "Edit Config" chosen while "Read from controller" waits for the module: the
+// read keeps its port and succeeds, the tabs rest meanwhile, and the page
+// change takes effect (closing the port) once the read has ended.
+void TestMainWindow::pageChangeWaitsForTransfer()
+{
+    rdx::ModuleSimulator sim;
+    QString error;
+    if (!sim.start(&error))
+        QSKIP(qPrintable("no pseudo-terminal: " + error));
+    sim.setLateAnswerDelay(300);
+    sim.setFault(rdx::ModuleSimulator::Fault::LateAnswer, 1);
+    auto w = makeMain(3, {sim.devicePath()});
+    QCOMPARE(w->SSTab1()->currentIndex(), 0);
+
+    bool tabsRested = false;
+    QTimer::singleShot(100, w.get(), [&] {
+        tabsRested = !w->SSTab1()->tabBar()->isEnabled();
+        w->SSTab1()->setCurrentIndex(1); // as Ctrl+Tab would
+    });
+    w->findChild<QPushButton *>("Read_Command")->click();
+
+    QCOMPARE(m_prompt->records.size(), 1);
+    QCOMPARE(m_prompt->records.first().text, QStringLiteral("Read the config successfully!"));
+    QVERIFY(tabsRested);
+    QCOMPARE(w->SSTab1()->currentIndex(), 1);
+    QVERIFY(w->SSTab1()->tabBar()->isEnabled());
+    QVERIFY(!w->link().isOpen());
 }
 
 void TestMainWindow::passwordButtonChangesItsLine()

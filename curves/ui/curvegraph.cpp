@@ -1,6 +1,9 @@
 #include "curves/ui/curvegraph.h"
 
 #include <QEvent>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +20,7 @@ constexpr double TrailingSpace = 900; // "Ohms" right of the last box
 constexpr double TopSpace = 420;      // unit label above the graph
 constexpr double RowGap = 180;        // between the graph and the boxes
 constexpr double BoxWidth = 500;      // resistance box
+constexpr double BoxGap = 36;         // at least between two boxes
 // Extra pixels around a marker that still count as a press on it; the
 // markers are only about nine pixels wide.
 constexpr double HitSlack = 2;
@@ -73,6 +77,7 @@ void CurveGraph::setColumnWidgets(const QList<QWidget *> &columns, QWidget *trai
 {
     m_columnWidgets = columns;
     m_trailing = trailing;
+    m_scale = 0;
     for (QWidget *w : columns)
         w->setParent(this);
     if (trailing)
@@ -91,7 +96,51 @@ void CurveGraph::setUnitLabel(QWidget *label)
 double CurveGraph::twipsPerPixel() const
 {
     const int dpi = logicalDpiY();
-    return 1440.0 / (dpi > 0 ? dpi : 96);
+    if (m_scale > 0 && m_scaleDpi == dpi)
+        return m_scale;
+    m_scaleDpi = dpi;
+    m_scale = computeTwipsPerPixel(dpi);
+    return m_scale;
+}
+
+double CurveGraph::computeTwipsPerPixel(int dpi) const
+{
+    const double screen = 1440.0 / (dpi > 0 ? dpi : 96);
+    // The graph is drawn larger when a resistance box would not show its
+    // widest text between two columns at the screen's own scale (a large
+    // font, a wide script): the columns then spread until it does.
+    const int box = boxTextWidthPixels();
+    if (box <= 0)
+        return screen;
+    double spacing = m_geo.columns[1] - m_geo.columns[0];
+    for (int i = 2; i < CurveGeometry::Points; ++i)
+        spacing = std::min(spacing, m_geo.columns[i] - m_geo.columns[i - 1]);
+    return std::min(screen, std::min(spacing - BoxGap, BoxWidth) / box);
+}
+
+int CurveGraph::boxTextWidthPixels() const
+{
+    int widest = 0;
+    for (QWidget *w : m_columnWidgets) {
+        const auto *edit = qobject_cast<const QLineEdit *>(w);
+        if (!edit)
+            continue;
+        // The longest text a box holds after it is left: four digits, or a
+        // resistance with two decimals where the box takes that many characters.
+        const QString sample = edit->maxLength() < 7 ? QString(edit->maxLength(), QLatin1Char('0'))
+                                                     : QStringLiteral("0000.00");
+        const QFontMetrics fm = edit->fontMetrics();
+        const QMargins text = edit->textMargins();
+        // QLineEdit keeps two pixels free on each side of its text.
+        QStyleOptionFrame opt;
+        opt.initFrom(edit);
+        opt.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit);
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken;
+        const QSize contents(fm.horizontalAdvance(sample) + 4 + 1 + text.left() + text.right(), fm.height());
+        widest = std::max(widest, edit->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, contents, edit).width());
+    }
+    return widest;
 }
 
 QPointF CurveGraph::toPixels(const QPointF &twips) const
@@ -133,7 +182,7 @@ void CurveGraph::placeWidgets()
 {
     const int rowTop = rowTopPixels();
     const int rowH = rowHeightPixels();
-    const int boxW = int(std::lround(BoxWidth / twipsPerPixel()));
+    const int boxW = std::max(int(std::lround(BoxWidth / twipsPerPixel())), boxTextWidthPixels());
     for (int i = 0; i < m_columnWidgets.size() && i < CurveGeometry::Points; ++i) {
         const double cx = toPixels({m_geo.columns[i], 0}).x();
         m_columnWidgets[i]->setGeometry(int(std::lround(cx - boxW / 2.0)), rowTop, boxW, rowH);
@@ -157,6 +206,7 @@ void CurveGraph::resizeEvent(QResizeEvent *)
 void CurveGraph::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        m_scale = 0;
         placeWidgets();
         updateGeometry();
     }

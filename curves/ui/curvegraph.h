@@ -81,6 +81,9 @@ private:
     bool hits(const QRectF &twipsRect, const QPointF &pixel) const;
     int rowTopPixels() const;
     int rowHeightPixels() const;
+    // Width a resistance box needs for its longest text, 0 without boxes.
+    int boxTextWidthPixels() const;
+    double computeTwipsPerPixel(int dpi) const;
     void placeWidgets();
 
     CurveGeometry m_geo;
@@ -96,6 +99,9 @@ private:
     QList<QWidget *> m_columnWidgets;
     QWidget *m_trailing = nullptr;
     QWidget *m_unitLabel = nullptr;
+    // Twips per pixel, worked out for the screen resolution it was made for.
+    mutable double m_scale = 0;
+    mutable int m_scaleDpi = 0;
 };
 
 } // namespace rdx

@@ -187,7 +187,7 @@ QWidget *MimicPanel::buildGenerator()
     kind->setFont(figureFont(font(), 1.4));
     auto *swap = new QPushButton(QStringLiteral("L-L"));
     swap->setObjectName(QStringLiteral("Change_LN_Command(1)"));
-    swap->setFixedWidth(swap->fontMetrics().horizontalAdvance(QStringLiteral("L-L")) + 28);
+    swap->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(swap, &QPushButton::clicked, this, [this] { emit lnClicked(1); });
     headerLay->addWidget(kind);
     headerLay->addStretch(1);
@@ -244,8 +244,8 @@ QWidget *MimicPanel::buildCounters()
     for (const Reading &c : kCounters) {
         auto *r = new ValueReadout(QString::fromLatin1(c.name), tr(c.caption), QString::fromUtf8(c.unit));
         // Long counts: a smaller figure keeps the column narrow.
-        r->value()->setFont(figureFont(font(), 1.4));
-        r->value()->setMinimumWidth(QFontMetrics(r->value()->font()).horizontalAdvance(QStringLiteral("000000:00")));
+        r->value()->setFont(figureFont(font(), 1.3));
+        r->value()->setMinimumWidth(QFontMetrics(r->value()->font()).horizontalAdvance(QStringLiteral("0000:00:00")));
         grid->addWidget(r, c.row, c.column);
     }
     grid->setRowStretch(3, 1);

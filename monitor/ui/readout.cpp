@@ -46,7 +46,7 @@ ValueReadout::ValueReadout(const QString &valueName, const QString &caption, con
     m_unit->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(6, 2, 6, 3);
+    grid->setContentsMargins(4, 2, 4, 3);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(0);
     grid->addWidget(m_caption, 0, 0, 1, 2);
