@@ -129,7 +129,14 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
                 auto *button = new QPushButton(editorText(cell.text, cell.textComment));
                 button->setObjectName(cell.name);
                 const int index = cell.index;
-                QObject::connect(button, &QPushButton::clicked, q, [this, index] { emit q->gainSetClicked(index); });
+                if (index >= 0) {
+                    QObject::connect(button, &QPushButton::clicked, q, [this, index] { emit q->gainSetClicked(index); });
+                } else {
+                    QSizePolicy keep = button->sizePolicy();
+                    keep.setRetainSizeWhenHidden(true);
+                    button->setSizePolicy(keep);
+                    button->hide();
+                }
                 grid->addWidget(button, gridRow, column);
                 column += 1;
                 continue;

@@ -292,7 +292,12 @@ Page maintenancePage()
 // button Command6(i) that sends it on its own ----
 Page speedControlPage()
 {
-    auto gain = [](int i) { return paramLine(idx("HScroll3", i)); };
+    // The idle and crank bars send nothing; an invisible button keeps their
+    // bars as long as the gain bars above and below.
+    auto gain = [](int i) {
+        return paramCellsLine({param(idx("HScroll3", i)),
+                               Cell{CellKind::SetButton, QString(), QT_TRANSLATE_NOOP("EditorPage", "Set"), nullptr, -1}});
+    };
     int button = 0;
     auto gainWithSet = [&button](int i) {
         return paramCellsLine({param(idx("HScroll3", i)),

@@ -14,7 +14,8 @@ enum class CellKind {
     Param,       // a configuration control; its widget follows its parameter kind
     CurveButton, // a button that opens a sender curve editor
     Note,        // a word-wrapped text label
-    SetButton,   // a "Set" button that sends the value of its line (index: which)
+    SetButton,   // a "Set" button that sends the value of its line (index: which);
+                 // index -1: an invisible one that only keeps its column as wide
 };
 
 struct Cell {

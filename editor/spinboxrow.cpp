@@ -4,7 +4,7 @@
 #include "common/numbers.h"
 #include "config/paramtable.h"
 #include "monitor/commandcodes.h"
-#include "monitor/ui/runtextedit.h"
+#include "monitor/ui/runtextrules.h"
 
 #include <QFocusEvent>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "monitor/ui/counterpresets.h"
 
 #include "monitor/remotecontrol.h"
-#include "monitor/ui/runtextedit.h"
+#include "monitor/ui/runtextrules.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

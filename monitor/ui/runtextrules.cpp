@@ -1,4 +1,4 @@
-#include "monitor/ui/runtextedit.h"
+#include "monitor/ui/runtextrules.h"
 
 #include "monitor/commandcodes.h"
 
