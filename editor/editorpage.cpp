@@ -126,18 +126,19 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
                 continue;
             }
             if (cell.kind == layout::CellKind::SetButton) {
-                auto *button = new QPushButton(editorText(cell.text, cell.textComment));
-                button->setObjectName(cell.name);
+                const QString text = editorText(cell.text, cell.textComment);
                 const int index = cell.index;
                 if (index >= 0) {
+                    auto *button = new QPushButton(text);
+                    button->setObjectName(cell.name);
                     QObject::connect(button, &QPushButton::clicked, q, [this, index] { emit q->gainSetClicked(index); });
+                    grid->addWidget(button, gridRow, column);
                 } else {
-                    QSizePolicy keep = button->sizePolicy();
-                    keep.setRetainSizeWhenHidden(true);
-                    button->setSizePolicy(keep);
-                    button->hide();
+                    // As wide as the button, without its height.
+                    auto *gap = new QWidget;
+                    gap->setFixedSize(QPushButton(text).sizeHint().width(), 0);
+                    grid->addWidget(gap, gridRow, column);
                 }
-                grid->addWidget(button, gridRow, column);
                 column += 1;
                 continue;
             }
