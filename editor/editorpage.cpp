@@ -10,6 +10,7 @@
 #include "editor/pagelayout.h"
 #include "editor/scrollrow.h"
 #include "editor/spinboxrow.h"
+#include "monitor/ui/counterpresets.h"
 #include "monitor/ui/counterreadings.h"
 #include "monitor/ui/displaybinder.h"
 
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -38,8 +40,9 @@ QString captionOf(const ParamDef *def)
 } // namespace
 
 struct EditorPage::Private {
-    explicit Private(ConfigModel &m) : model(m) {}
+    Private(EditorPage *page, ConfigModel &m) : q(page), model(m) {}
 
+    EditorPage *q;
     ConfigModel &model;
     QTabWidget *tab2 = nullptr;
     QList<ParamRow *> rows;
@@ -121,6 +124,23 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
                 grid->addWidget(note, gridRow, 0, 1, -1);
                 column += 1;
                 showsARow = true;
+                continue;
+            }
+            if (cell.kind == layout::CellKind::SetButton) {
+                const QString text = editorText(cell.text, cell.textComment);
+                const int index = cell.index;
+                if (index >= 0) {
+                    auto *button = new QPushButton(text);
+                    button->setObjectName(cell.name);
+                    QObject::connect(button, &QPushButton::clicked, q, [this, index] { emit q->gainSetClicked(index); });
+                    grid->addWidget(button, gridRow, column);
+                } else {
+                    // As wide as the button, without its height.
+                    auto *gap = new QWidget;
+                    gap->setFixedSize(QPushButton(text).sizeHint().width(), 0);
+                    grid->addWidget(gap, gridRow, column);
+                }
+                column += 1;
                 continue;
             }
             ParamRow *row = makeRow(cell, owner);
@@ -233,7 +253,7 @@ QWidget *EditorPage::Private::buildPage(const layout::Page &page, QObject *owner
     return area;
 }
 
-EditorPage::EditorPage(ConfigModel &model, QWidget *parent) : QWidget(parent), d(new Private(model))
+EditorPage::EditorPage(ConfigModel &model, QWidget *parent) : QWidget(parent), d(new Private(this, model))
 {
     setObjectName(QStringLiteral("EditorPage"));
     d->tab2 = new QTabWidget(this);
@@ -270,13 +290,24 @@ EditorPage::~EditorPage() { delete d; }
 void EditorPage::attachDisplay(DisplayState &display)
 {
     // Above the preset frames of the page, under its grid of frames.
-    QWidget *page = d->tab2->widget(5);
+    QWidget *page = d->tab2->widget(EngineRunPage);
     auto *column = page ? qobject_cast<QVBoxLayout *>(page->layout()) : nullptr;
     if (!column)
         return;
     auto *readings = new CounterReadings;
     column->insertWidget(0, readings);
     new DisplayBinder(display, readings);
+}
+
+void EditorPage::attachRemoteControl(RemoteControl &remote)
+{
+    // Under the current readings, the boxes and buttons that preset them.
+    QWidget *page = d->tab2->widget(EngineRunPage);
+    auto *column = page ? qobject_cast<QVBoxLayout *>(page->layout()) : nullptr;
+    if (!column)
+        return;
+    const int stretch = column->count() - 1; // the page ends with a stretch
+    column->insertWidget(qMax(0, stretch), new CounterPresets(remote));
 }
 
 QTabWidget *EditorPage::SSTab2() const { return d->tab2; }

@@ -9,10 +9,14 @@ namespace rdx {
 
 class ConfigModel;
 class DisplayState;
+class RemoteControl;
 
 class EditorPage : public QWidget {
     Q_OBJECT
 public:
+    // Inner pages of SSTab2 that the monitoring side fills in.
+    static constexpr int EngineRunPage = 5, SpeedControlPage = 7;
+
     explicit EditorPage(ConfigModel &model, QWidget *parent = nullptr);
     ~EditorPage() override;
 
@@ -26,8 +30,13 @@ public:
     // Shows the module's current counters on "Engine  Run", bound to the
     // display state that the poll cycle writes. Call once.
     void attachDisplay(DisplayState &display);
+    // Adds the counter presets to "Engine  Run", their boxes and "Set"
+    // buttons bound to remote. Call once.
+    void attachRemoteControl(RemoteControl &remote);
 
 signals:
+    // Command6(index) "Set" pressed on "Speed Control", index 0..10.
+    void gainSetClicked(int index);
     // The inner page changed (the poll cycle watches pages 5 and 7).
     void innerPageChanged(int index);
 

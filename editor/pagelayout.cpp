@@ -260,16 +260,12 @@ Page thresholdPage()
     return p;
 }
 
-// ---- 5 "Engine  Run": the counters are filled in by the monitoring side ----
+// ---- 5 "Engine  Run": the counters and their presets come from the
+// monitoring side (EditorPage::attachDisplay, attachRemoteControl) ----
 Page engineRunPage()
 {
     Page p;
     p.caption = QT_TRANSLATE_NOOP("EditorPage", "Engine  Run");
-    p.frames = {
-        frame(QStringLiteral("EngineHours_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Engine hours run"), {}),
-        frame(QStringLiteral("StartCount_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Number of starts"), {}),
-        frame(QStringLiteral("Energy_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Generator energy"), {}),
-    };
     return p;
 }
 
@@ -292,22 +288,34 @@ Page maintenancePage()
     return p;
 }
 
-// ---- 7 "Speed Control" ----
+// ---- 7 "Speed Control": each gain of the two regulations has a "Set"
+// button Command6(i) that sends it on its own ----
 Page speedControlPage()
 {
-    auto gain = [](int i) { return paramLine(idx("HScroll3", i)); };
+    // The idle and crank bars send nothing; an invisible button keeps their
+    // bars as long as the gain bars above and below.
+    auto gain = [](int i) {
+        return paramCellsLine({param(idx("HScroll3", i)),
+                               Cell{CellKind::SetButton, QString(), QT_TRANSLATE_NOOP("EditorPage", "Set"), nullptr, -1}});
+    };
+    int button = 0;
+    auto gainWithSet = [&button](int i) {
+        return paramCellsLine({param(idx("HScroll3", i)),
+                               Cell{CellKind::SetButton, idx("Command6", button), QT_TRANSLATE_NOOP("EditorPage", "Set"),
+                                    nullptr, button++}});
+    };
     Page p;
     p.caption = QT_TRANSLATE_NOOP("EditorPage", "Speed Control");
     p.scroll = true;
+    Frame speed = frame(QStringLiteral("SpeedRegulation_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Speed Regulation"), {});
+    for (int i = 7; i <= 14; ++i)
+        speed.lines.append(gainWithSet(i));
+    Frame position =
+        frame(QStringLiteral("PositionRegulation_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Position Regulation"), {});
+    for (int i : {0, 15, 16})
+        position.lines.append(gainWithSet(i));
     p.frames = {
-        frame(QStringLiteral("SpeedRegulation_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Speed Regulation"),
-              {gain(7), gain(8),
-               gain(9),
-               gain(10),
-               gain(11),
-               gain(12),
-               gain(13),
-               gain(14)}),
+        speed,
         frame(QStringLiteral("IdleCrank_Frame"), nullptr,
               {gain(1),
                gain(2),
@@ -315,9 +323,7 @@ Page speedControlPage()
                gain(4),
                gain(5),
                gain(6)}),
-        frame(QStringLiteral("PositionRegulation_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Position Regulation"),
-              {gain(0), gain(15),
-               gain(16)}),
+        position,
     };
     return p;
 }

@@ -14,6 +14,8 @@ enum class CellKind {
     Param,       // a configuration control; its widget follows its parameter kind
     CurveButton, // a button that opens a sender curve editor
     Note,        // a word-wrapped text label
+    SetButton,   // a "Set" button that sends the value of its line (index: which);
+                 // index -1: an invisible one that only keeps its column as wide
 };
 
 struct Cell {
@@ -23,6 +25,7 @@ struct Cell {
                                    // beside a text box, or the text of a note
                                    // (context "EditorPage"); null = the parameter's own
     const char *textComment = nullptr; // disambiguation of text
+    int index = -1;                    // SetButton: the index of its request
 };
 
 struct Line {

@@ -3,6 +3,8 @@
 #include "config/configmodel.h"
 #include "common/numbers.h"
 #include "config/paramtable.h"
+#include "monitor/commandcodes.h"
+#include "monitor/ui/runtextrules.h"
 
 #include <QFocusEvent>
 #include <algorithm>
@@ -66,8 +68,19 @@ SpinBoxRow::SpinBoxRow(ConfigModel &model, const QString &control, const QString
     lay->addWidget(m_unit);
     lay->addStretch(1);
 
-    if (!m_box.isEmpty())
+    if (!m_box.isEmpty()) {
         connect(m_edit, &QLineEdit::textEdited, this, [this](const QString &t) { m_model.setText(m_box, t); });
+    } else {
+        // An up-down control's own box (the maintenance time) takes digits
+        // only, and a number above the control's maximum becomes that
+        // maximum as soon as it is typed.
+        RunTextRules::apply(m_edit);
+        connect(m_edit, &QLineEdit::textEdited, this, [this](const QString &t) {
+            const QString shown = commands::capped(t, quint64(qMax(0, m_model.maximum(m_spin))));
+            if (shown != t)
+                m_edit->setText(shown);
+        });
+    }
     connect(m_edit, &FocusLineEdit::focusLeft, this, &SpinBoxRow::left);
     connect(m_buttons, &UpDownButtons::stepped, this, [this](int direction) {
         if (m_spin.isEmpty())

@@ -3,8 +3,9 @@
 // buttons and the unit. Typing writes the box's text into the model as it is;
 // leaving the box runs the model's validation (leading number, bounds, spin
 // value); the buttons step the spin control by its increment. An up-down
-// control whose text box the model does not hold shows its value in the box;
-// a number typed there becomes its value when the box is left.
+// control whose text box the model does not hold shows its value in the box,
+// takes digits only there (a number above its maximum turns into the
+// maximum at once), and the number becomes its value when the box is left.
 #include "editor/paramrow.h"
 
 #include <QLineEdit>

@@ -160,18 +160,6 @@
         <translation>发电机运行</translation>
     </message>
     <message>
-        <source>Engine hours run</source>
-        <translation>发动机运行时间</translation>
-    </message>
-    <message>
-        <source>Number of starts</source>
-        <translation>起动次数</translation>
-    </message>
-    <message>
-        <source>Generator energy</source>
-        <translation>发电量</translation>
-    </message>
-    <message>
         <source>Maintenance</source>
         <translation>维护</translation>
     </message>
@@ -202,6 +190,10 @@
     <message>
         <source>Look Curve</source>
         <translation>查看曲线</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
     </message>
 </context>
 </TS>

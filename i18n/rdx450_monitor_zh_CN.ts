@@ -470,6 +470,33 @@
     </message>
 </context>
 <context>
+    <name>rdx::CounterPresets</name>
+    <message>
+        <source>Engine Hours Run</source>
+        <translation>发电机运行时间</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Mins</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Number of starts</source>
+        <translation>起动次数</translation>
+    </message>
+    <message>
+        <source>Generator energy</source>
+        <translation>发电机电能</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
     <name>rdx::CounterReadings</name>
     <message>
         <source>Current module reading</source>
@@ -670,6 +697,21 @@
     <message>
         <source>Load</source>
         <translation>负载</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::RemoteControl</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The COM can&apos;t open!</source>
+        <translation>COM口打开错误！       </translation>
+    </message>
+    <message>
+        <source>The value is too large for the module&apos;s counter! Nothing was written.</source>
+        <translation>数值超出模块计数器的范围！未写入任何数据。</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "config/ui/transferwindows.h"
 #include "monitor/measurementdecode.h"
 #include "monitor/pollcycle.h"
+#include "monitor/remotecontrol.h"
 #include "editor/editorpage.h"
 #include "link/prompt.h"
 #include "monitor/displaystate.h"
@@ -88,8 +89,12 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     });
     connect(m_transfers.get(), &ConfigTransfers::inProgressChanged, this, &FrmMain::transferRunning);
 
-    // The remote buttons only queue; the next poll tick sends.
-    connect(m_supervision, &SupervisionPage::remoteCommandClicked, m_poll, &PollCycle::queueRemoteCommand);
+    // The remote buttons, the gain "Set" buttons and the counter presets
+    // only queue; the next poll tick sends, through the remote control.
+    m_remote = new RemoteControl(m_link, *m_model, *m_poll, this);
+    m_editor->attachRemoteControl(*m_remote);
+    connect(m_supervision, &SupervisionPage::remoteCommandClicked, m_remote, &RemoteControl::remoteCommandClicked);
+    connect(m_editor, &EditorPage::gainSetClicked, m_remote, &RemoteControl::gainSetClicked);
     connect(m_supervision, &SupervisionPage::lnClicked, this,
             [this](int index) { monitor::switchLineKind(*m_display, index); });
 }

@@ -22,6 +22,7 @@ class DisplayState;
 class EditorPage;
 class PasswordStore;
 class PollCycle;
+class RemoteControl;
 class SetupPage;
 class SupervisionPage;
 class TransferWindows;
@@ -54,6 +55,8 @@ public:
     // What the supervision page and the live editor pages show.
     DisplayState &display() { return *m_display; }
     PollCycle &poll() { return *m_poll; }
+    // Remote commands, gain writes and counter presets (sent by the poll tick).
+    RemoteControl &remote() { return *m_remote; }
     QTabWidget *SSTab1() const { return m_tab1; }
     EditorPage *editorPage() const { return m_editor; }
     SupervisionPage *supervisionPage() const { return m_supervision; }
@@ -100,6 +103,7 @@ private:
     SetupPage *m_setup;
     AdjustPage *m_adjust;
     PollCycle *m_poll = nullptr;
+    RemoteControl *m_remote = nullptr;
     QTimer *m_sampleTimer;
     QTimer *m_alarmsTimer;
     QTimer *m_pcTimeTimer;

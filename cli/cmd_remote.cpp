@@ -1,0 +1,193 @@
+// rdx450-cli command / preset: act on the module as the supervision pages do.
+// The request is queued exactly as a button queues it and goes out with one
+// poll tick of the same poll cycle, after the connection test and caption
+// read of entering the supervision page; the tick's reads follow as usual.
+#include "cli/cliprompt.h"
+#include "cli/commands.h"
+#include "config/configmodel.h"
+#include "link/controllerlink.h"
+#include "link/serialports.h"
+#include "monitor/commandcodes.h"
+#include "monitor/pollcycle.h"
+#include "monitor/remotecontrol.h"
+
+#include <QRegularExpression>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+namespace rdx::cli {
+namespace {
+
+const QString kPort = QStringLiteral("port");
+const QString kSlave = QStringLiteral("slave");
+const QString kRetries = QStringLiteral("retries");
+const QString kHours = QStringLiteral("hours");
+const QString kMinutes = QStringLiteral("minutes");
+const QString kCount = QStringLiteral("count");
+const QString kKwh = QStringLiteral("kwh");
+
+// Everything one request needs: the link with its prompt, the poll cycle and
+// the remote control over them.
+struct Session {
+    explicit Session(int retries) : prompt(retries)
+    {
+        link.setPrompt(&prompt);
+        QObject::connect(&remote, &RemoteControl::remoteCommandSent, &remote,
+                         [this](int, Outcome o) { sent = o; });
+        QObject::connect(&remote, &RemoteControl::counterPresetSent, &remote,
+                         [this](int, Outcome o) { sent = o; });
+    }
+    CliPrompt prompt;
+    ControllerLink link;
+    DisplayState display;
+    ConfigModel model;
+    PollCycle poll{link, display};
+    RemoteControl remote{link, model, poll};
+    std::optional<Outcome> sent;
+};
+
+// The options every request takes; false with rc set on a usage error.
+bool commonOptions(const QCommandLineParser &p, int &slave, int &retries, int &rc)
+{
+    if (!p.isSet(kPort)) {
+        rc = usage(QStringLiteral("--port is required"));
+        return false;
+    }
+    if (!intOption(p, kSlave, 1, 254, slave) || !intOption(p, kRetries, 0, 1000, retries)) {
+        rc = 2;
+        return false;
+    }
+    return true;
+}
+
+// Opens the port, enters the supervision page (connection test, captions),
+// queues the request and runs one poll tick, which sends it.
+int sendWithOneTick(Session &s, const QCommandLineParser &p, int slave, const std::function<void()> &queue)
+{
+    const PortMap map = PortMap::fromList(p.value(kPort));
+    if (map.devices().isEmpty())
+        return usage(QStringLiteral("--port takes a device path"));
+    s.link.setPortMap(map);
+    s.link.setSelectedEntry(map.entryName(1));
+    if (!s.link.openPort())
+        return fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), s.link.portError()));
+
+    s.poll.setModuleAddress(slave);
+    s.poll.pageChanged(PollCycle::SupervisionTab, 0);
+    // One tick by hand; the cycle's own timers would start further ones.
+    for (QTimer *t : {s.poll.sampleTimer(), s.poll.alarmsTimer(), s.poll.clockTimer()})
+        t->stop();
+    if (s.poll.linkLost())
+        return fail(QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(map.device(1)));
+
+    queue();
+    s.poll.pollTick();
+    if (!s.sent)
+        return fail(QStringLiteral("the request was not sent"));
+    switch (*s.sent) {
+    case Outcome::Done:
+        return 0;
+    case Outcome::Busy:
+        return fail(QStringLiteral("the link was busy; nothing was sent"));
+    default:
+        // A failed write has said so through the prompt, on one line.
+        return s.prompt.shown() > 0 ? 1 : fail(QStringLiteral("the module did not confirm the write"));
+    }
+}
+
+int cmdCommand(const QStringList &args)
+{
+    QCommandLineParser p;
+    addCommonOptions(p);
+    p.addPositionalArgument(QStringLiteral("what"), QStringLiteral("start, stop, test, auto or manual"));
+    int rc = 0;
+    if (!parse(p, args, rc))
+        return rc;
+    const QStringList words = p.positionalArguments();
+    if (words.size() != 2)
+        return usage(QStringLiteral("command takes one of: %1").arg(commands::remoteCommandWords().join(QLatin1Char(' '))));
+    const int index = commands::remoteCommandIndex(words.at(1));
+    if (index < 0)
+        return usage(QStringLiteral("unknown command '%1'; one of: %2")
+                         .arg(words.at(1), commands::remoteCommandWords().join(QLatin1Char(' '))));
+    int slave = 1, retries = 0;
+    if (!commonOptions(p, slave, retries, rc))
+        return rc;
+    Session s(retries);
+    return sendWithOneTick(s, p, slave, [&] { s.remote.remoteCommandClicked(index); });
+}
+
+// A whole number of digits for a counter box; false (reported) otherwise.
+bool digitsOption(const QCommandLineParser &p, const QString &name, QString &value)
+{
+    if (!p.isSet(name)) {
+        usage(QStringLiteral("--%1 is required").arg(name));
+        return false;
+    }
+    value = p.value(name);
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (!digits.match(value).hasMatch()) {
+        usage(QStringLiteral("--%1 takes a whole number of digits, not '%2'").arg(name, value));
+        return false;
+    }
+    return true;
+}
+
+int cmdPreset(const QStringList &args)
+{
+    QCommandLineParser p;
+    addCommonOptions(p);
+    p.addPositionalArgument(QStringLiteral("counter"), QStringLiteral("runtime, starts or energy"));
+    p.addOption({kHours, QStringLiteral("runtime: hours."), QStringLiteral("H")});
+    p.addOption({kMinutes, QStringLiteral("runtime: minutes 0..59 (default 0)."), QStringLiteral("M")});
+    p.addOption({kCount, QStringLiteral("starts: number of starts."), QStringLiteral("N")});
+    p.addOption({kKwh, QStringLiteral("energy: generator energy in kWh."), QStringLiteral("E")});
+    int rc = 0;
+    if (!parse(p, args, rc))
+        return rc;
+    const QStringList words = p.positionalArguments();
+    static const QStringList counters = {QStringLiteral("runtime"), QStringLiteral("starts"), QStringLiteral("energy")};
+    if (words.size() != 2 || !counters.contains(words.at(1)))
+        return usage(QStringLiteral("preset takes one of: runtime starts energy"));
+    const int which = int(counters.indexOf(words.at(1))) + 1;
+    int slave = 1, retries = 0;
+    if (!commonOptions(p, slave, retries, rc))
+        return rc;
+
+    // The values go into the boxes as if typed; then the button's click.
+    Session s(retries);
+    QString value;
+    switch (commands::Counter(which)) {
+    case commands::Counter::RunTime: {
+        int minutes = 0;
+        if (!digitsOption(p, kHours, value) || !intOption(p, kMinutes, 0, commands::kMinutesMax, minutes))
+            return 2;
+        s.remote.setRunText(0, value);
+        s.remote.setRunText(1, QString::number(minutes));
+        break;
+    }
+    case commands::Counter::Starts:
+        if (!digitsOption(p, kCount, value))
+            return 2;
+        s.remote.setRunText(2, value);
+        break;
+    case commands::Counter::Energy:
+        if (!digitsOption(p, kKwh, value))
+            return 2;
+        s.remote.setRunText(3, value);
+        break;
+    }
+    // A value that does not fit is refused here, before any port is opened;
+    // the prompt has said why.
+    if (s.remote.counterPresetClicked(which) != Outcome::Done)
+        return s.prompt.shown() > 0 ? 1 : fail(QStringLiteral("the value does not fit the module's counter"));
+    return sendWithOneTick(s, p, slave, [] {});
+}
+
+Registrar regCommand({"command", "Send a remote command: start, stop, test, auto or manual.", cmdCommand});
+Registrar regPreset({"preset", "Preset a counter: runtime --hours H [--minutes M], starts --count N, energy --kwh E.",
+                     cmdPreset});
+
+} // namespace
+} // namespace rdx::cli

@@ -1,0 +1,109 @@
+#include "monitor/commandcodes.h"
+
+#include <limits>
+
+namespace rdx::commands {
+
+namespace {
+
+const char *const kCommandWords[kRemoteCommandCount] = {"start", "stop", "test", "auto", "manual"};
+
+// Rows of the "Speed Control" page in button order: the eight speed
+// regulation gains, then the three position regulation gains.
+const GainRow kGains[kGainCount] = {
+    {"HScroll3(7)", 362},  {"HScroll3(8)", 363},  {"HScroll3(9)", 364}, {"HScroll3(10)", 365},
+    {"HScroll3(11)", 366}, {"HScroll3(12)", 367}, {"HScroll3(13)", 368}, {"HScroll3(14)", 369},
+    {"HScroll3(0)", 370},  {"HScroll3(15)", 371}, {"HScroll3(16)", 372},
+};
+
+constexpr quint64 kUpDownMaxima[kRunTextCount] = {65535, kMinutesMax, 65535, 2147483647};
+
+constexpr int kRunTimeFirst = 448, kStartsFirst = 452, kEnergyFirst = 454;
+
+} // namespace
+
+int remoteCommandIndex(const QString &word)
+{
+    for (int i = 0; i < kRemoteCommandCount; ++i)
+        if (word == QLatin1String(kCommandWords[i]))
+            return i;
+    return -1;
+}
+
+QStringList remoteCommandWords()
+{
+    QStringList words;
+    for (const char *w : kCommandWords)
+        words << QLatin1String(w);
+    return words;
+}
+
+const GainRow *gainRow(int index) { return index >= 0 && index < kGainCount ? &kGains[index] : nullptr; }
+
+std::optional<QList<quint16>> splitCounter(quint64 n)
+{
+    if (n > kCounterMax)
+        return std::nullopt;
+    return QList<quint16>{quint16(n / 10000), quint16(n % 10000)};
+}
+
+std::optional<quint64> boxNumber(const QString &text)
+{
+    int i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    quint64 n = 0;
+    constexpr quint64 limit = std::numeric_limits<quint64>::max();
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        const quint64 digit = quint64(c.unicode() - '0');
+        if (n > (limit - digit) / 10)
+            return std::nullopt;
+        n = n * 10 + digit;
+    }
+    return n;
+}
+
+std::optional<QList<RegisterWrite>> presetWrites(Counter which, const QStringList &boxTexts)
+{
+    auto box = [&boxTexts](int i) { return boxNumber(i < boxTexts.size() ? boxTexts.at(i) : QString()); };
+    // A pair of registers from first on, or nothing when the count does not fit.
+    auto pair = [](int first, std::optional<quint64> n) -> std::optional<QList<RegisterWrite>> {
+        const auto parts = n ? splitCounter(*n) : std::nullopt;
+        if (!parts)
+            return std::nullopt;
+        return QList<RegisterWrite>{{first, parts->at(0)}, {first + 1, parts->at(1)}};
+    };
+    switch (which) {
+    case Counter::RunTime: {
+        auto writes = pair(kRunTimeFirst, box(0));
+        const auto minutes = box(1);
+        if (!writes || !minutes || *minutes > 65535)
+            return std::nullopt;
+        writes->append({kRunTimeFirst + 2, quint16(*minutes)});
+        writes->append({kRunTimeFirst + 3, 0});
+        return writes;
+    }
+    case Counter::Starts:
+        return pair(kStartsFirst, box(2));
+    case Counter::Energy:
+        return pair(kEnergyFirst, box(3));
+    }
+    return std::nullopt;
+}
+
+bool keyAccepted(QChar typed) { return typed == QLatin1Char('\b') || (typed >= QLatin1Char('0') && typed <= QLatin1Char('9')); }
+
+QString capped(const QString &text, quint64 max)
+{
+    const auto n = boxNumber(text);
+    if (!n || *n > max)
+        return QString::number(max);
+    return text;
+}
+
+quint64 upDownMaximum(int box) { return box >= 0 && box < kRunTextCount ? kUpDownMaxima[box] : 0; }
+
+} // namespace rdx::commands
