@@ -15,6 +15,8 @@ class QTimer;
 namespace rdx {
 
 class AdjustPage;
+class ChartData;
+class ChartWindowHost;
 class ConfigManagerPage;
 class ConfigModel;
 class ConfigTransfers;
@@ -54,6 +56,9 @@ public:
     // What the supervision page and the live editor pages show.
     DisplayState &display() { return *m_display; }
     PollCycle &poll() { return *m_poll; }
+    // The real-time charts: their samples, and the window Frm_TeeChart.
+    ChartData &chartData() { return *m_chartData; }
+    ChartWindowHost *charts() const { return m_charts; }
     QTabWidget *SSTab1() const { return m_tab1; }
     EditorPage *editorPage() const { return m_editor; }
     SupervisionPage *supervisionPage() const { return m_supervision; }
@@ -99,6 +104,8 @@ private:
     SetupPage *m_setup;
     AdjustPage *m_adjust;
     PollCycle *m_poll = nullptr;
+    std::unique_ptr<ChartData> m_chartData;
+    ChartWindowHost *m_charts = nullptr;
     QTimer *m_sampleTimer;
     QTimer *m_alarmsTimer;
     QTimer *m_pcTimeTimer;
