@@ -3,6 +3,8 @@
 #include "monitor/chartdata.h"
 
 #include <QPushButton>
+#include <algorithm>
+#include <numeric>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -17,7 +19,10 @@ const QColor kLeftWall(0x00, 0x80, 0x80);
 const QColor kCursor(0xFF, 0xFF, 0xE0); // light yellow
 const char kCursorLayer[] = "cursor";
 constexpr int kTitlePixels = 13;
-constexpr int kLeftWallPixels = 6;
+constexpr int kLeftWallPixels = 4;
+constexpr int kToolPixels = 11;
+constexpr int kToolPadding = 3;
+constexpr int kToolGap = 3;
 // Room above the plot for the title and the three rows of read-outs.
 constexpr int kTopMargin = 66;
 // The title sits between the coordinate read-out and the value read-outs.
@@ -165,8 +170,13 @@ void RealtimeChart::buildTools(const Setup &setup)
         t->setColor(a.color);
         t->setBrush(QBrush(Qt::white));
         t->setPen(QPen(Qt::gray));
-        t->setPadding(QMargins(3, 1, 3, 1));
+        t->setPadding(QMargins(kToolPadding, 1, kToolPadding, 1));
+        QFont font = t->font();
+        font.setPixelSize(kToolPixels);
+        font.setStretch(QFont::SemiCondensed);
+        t->setFont(font);
         m_tools.at(a.tool) = t;
+        m_toolPos.at(a.tool) = a.pos;
     }
 }
 
@@ -179,6 +189,37 @@ void RealtimeChart::setToolText(int tool, const QString &text)
     if (QCPItemText *t = m_tools.at(tool)) {
         t->setText(text);
         t->setVisible(true);
+        placeTools();
+    }
+}
+
+void RealtimeChart::placeTools()
+{
+    // Each tool stands where it belongs; a longer text (English labels are
+    // wider than the Chinese ones the places were chosen for) pushes the
+    // tools to its right further right instead of covering them.
+    auto extent = [](const QCPItemText *t, double x) {
+        const QFontMetrics fm(t->font());
+        return QRectF(x, 0, fm.horizontalAdvance(t->text()) + 2 * kToolPadding + 2, fm.height() + 2);
+    };
+    // Left to right, so that a tool's pushers are placed before it.
+    std::array<int, 7> order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int p, int q) { return m_toolPos[p].x() < m_toolPos[q].x(); });
+    std::array<double, 7> x{};
+    for (int a : order) {
+        if (!m_tools[a])
+            continue;
+        x[a] = m_toolPos[a].x();
+        for (int b = 0; b < int(m_tools.size()); ++b) {
+            if (!m_tools[b] || m_toolPos[b].x() >= m_toolPos[a].x())
+                continue;
+            const QRectF left = extent(m_tools[b], x[b]).translated(0, m_toolPos[b].y());
+            const QRectF self = extent(m_tools[a], x[a]).translated(0, m_toolPos[a].y());
+            if (left.top() < self.bottom() && self.top() < left.bottom())
+                x[a] = qMax(x[a], left.right() + kToolGap);
+        }
+        m_tools[a]->position->setCoords(x[a], m_toolPos[a].y());
     }
 }
 

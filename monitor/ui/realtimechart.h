@@ -86,6 +86,7 @@ private:
     void buildLook(const Setup &setup);
     void buildTools(const Setup &setup);
     void applyLiveRange();
+    void placeTools();
 
     ChartData &m_data;
     int m_chart;
@@ -93,6 +94,7 @@ private:
     QPushButton *m_button;
     std::array<QCPGraph *, 3> m_graphs{};
     std::array<QCPItemText *, 7> m_tools{};
+    std::array<QPoint, 7> m_toolPos{};
     QCPItemText *m_title = nullptr;
     QCPItemStraightLine *m_cursorX = nullptr;
     QCPItemStraightLine *m_cursorY = nullptr;
