@@ -17,7 +17,9 @@ const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kBackWall(0x80, 0x80, 0x80);
 const QColor kLeftWall(0x00, 0x80, 0x80);
 const QColor kCursor(0xFF, 0xFF, 0xE0); // light yellow
-const char kCursorLayer[] = "cursor";
+// QCustomPlot's own buffered top layer: the cursor and the read-outs redraw
+// on their own there, and no further paint buffer is added.
+const char kCursorLayer[] = "overlay";
 constexpr int kTitlePixels = 13;
 constexpr int kLeftWallPixels = 4;
 constexpr int kToolPixels = 11;
@@ -43,7 +45,8 @@ void styleAxis(QCPAxis *axis)
     axis->setTickLabelColor(Qt::white);
     axis->setLabelColor(Qt::red);
     axis->setNumberFormat(QStringLiteral("f"));
-    axis->grid()->setPen(QPen(QColor(0x50, 0x50, 0x50), 1, Qt::DotLine));
+    // Solid: dashed lines cost the raster painter far more.
+    axis->grid()->setPen(QPen(QColor(0x38, 0x38, 0x38)));
 }
 
 // The back wall's outline on the far sides: an axis without ticks or labels.
@@ -146,7 +149,6 @@ void RealtimeChart::buildLook(const Setup &setup)
 
 void RealtimeChart::buildTools(const Setup &setup)
 {
-    m_plot->addLayer(QLatin1String(kCursorLayer), m_plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
     m_plot->layer(QLatin1String(kCursorLayer))->setMode(QCPLayer::lmBuffered);
 
     auto cursorLine = [this] {
