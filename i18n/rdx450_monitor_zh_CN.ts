@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Charts</name>
+    <message>
+        <source>Target Speed:</source>
+        <translation>目标转速:</translation>
+    </message>
+    <message>
+        <source>Actual Speed:</source>
+        <translation>实际转速:</translation>
+    </message>
+    <message>
+        <source>Target Position:</source>
+        <translation>目标位置:</translation>
+    </message>
+    <message>
+        <source>Actual Position(1):</source>
+        <translation>实际位置(1):</translation>
+    </message>
+    <message>
+        <source>Actual Position(2):</source>
+        <translation>实际位置(2):</translation>
+    </message>
+</context>
+<context>
     <name>Monitor</name>
     <message>
         <source>Not used</source>
@@ -513,6 +536,93 @@
     <message>
         <source>Generator energy</source>
         <translation>发电机电能</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::Frm_TeeChart</name>
+    <message>
+        <source>Save data…</source>
+        <translation>保存数据…</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>保存图片…</translation>
+    </message>
+    <message>
+        <source>RDX450 Monitoring Interface</source>
+        <translation>RDX450监视界面</translation>
+    </message>
+    <message>
+        <source>Engine Speed Real-time Curve</source>
+        <translation>发动机转速信号采集实时曲线图</translation>
+    </message>
+    <message>
+        <source>Throttle Position Real-time Curve</source>
+        <translation>节气门位置采集实时曲线图</translation>
+    </message>
+    <message>
+        <source>Actual Position(1):00.0%</source>
+        <translation>实际位置(1):00.0%</translation>
+    </message>
+    <message>
+        <source>Actual Position(2):00.0%</source>
+        <translation>实际位置(2):00.0%</translation>
+    </message>
+    <message>
+        <source>Target Position:00.0%</source>
+        <translation>目标位置:00.0%</translation>
+    </message>
+    <message>
+        <source>Actual Speed:0000RPM</source>
+        <translation>实际转速:0000RPM</translation>
+    </message>
+    <message>
+        <source>Target Speed:0000RPM</source>
+        <translation>目标转速:0000RPM</translation>
+    </message>
+    <message>
+        <source>Target Position: 0%</source>
+        <translation>目标位置: 00.0%</translation>
+    </message>
+    <message>
+        <source>Actual Position(1): 0%</source>
+        <translation>实际位置(1): 00.0%</translation>
+    </message>
+    <message>
+        <source>Actual Position(2): 0%</source>
+        <translation>实际位置(2): 00.0%</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>保存数据</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The file could not be written!</source>
+        <translation>文件无法写入！</translation>
     </message>
 </context>
 <context>

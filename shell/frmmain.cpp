@@ -4,7 +4,9 @@
 #include "config/configmodel.h"
 #include "config/transfers.h"
 #include "config/ui/transferwindows.h"
+#include "monitor/chartdata.h"
 #include "monitor/measurementdecode.h"
+#include "monitor/ui/chartwindowhost.h"
 #include "monitor/pollcycle.h"
 #include "monitor/remotecontrol.h"
 #include "editor/editorpage.h"
@@ -97,6 +99,13 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     connect(m_editor, &EditorPage::gainSetClicked, m_remote, &RemoteControl::gainSetClicked);
     connect(m_supervision, &SupervisionPage::lnClicked, this,
             [this](int index) { monitor::switchLineKind(*m_display, index); });
+
+    // The charts are fed by every poll tick, their window open or not;
+    // "Monitoring" shows it.
+    m_chartData = std::make_unique<ChartData>();
+    m_charts = new ChartWindowHost(*m_chartData, this, &m_link.prompt());
+    connect(m_poll, &PollCycle::chartsDue, this, [this] { m_charts->feed(*m_display, m_poll->targetSpeed()); });
+    connect(m_supervision, &SupervisionPage::monitoringClicked, m_charts, &ChartWindowHost::showWindow);
 }
 
 void FrmMain::transferRunning(bool running)
@@ -115,8 +124,10 @@ void FrmMain::transferRunning(bool running)
 
 FrmMain::~FrmMain()
 {
-    // The widgets refer to the model and the transfers: delete them first.
+    // The widgets refer to the model, the transfers and the chart data:
+    // delete them first.
     delete m_tab1;
+    delete m_charts;
     m_transfers.reset();
     m_link.closePort();
 }

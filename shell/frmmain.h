@@ -15,6 +15,8 @@ class QTimer;
 namespace rdx {
 
 class AdjustPage;
+class ChartData;
+class ChartWindowHost;
 class ConfigManagerPage;
 class ConfigModel;
 class ConfigTransfers;
@@ -57,6 +59,9 @@ public:
     PollCycle &poll() { return *m_poll; }
     // Remote commands, gain writes and counter presets (sent by the poll tick).
     RemoteControl &remote() { return *m_remote; }
+    // The real-time charts: their samples, and the window Frm_TeeChart.
+    ChartData &chartData() { return *m_chartData; }
+    ChartWindowHost *charts() const { return m_charts; }
     QTabWidget *SSTab1() const { return m_tab1; }
     EditorPage *editorPage() const { return m_editor; }
     SupervisionPage *supervisionPage() const { return m_supervision; }
@@ -104,6 +109,8 @@ private:
     AdjustPage *m_adjust;
     PollCycle *m_poll = nullptr;
     RemoteControl *m_remote = nullptr;
+    std::unique_ptr<ChartData> m_chartData;
+    ChartWindowHost *m_charts = nullptr;
     QTimer *m_sampleTimer;
     QTimer *m_alarmsTimer;
     QTimer *m_pcTimeTimer;

@@ -1,0 +1,171 @@
+// rdx450-cli record: a long recording of the supervision readings. It polls
+// once a second through the same poll cycle and decoders as the supervision
+// page and appends one CSV row per poll (PC time and every measurement of the
+// status block) to the file. Each row is flushed to the file as soon as it
+// is written, so a recorder that is killed loses at most the row it was
+// writing; Ctrl-C (or a termination request) ends it after the poll under
+// way.
+#include "cli/commands.h"
+#include "link/controllerlink.h"
+#include "link/serialports.h"
+#include "monitor/csvtext.h"
+#include "monitor/pollcycle.h"
+#include "monitor/recordcolumns.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace rdx::cli {
+namespace {
+
+const QString kPort = QStringLiteral("port");
+const QString kSlave = QStringLiteral("slave");
+const QString kOut = QStringLiteral("out");
+const QString kSeconds = QStringLiteral("seconds");
+
+// Interrupts arrive on a pipe, so that the event loop, not the signal
+// handler, ends the recording.
+int g_stopPipe[2] = {-1, -1};
+
+extern "C" void onStopSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(g_stopPipe[1], &c, 1);
+}
+
+bool watchStopSignals()
+{
+    if (::pipe2(g_stopPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
+    struct sigaction sa = {};
+    sa.sa_handler = onStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    return ::sigaction(SIGINT, &sa, nullptr) == 0 && ::sigaction(SIGTERM, &sa, nullptr) == 0;
+}
+
+int cmdRecord(const QStringList &args)
+{
+    QCommandLineParser p;
+    addCommonOptions(p);
+    p.addOption({kOut, QStringLiteral("CSV file to write (must not exist or be empty)."), QStringLiteral("FILE")});
+    p.addOption({kSeconds, QStringLiteral("Stop after N polls, one a second (default: until interrupted)."),
+                 QStringLiteral("N")});
+    int rc = 0;
+    if (!parse(p, args, rc))
+        return rc;
+    if (p.positionalArguments().size() > 1)
+        return usage(QStringLiteral("unexpected argument '%1'").arg(p.positionalArguments().at(1)));
+    if (!p.isSet(kPort))
+        return usage(QStringLiteral("--port is required"));
+    if (!p.isSet(kOut) || p.value(kOut).isEmpty())
+        return usage(QStringLiteral("--out FILE is required"));
+    int slave = 1;
+    int seconds = 0;
+    if (!intOption(p, kSlave, 1, 254, slave) || !intOption(p, kSeconds, 1, 1000000000, seconds))
+        return 2;
+    const PortMap map = PortMap::fromList(p.value(kPort));
+    if (map.devices().isEmpty())
+        return usage(QStringLiteral("--port takes a device path"));
+
+    // A recording is never written over: an earlier one may be all a
+    // technician has of a fault.
+    const QString path = p.value(kOut);
+    const QFileInfo info(path);
+    if (info.exists() && (!info.isFile() || info.size() > 0))
+        return fail(QStringLiteral("%1 exists; choose a new file").arg(path));
+
+    ControllerLink link;
+    link.setPortMap(map);
+    link.setSelectedEntry(map.entryName(1));
+    if (!link.openPort())
+        return fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), link.portError()));
+
+    DisplayState display;
+    PollCycle poll(link, display);
+    poll.setModuleAddress(slave);
+    const QString noAnswer = QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(map.device(1));
+    poll.pageChanged(PollCycle::SupervisionTab, 0);
+    if (poll.linkLost())
+        return fail(noAnswer);
+    // The recorder paces the polls itself; the cycle's timers stay off.
+    for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
+        t->stop();
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return fail(fileOutcomeText(Outcome::WriteFailed, path));
+    auto writeRow = [&](const QStringList &fields) {
+        const QByteArray bytes = csvRow(fields).toUtf8();
+        return file.write(bytes) == bytes.size() && file.flush();
+    };
+    if (!writeRow(monitor::recordHeader(display)))
+        return fail(fileOutcomeText(Outcome::WriteFailed, path));
+
+    if (!watchStopSignals())
+        return fail(QStringLiteral("cannot watch for Ctrl-C"));
+    QSocketNotifier stopNotifier(g_stopPipe[0], QSocketNotifier::Read);
+
+    int polls = 0;
+    int rows = 0;
+    bool stopRequested = false;
+    bool polling = false;
+    int exitCode = 0;
+    QTimer pace;
+    pace.setInterval(1000);
+    pace.setTimerType(Qt::PreciseTimer);
+
+    auto pollOnce = [&] {
+        if (polling)
+            return; // the previous poll still waits for the module
+        polling = true;
+        const PollCycle::TickOutcome outcome = poll.pollTick();
+        polling = false;
+        if (outcome != PollCycle::TickOutcome::Skipped)
+            ++polls;
+        if (outcome == PollCycle::TickOutcome::Polled && !poll.linkLost()) {
+            if (!writeRow(monitor::recordRow(display, poll.targetSpeed(), QDateTime::currentDateTime()))) {
+                exitCode = fail(fileOutcomeText(Outcome::WriteFailed, path));
+                QCoreApplication::exit(exitCode);
+                return;
+            }
+            ++rows;
+        } else if (outcome != PollCycle::TickOutcome::Skipped) {
+            // A poll that did not reach the module leaves no row: the display
+            // would only repeat the last values.
+            err() << "rdx450-cli: " << noAnswer << "; no row for this second, retrying" << Qt::endl;
+        }
+        if (stopRequested || (seconds > 0 && polls >= seconds))
+            QCoreApplication::exit(exitCode);
+    };
+    QObject::connect(&pace, &QTimer::timeout, &pace, pollOnce);
+    QObject::connect(&stopNotifier, &QSocketNotifier::activated, &stopNotifier, [&] {
+        char buf[16];
+        while (::read(g_stopPipe[0], buf, sizeof buf) > 0) {
+        }
+        stopRequested = true;
+        pace.stop();
+        // A poll under way ends first and writes its row.
+        if (!polling)
+            QCoreApplication::exit(exitCode);
+    });
+
+    pace.start();
+    QTimer::singleShot(0, &pace, pollOnce);
+    const int rcLoop = QCoreApplication::exec();
+    file.close();
+    err() << "rdx450-cli: " << rows << (rows == 1 ? " row" : " rows") << " written to " << path << Qt::endl;
+    return rcLoop;
+}
+
+Registrar regRecord({"record", "Record the supervision readings once a second into a CSV file.", cmdRecord});
+
+} // namespace
+} // namespace rdx::cli

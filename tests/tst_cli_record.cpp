@@ -1,0 +1,169 @@
+// rdx450-cli record against the in-process simulator: one flushed row per
+// poll whose values are those that status shows, a file that is never
+// written over, a silent module, and Ctrl-C ending the recording cleanly.
+#include "support/clirunner.h"
+#include "support/simfixture.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace rdx;
+using namespace rdx::test;
+using Fault = ModuleSimulator::Fault;
+
+namespace {
+
+void setImage(ModuleSimulator &sim)
+{
+    sim.setHoldingRegister(23, 1502);
+    sim.setHoldingRegister(24, 276);
+    sim.setHoldingRegister(5, 457);
+    sim.setHoldingRegister(32, 1500);
+    const int runTime[] = {1, 2345, 7, 5};
+    for (int i = 0; i < 4; ++i)
+        sim.setHoldingRegister(42 + i, quint16(runTime[i]));
+}
+
+QStringList fileLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split("\r\n");
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString statusValue(const QStringList &lines, const QString &name)
+{
+    for (const QString &l : lines)
+        if (l.section('\t', 0, 0) == name)
+            return l.section('\t', 1);
+    return QStringLiteral("(missing)");
+}
+
+} // namespace
+
+class TstCliRecord : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void rowsAreWhatStatusShows();
+    void refusals_data();
+    void refusals();
+    void ctrlCEndsCleanly();
+};
+
+void TstCliRecord::initTestCase()
+{
+    if (!cliAvailable())
+        QSKIP("RDX450_CLI is not set (run through ctest)");
+}
+
+void TstCliRecord::rowsAreWhatStatusShows()
+{
+    SimFixture sim;
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    setImage(sim.sim());
+    QTemporaryDir dir;
+    const QString out = dir.filePath("day.csv");
+    const CliRun r = runCli({"--port", sim.devicePath(), "record", "--out", out, "--seconds", "3"});
+    QCOMPARE(r.exitCode, 0);
+
+    const QStringList lines = fileLines(out);
+    QCOMPARE(lines.size(), 4);
+    const QStringList header = lines.first().split(',');
+    QCOMPARE(header.first(), QString("PC time"));
+    QVERIFY(header.contains(QString::fromUtf8("Aux. Sensor1 [\u00B0C]")));
+    QVERIFY(header.contains("Generator voltage 1 (L-N) [V]"));
+
+    const CliRun status = runCli({"--port", sim.devicePath(), "status"});
+    QCOMPARE(status.exitCode, 0);
+    const QList<QPair<QString, QString>> columns = {
+        {"Tachometer [rpm]", "Speed_Label"},          {"Battery Volt [V]", "Bat_Label"},
+        {"Throttle 1 [%]", "Label16(4)"},             {"Generator Run Time [h:m:s]", "GRunTime_Label"},
+        {"Module state", "StateDelay_Label"},         {"Software version", "ModInf_Ver_Label"},
+        {"Generator voltage 2 (L-N) [V]", "GENS_ULN_Label(1)"}};
+    for (int row = 1; row < lines.size(); ++row) {
+        const QStringList fields = lines.at(row).split(',');
+        QCOMPARE(fields.size(), header.size());
+        QVERIFY(QDateTime::fromString(fields.first(), "yyyy-MM-dd HH:mm:ss").isValid());
+        for (const auto &[caption, item] : columns)
+            QCOMPARE(fields.at(header.indexOf(caption)), statusValue(status.out, item));
+        QCOMPARE(fields.at(header.indexOf("Target speed [rpm]")), QString("1500"));
+    }
+    QCOMPARE(statusValue(status.out, "Speed_Label"), QString("1502"));
+}
+
+void TstCliRecord::refusals_data()
+{
+    QTest::addColumn<QString>("existing"); // content of the --out file before, "-" for none
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("earlier recording kept") << "PC time\r\n1\r\n" << false << QStringList{} << 1;
+    QTest::newRow("module silent") << "-" << true << QStringList{} << 1;
+    QTest::newRow("no --out") << "-" << false << QStringList{"--out", ""} << 2;
+    QTest::newRow("bad --seconds") << "-" << false << QStringList{"--seconds", "0"} << 2;
+}
+
+void TstCliRecord::refusals()
+{
+    QFETCH(QString, existing);
+    QFETCH(bool, silent);
+    QFETCH(QStringList, extra);
+    QFETCH(int, exitCode);
+    SimFixture sim;
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    if (silent)
+        sim.sim().setFault(Fault::NoAnswer);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("rec.csv");
+    if (existing != "-") {
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(existing.toUtf8());
+    }
+    QStringList args = {"--port", sim.devicePath(), "record", "--out", out, "--seconds", "2"};
+    args += extra;
+    const CliRun r = runCli(args);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY(!r.err.isEmpty());
+    if (existing != "-") {
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()), existing);
+    } else if (exitCode == 1) {
+        QVERIFY(!QFile::exists(out));
+    }
+}
+
+void TstCliRecord::ctrlCEndsCleanly()
+{
+    SimFixture sim;
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    setImage(sim.sim());
+    QTemporaryDir dir;
+    const QString out = dir.filePath("long.csv");
+    QProcess p;
+    p.start(qEnvironmentVariable("RDX450_CLI"), {"--port", sim.devicePath(), "record", "--out", out});
+    QVERIFY(p.waitForStarted(5000));
+    // Rows appear while it runs: each is flushed at once.
+    QTRY_VERIFY_WITH_TIMEOUT(fileLines(out).size() >= 3, 15000);
+    ::kill(pid_t(p.processId()), SIGINT);
+    QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 10000);
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QFile f(out);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().endsWith("\r\n")); // no half row
+}
+
+QTEST_GUILESS_MAIN(TstCliRecord)
+#include "tst_cli_record.moc"
