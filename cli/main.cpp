@@ -132,7 +132,7 @@ int main(int argc, char **argv)
     // of an option that takes one.
     static const QStringList valued = {"--port", "--slave", "--retries", "--lang", "--out",
                                        "--function", "--address", "--count", "--value",
-                                       "--coil", "--level", "--data-dir"};
+                                       "--coil", "--level", "--data-dir", "--row", "--target", "--default"};
     QString name;
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args.at(i);

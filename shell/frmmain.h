@@ -15,6 +15,7 @@ class QTimer;
 namespace rdx {
 
 class AdjustPage;
+class CalibrationCycle;
 class ConfigManagerPage;
 class ConfigModel;
 class ConfigTransfers;
@@ -54,6 +55,7 @@ public:
     // What the supervision page and the live editor pages show.
     DisplayState &display() { return *m_display; }
     PollCycle &poll() { return *m_poll; }
+    CalibrationCycle &calibration() { return *m_calibration; }
     QTabWidget *SSTab1() const { return m_tab1; }
     EditorPage *editorPage() const { return m_editor; }
     SupervisionPage *supervisionPage() const { return m_supervision; }
@@ -99,6 +101,7 @@ private:
     SetupPage *m_setup;
     AdjustPage *m_adjust;
     PollCycle *m_poll = nullptr;
+    CalibrationCycle *m_calibration = nullptr;
     QTimer *m_sampleTimer;
     QTimer *m_alarmsTimer;
     QTimer *m_pcTimeTimer;
