@@ -148,7 +148,8 @@ CalibrationPanel::CalibrationPanel(CalibrationCycle &cycle, DisplayState &displa
     grid->addWidget(m_groups[3], 1, 0);
     grid->addWidget(m_groups[4], 1, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid, 1);
+    layout->addLayout(grid);
+    layout->addStretch(1);
     layout->addLayout(status);
 
     m_binder = new DisplayBinder(display, this);
