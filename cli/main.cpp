@@ -127,7 +127,8 @@ int main(int argc, char **argv)
     static const QStringList valued = {"--port", "--slave", "--retries", "--lang", "--out",
                                        "--function", "--address", "--count", "--value",
                                        "--coil", "--level", "--data-dir", "--hours", "--minutes",
-                                       "--kwh", "--seconds"};
+                                       "--kwh", "--seconds", "--row", "--target",
+                                       "--default"};
     QString name;
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args.at(i);

@@ -493,6 +493,104 @@
     </message>
 </context>
 <context>
+    <name>rdx::CalibrationCycle</name>
+    <message>
+        <source>voltage can&apos;t be 0!</source>
+        <translation>电压不能为0！</translation>
+    </message>
+    <message>
+        <source>The error margin is too big,Can&apos;t adjust!</source>
+        <translation>误差太大，不能整定！</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::CalibrationPanel</name>
+    <message>
+        <source>Throttle 1</source>
+        <translation>节气门开度1</translation>
+    </message>
+    <message>
+        <source>Throttle 2</source>
+        <translation>节气门开度2</translation>
+    </message>
+    <message>
+        <source>Aux. Sensor 2</source>
+        <translation>可编程传感器2</translation>
+    </message>
+    <message>
+        <source>Water Temp</source>
+        <translation>水温</translation>
+    </message>
+    <message>
+        <source>Oil pressure</source>
+        <translation>油压</translation>
+    </message>
+    <message>
+        <source>Fuel level</source>
+        <translation>液位</translation>
+    </message>
+    <message>
+        <source>Battery Volt</source>
+        <translation>电池电压</translation>
+    </message>
+    <message>
+        <source>Charge Volt</source>
+        <translation>充电机</translation>
+    </message>
+    <message>
+        <source>Aux. Sensor 1</source>
+        <translation>可编程传感器1</translation>
+    </message>
+    <message>
+        <source>Mains Volt</source>
+        <translation>市电电压</translation>
+    </message>
+    <message>
+        <source>Gens Volt</source>
+        <translation>发电电压</translation>
+    </message>
+    <message>
+        <source>Load Current</source>
+        <translation>负载电流</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>发动机</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>测量值</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>系数</translation>
+    </message>
+    <message>
+        <source>True value</source>
+        <translation>实际值</translation>
+    </message>
+    <message>
+        <source>Set All</source>
+        <translation>设置全部</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>设置默认</translation>
+    </message>
+    <message>
+        <source>Com State:</source>
+        <translation>通讯状态：</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
     <name>rdx::CounterPresets</name>
     <message>
         <source>Engine Hours Run</source>

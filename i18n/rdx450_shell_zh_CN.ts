@@ -28,29 +28,6 @@
     </message>
 </context>
 <context>
-    <name>rdx::AdjustPage</name>
-    <message>
-        <source>Mains Volt</source>
-        <translation>市电电压</translation>
-    </message>
-    <message>
-        <source>Gens Volt</source>
-        <translation>发电电压</translation>
-    </message>
-    <message>
-        <source>Load Current</source>
-        <translation>负载电流</translation>
-    </message>
-    <message>
-        <source>Engine</source>
-        <translation>发动机</translation>
-    </message>
-    <message>
-        <source>Com State:</source>
-        <translation>通讯状态：</translation>
-    </message>
-</context>
-<context>
     <name>rdx::ConfigManagerPage</name>
     <message>
         <source>Read from controller</source>

@@ -1,24 +1,28 @@
 #pragma once
-// The "Adjust" page: the calibration groups of the analogue measurements and
-// the communication state caption. The group Frame8(0) ("Mains Volt") is kept
-// but never shown. The rows, buttons and the calibration cycle go into these
-// groups.
+// The "Adjust" page: hosts the calibration groups of the analogue
+// measurements and the communication state; the calibration tick that feeds
+// them belongs to the main window.
 #include <QWidget>
 
 class QGroupBox;
 
 namespace rdx {
 
+class CalibrationCycle;
+class CalibrationPanel;
+class DisplayState;
+
 class AdjustPage : public QWidget {
     Q_OBJECT
 public:
-    explicit AdjustPage(QWidget *parent = nullptr);
+    AdjustPage(CalibrationCycle &cycle, DisplayState &display, QWidget *parent = nullptr);
 
     // Frame8(g), g = 0..4.
-    QGroupBox *group(int g) const { return m_groups[g]; }
+    QGroupBox *group(int g) const;
+    CalibrationPanel *panel() const { return m_panel; }
 
 private:
-    QGroupBox *m_groups[5];
+    CalibrationPanel *m_panel;
 };
 
 } // namespace rdx

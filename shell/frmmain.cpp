@@ -5,6 +5,7 @@
 #include "config/transfers.h"
 #include "config/ui/transferwindows.h"
 #include "monitor/chartdata.h"
+#include "monitor/calibrationcycle.h"
 #include "monitor/measurementdecode.h"
 #include "monitor/ui/chartwindowhost.h"
 #include "monitor/pollcycle.h"
@@ -58,6 +59,12 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     // A module that answers the connection test reserves the mains entries
     // of the lists, as the module type requires.
     connect(m_poll, &PollCycle::linkConfirmed, m_model.get(), &ConfigModel::reserveMainsEntries);
+    // The calibration tick runs on TmrAdjust, which the poll cycle runs
+    // exactly while "Adjust" is shown; it skips while a transaction waits.
+    m_calibration = new CalibrationCycle(m_link, *m_display, this);
+    m_calibration->setModuleAddress(m_model->moduleAddress());
+    connect(m_model.get(), &ConfigModel::moduleAddressChanged, m_calibration, &CalibrationCycle::setModuleAddress);
+    connect(m_tmrAdjust, &QTimer::timeout, m_calibration, [this] { m_calibration->tick(); });
 
     m_tab1 = new QTabWidget(this);
     m_tab1->setObjectName(QStringLiteral("SSTab1"));
@@ -66,7 +73,7 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     m_editor->attachDisplay(*m_display);
     m_supervision = new SupervisionPage(*m_model, *m_display, m_tab1);
     m_setup = new SetupPage(m_tab1);
-    m_adjust = new AdjustPage(m_tab1);
+    m_adjust = new AdjustPage(*m_calibration, *m_display, m_tab1);
     m_tab1->addTab(m_configManager, tr("Config Manager"));
     m_tab1->addTab(m_editor, tr("Edit Config"));
     m_tab1->addTab(m_supervision, tr("Remote supervision"));

@@ -17,6 +17,7 @@ namespace rdx {
 class AdjustPage;
 class ChartData;
 class ChartWindowHost;
+class CalibrationCycle;
 class ConfigManagerPage;
 class ConfigModel;
 class ConfigTransfers;
@@ -62,6 +63,7 @@ public:
     // The real-time charts: their samples, and the window Frm_TeeChart.
     ChartData &chartData() { return *m_chartData; }
     ChartWindowHost *charts() const { return m_charts; }
+    CalibrationCycle &calibration() { return *m_calibration; }
     QTabWidget *SSTab1() const { return m_tab1; }
     EditorPage *editorPage() const { return m_editor; }
     SupervisionPage *supervisionPage() const { return m_supervision; }
@@ -111,6 +113,7 @@ private:
     RemoteControl *m_remote = nullptr;
     std::unique_ptr<ChartData> m_chartData;
     ChartWindowHost *m_charts = nullptr;
+    CalibrationCycle *m_calibration = nullptr;
     QTimer *m_sampleTimer;
     QTimer *m_alarmsTimer;
     QTimer *m_pcTimeTimer;
