@@ -1,0 +1,71 @@
+#include "config/ui/comparewindow.h"
+
+#include "config/compare.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace rdx {
+
+CompareWindow::CompareWindow(LiveComparison &comparison, QWidget *parent)
+    : QDialog(parent), m_comparison(comparison)
+{
+    setObjectName(QStringLiteral("CompareWindow"));
+    setWindowTitle(tr("Compare with %1").arg(comparison.referenceName()));
+    setModal(false);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("CompareSummary"));
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("CompareList"));
+    m_list->setRootIsDecorated(false);
+    m_list->setAlternatingRowColors(true);
+    m_list->setUniformRowHeights(true);
+    m_list->setHeaderLabels({tr("Register"), tr("Parameter"), tr("Editor"), tr("File")});
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_list->setToolTip(tr("Double-click a line to show the parameter in the editor."));
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
+    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *lay = new QVBoxLayout(this);
+    lay->addWidget(m_summary);
+    lay->addWidget(m_list, 1);
+    lay->addWidget(buttons);
+    resize(620, 300);
+
+    connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
+        if (item)
+            emit parameterActivated(item->data(0, Qt::UserRole).toString());
+    });
+    connect(&comparison, &LiveComparison::differencesChanged, this, &CompareWindow::fill);
+    fill();
+}
+
+void CompareWindow::fill()
+{
+    const QList<ParamDifference> &diffs = m_comparison.differences();
+    m_summary->setText(diffs.isEmpty() ? tr("The editor holds the same configuration as %1.").arg(m_comparison.referenceName())
+                                       : tr("Parameters that differ from %1: %2").arg(m_comparison.referenceName()).arg(diffs.size()));
+    // Keep the line the user is on.
+    const QTreeWidgetItem *current = m_list->currentItem();
+    const QString keep = current ? current->data(0, Qt::UserRole).toString() + current->text(0) : QString();
+    m_list->clear();
+    for (const ParamDifference &d : diffs) {
+        auto *item = new QTreeWidgetItem(m_list, {QString::number(d.reg), d.title(), d.shownA, d.shownB});
+        item->setData(0, Qt::UserRole, d.control);
+        item->setToolTip(1, d.title());
+        if (d.control + item->text(0) == keep)
+            m_list->setCurrentItem(item);
+    }
+}
+
+} // namespace rdx
