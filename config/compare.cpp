@@ -60,8 +60,6 @@ const QList<Item> &items()
     return list;
 }
 
-QString trCompare(const char *text) { return QCoreApplication::translate("Compare", text); }
-
 // What the encoders take from an item: its number, or for a text box that
 // holds no number its text (marked so that it never equals a number).
 QString held(const ConfigModel &m, const Item &it)
@@ -86,7 +84,7 @@ QString withUnit(const QString &text, const QString &control)
     return unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
 }
 
-QString noSelection() { return trCompare("(no selection)"); }
+QString noSelection() { return QCoreApplication::translate("Compare", "(no selection)"); }
 
 // The value as the editor shows it.
 QString shown(const ConfigModel &m, const Item &it)
@@ -117,7 +115,8 @@ QString shown(const ConfigModel &m, const Item &it)
         return m.value(it.control) < 0 ? noSelection() : entry;
     }
     case ControlKind::Check:
-        return m.value(it.control) ? trCompare("Checked") : trCompare("Unchecked");
+        return m.value(it.control) ? QCoreApplication::translate("Compare", "Checked")
+                                    : QCoreApplication::translate("Compare", "Unchecked");
     case ControlKind::TextBox:
         return withUnit(m.text(it.control), it.control);
     case ControlKind::Option:

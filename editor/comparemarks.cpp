@@ -84,8 +84,6 @@ const char *curveButton(const QString &table)
     return nullptr;
 }
 
-QString tip(const char *text) { return QCoreApplication::translate("CompareMarks", text); }
-
 } // namespace
 
 CompareMarks::CompareMarks(EditorPage &page, const QString &referenceName, QObject *parent)
@@ -136,8 +134,8 @@ void CompareMarks::show(const QList<ParamDifference> &differences)
         auto it = std::find_if(m_marks.begin(), m_marks.end(), [w](const Mark &m) { return m.target == w; });
         Mark mark = it != m_marks.end() ? *it : Mark{w, new MarkFrame(w), w->toolTip()};
         const QStringList &l = lines.value(w);
-        mark.target->setToolTip(l.size() == 1 ? tip("In %1: %2").arg(m_reference, l.first())
-                                              : tip("In %1:").arg(m_reference) + QLatin1Char('\n')
+        mark.target->setToolTip(l.size() == 1 ? QCoreApplication::translate("CompareMarks", "In %1: %2").arg(m_reference, l.first())
+                                              : QCoreApplication::translate("CompareMarks", "In %1:").arg(m_reference) + QLatin1Char('\n')
                                                     + l.join(QLatin1Char('\n')));
         marks << mark;
     }

@@ -5,6 +5,7 @@
 // curve button of their sender. The marks follow the list they are given and
 // vanish with clear() or with this object.
 #include "config/compare.h"
+#include "editor/editorpage.h"
 
 #include <QHash>
 #include <QList>
@@ -16,8 +17,6 @@
 class QWidget;
 
 namespace rdx {
-
-class EditorPage;
 
 class CompareMarks : public QObject {
     Q_OBJECT

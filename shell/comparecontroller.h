@@ -7,20 +7,18 @@
 // shows the parameter's page. Closing the window ends the comparison and
 // clears the marks.
 #include "config/outcome.h"
+#include "config/ui/comparewindow.h"
+#include "editor/editorpage.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QTabWidget>
 #include <memory>
-
-class QTabWidget;
-class QWidget;
 
 namespace rdx {
 
 class CompareMarks;
-class CompareWindow;
 class ConfigModel;
-class EditorPage;
 class LiveComparison;
 class TransferWindows;
 class UserPrompt;
