@@ -11,6 +11,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTabWidget>
 
 namespace rdx {
@@ -57,6 +58,15 @@ Outcome CompareController::compareWithFile(const QString &path)
     m_window = new CompareWindow(*m_comparison, m_parentWindow);
     connect(m_window, &CompareWindow::parameterActivated, this, &CompareController::showParameter);
     connect(m_window, &QDialog::finished, this, &CompareController::close);
+    // In the lower right corner of the main window, clear of the pages'
+    // captions and of most of their rows.
+    if (m_parentWindow) {
+        QRect main = m_parentWindow->geometry();
+        if (const QScreen *screen = m_parentWindow->screen())
+            main = main.intersected(screen->availableGeometry());
+        m_window->move(qMax(main.left(), main.right() - m_window->width() - 24),
+                       qMax(main.top(), main.bottom() - m_window->height() - 24));
+    }
     m_window->show();
     return Outcome::Done;
 }

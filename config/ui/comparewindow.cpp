@@ -40,7 +40,7 @@ CompareWindow::CompareWindow(LiveComparison &comparison, QWidget *parent)
     lay->addWidget(m_summary);
     lay->addWidget(m_list, 1);
     lay->addWidget(buttons);
-    resize(620, 300);
+    resize(580, 250);
 
     connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
         if (item)
@@ -66,6 +66,9 @@ void CompareWindow::fill()
         if (d.control + item->text(0) == keep)
             m_list->setCurrentItem(item);
     }
+    // The rows of the lines that went away are drawn afresh, also while the
+    // window is not the active one.
+    m_list->viewport()->update();
 }
 
 } // namespace rdx
