@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <QAbstractButton>
 #include <QEvent>
+#include <QToolButton>
 #include <QPainter>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -61,7 +63,11 @@ private:
     {
         if (!m_target)
             return;
-        setGeometry(m_target->geometry());
+        QRect r = m_target->geometry();
+        // A check box or option spans its line; the mark keeps to its text.
+        if (qobject_cast<QAbstractButton *>(m_target.data()) && !qobject_cast<QToolButton *>(m_target.data()))
+            r.setWidth(qMin(r.width(), m_target->sizeHint().width() + 8));
+        setGeometry(r);
         // Hidden by a rule (a crank-disconnect row) hides the mark; a page
         // that is not in front hides both alike.
         setVisible(!m_target->isHidden());
@@ -181,8 +187,12 @@ bool CompareMarks::reveal(EditorPage &page, const QString &control)
         if (!target)
             return;
         for (QWidget *p = target->parentWidget(); p; p = p->parentWidget())
-            if (auto *area = qobject_cast<QScrollArea *>(p))
-                area->ensureWidgetVisible(target);
+            if (auto *area = qobject_cast<QScrollArea *>(p); area && area->widget()) {
+                // The start of the control, not its far end: a check box
+                // spans its whole line.
+                const QPoint at = target->mapTo(area->widget(), QPoint(0, target->height() / 2));
+                area->ensureVisible(at.x(), at.y(), 20, target->height() / 2 + 20);
+            }
         if (target->isVisible() && target->isEnabled() && target->focusPolicy() != Qt::NoFocus)
             target->setFocus(Qt::OtherFocusReason);
     });

@@ -26,9 +26,9 @@ CompareWindow::CompareWindow(LiveComparison &comparison, QWidget *parent)
     m_list->setAlternatingRowColors(true);
     m_list->setUniformRowHeights(true);
     m_list->setHeaderLabels({tr("Register"), tr("Parameter"), tr("Editor"), tr("File")});
-    m_list->header()->setStretchLastSection(false);
+    // Every column as wide as its texts, the caption first; a wide list scrolls.
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_list->header()->setStretchLastSection(true);
     m_list->setToolTip(tr("Double-click a line to show the parameter in the editor."));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -40,7 +40,7 @@ CompareWindow::CompareWindow(LiveComparison &comparison, QWidget *parent)
     lay->addWidget(m_summary);
     lay->addWidget(m_list, 1);
     lay->addWidget(buttons);
-    resize(580, 250);
+    resize(660, 250);
 
     connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
         if (item)
@@ -62,7 +62,8 @@ void CompareWindow::fill()
     for (const ParamDifference &d : diffs) {
         auto *item = new QTreeWidgetItem(m_list, {QString::number(d.reg), d.title(), d.shownA, d.shownB});
         item->setData(0, Qt::UserRole, d.control);
-        item->setToolTip(1, d.title());
+        for (int c = 1; c < 4; ++c)
+            item->setToolTip(c, item->text(c));
         if (d.control + item->text(0) == keep)
             m_list->setCurrentItem(item);
     }
