@@ -44,9 +44,9 @@ int cmdCalibrate(const QStringList &args)
     if (!intOption(p, kSlave, 1, 254, slave) || !intOption(p, kRow, 0, calibration::kRowCount - 1, row)
         || !intOption(p, kDefault, calibration::kFirstGroup, calibration::kLastGroup, group))
         return 2;
-    const PortMap map = PortMap::fromList(p.value(kPort));
-    if (map.devices().isEmpty())
-        return usage(QStringLiteral("--port takes a device path"));
+    PortMap map;
+    if (int code = 0; !portOption(p, map, code))
+        return code;
 
     ControllerLink link;
     CliPrompt prompt;
@@ -54,7 +54,7 @@ int cmdCalibrate(const QStringList &args)
     link.setPortMap(map);
     link.setSelectedEntry(map.entryName(1));
     if (!link.openPort())
-        return fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), link.portError()));
+        return fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), linkFailureText(link)));
 
     DisplayState display;
     CalibrationCycle cycle(link, display);

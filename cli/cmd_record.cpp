@@ -71,9 +71,9 @@ int cmdRecord(const QStringList &args)
     int seconds = 0;
     if (!intOption(p, kSlave, 1, 254, slave) || !intOption(p, kSeconds, 1, 1000000000, seconds))
         return 2;
-    const PortMap map = PortMap::fromList(p.value(kPort));
-    if (map.devices().isEmpty())
-        return usage(QStringLiteral("--port takes a device path"));
+    PortMap map;
+    if (int code = 0; !portOption(p, map, code))
+        return code;
 
     // A recording is never written over: an earlier one may be all a
     // technician has of a fault.
@@ -86,7 +86,7 @@ int cmdRecord(const QStringList &args)
     link.setPortMap(map);
     link.setSelectedEntry(map.entryName(1));
     if (!link.openPort())
-        return fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), link.portError()));
+        return fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), linkFailureText(link)));
 
     DisplayState display;
     PollCycle poll(link, display);

@@ -65,13 +65,13 @@ bool commonOptions(const QCommandLineParser &p, int &slave, int &retries, int &r
 // queues the request and runs one poll tick, which sends it.
 int sendWithOneTick(Session &s, const QCommandLineParser &p, int slave, const std::function<void()> &queue)
 {
-    const PortMap map = PortMap::fromList(p.value(kPort));
-    if (map.devices().isEmpty())
-        return usage(QStringLiteral("--port takes a device path"));
+    PortMap map;
+    if (int code = 0; !portOption(p, map, code))
+        return code;
     s.link.setPortMap(map);
     s.link.setSelectedEntry(map.entryName(1));
     if (!s.link.openPort())
-        return fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), s.link.portError()));
+        return fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), linkFailureText(s.link)));
 
     s.poll.setModuleAddress(slave);
     s.poll.pageChanged(PollCycle::SupervisionTab, 0);

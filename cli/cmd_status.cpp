@@ -73,15 +73,15 @@ int cmdStatus(const QStringList &args)
     int slave = 1;
     if (!intOption(p, kSlave, 1, 254, slave))
         return 2;
-    const PortMap map = PortMap::fromList(p.value(kPort));
-    if (map.devices().isEmpty())
-        return usage(QStringLiteral("--port takes a device path"));
+    PortMap map;
+    if (int code = 0; !portOption(p, map, code))
+        return code;
 
     ControllerLink link;
     link.setPortMap(map);
     link.setSelectedEntry(map.entryName(1));
     if (!link.openPort())
-        return fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), link.portError()));
+        return fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), linkFailureText(link)));
 
     DisplayState display;
     PollCycle poll(link, display);

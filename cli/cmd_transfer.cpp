@@ -3,6 +3,7 @@
 // same ConfigTransfers code as the "Config Manager" buttons (without dialogs).
 #include "cli/cliprompt.h"
 #include "cli/commands.h"
+#include "cli/linksetup.h"
 #include "config/configmodel.h"
 #include "config/session.h"
 #include "config/transfers.h"
@@ -15,47 +16,9 @@ namespace rdx::cli {
 namespace {
 
 const QString kPort = QStringLiteral("port");
-const QString kSlave = QStringLiteral("slave");
 const QString kRetries = QStringLiteral("retries");
 const QString kOut = QStringLiteral("out");
 const QString kLevel = QStringLiteral("level");
-
-// The device given by --port becomes COM1; the transfers open and close it.
-bool setUpLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode)
-{
-    PortMap map;
-    if (!portOption(p, map, exitCode))
-        return false;
-    link.setPortMap(map);
-    link.setSelectedEntry(map.entryName(1));
-    return true;
-}
-
-// The module address of --slave; 0 when not given.
-bool slaveOption(const QCommandLineParser &p, int &slave, int &exitCode)
-{
-    slave = 0;
-    if (intOption(p, kSlave, 1, 254, slave))
-        return true;
-    exitCode = 2;
-    return false;
-}
-
-// The address the module answers at now, as a user sets it on the Module
-// page: the "Current" bar, which copies itself into "Setting". When
-// keepSetting is true the "Setting" is put back afterwards, so that the
-// address the configuration gives the module (register 327) stays as loaded.
-void applySlave(ConfigModel &model, int slave, bool keepSetting)
-{
-    if (slave == 0)
-        return;
-    const QString current = QStringLiteral("Soft_Addr_HScroll(0)");
-    const QString setting = QStringLiteral("Soft_Addr_HScroll(1)");
-    const int configured = model.value(setting);
-    model.setValue(current, slave);
-    if (keepSetting)
-        model.setValue(setting, configured);
-}
 
 int cmdReadConfig(const QStringList &args)
 {

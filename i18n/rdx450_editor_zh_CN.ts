@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CompareMarks</name>
+    <message>
+        <source>In %1: %2</source>
+        <translation>%1 中为：%2</translation>
+    </message>
+    <message>
+        <source>In %1:</source>
+        <translation>%1 中为：</translation>
+    </message>
+</context>
+<context>
     <name>EditorPage</name>
     <message>
         <source>Module</source>

@@ -28,6 +28,17 @@
     </message>
 </context>
 <context>
+    <name>rdx::CompareController</name>
+    <message>
+        <source>Compare with file</source>
+        <translation>与文件比较</translation>
+    </message>
+    <message>
+        <source>Config Files (*.Tqv)</source>
+        <translation>配置文件 (*.Tqv)</translation>
+    </message>
+</context>
+<context>
     <name>rdx::ConfigManagerPage</name>
     <message>
         <source>Read from controller</source>
@@ -60,6 +71,10 @@
     <message>
         <source>File loaded</source>
         <translation>载入文件</translation>
+    </message>
+    <message>
+        <source>Compare with file…</source>
+        <translation>与文件比较…</translation>
     </message>
 </context>
 <context>

@@ -49,10 +49,11 @@ ConfigManagerPage::ConfigManagerPage(ConfigModel &model, ConfigTransfers &transf
     m_write = command("Write_Command", tr("Write to controller"), frame6);
     m_save = command("Save_Command", tr("Save to disk"), frame6);
     m_load = command("Load_Command", tr("Load from disk"), frame6);
+    m_compare = command("Compare_Command", tr("Compare with file…"), frame6);
     m_exit = command("Exit_Command", tr("Exit program"), frame6);
 
     auto *commands = new QVBoxLayout(frame6);
-    for (QPushButton *b : {m_read, m_write, m_save, m_load, m_exit})
+    for (QPushButton *b : {m_read, m_write, m_save, m_load, m_compare, m_exit})
         commands->addWidget(b);
 
     m_moduleLabel = infoLabel("Module_Label", this);
@@ -82,6 +83,7 @@ ConfigManagerPage::ConfigManagerPage(ConfigModel &model, ConfigTransfers &transf
     connect(m_write, &QPushButton::clicked, &windows, [this, &windows] { windows.write(m_level); });
     connect(m_save, &QPushButton::clicked, &windows, [&windows] { windows.saveToDisk(); });
     connect(m_load, &QPushButton::clicked, &windows, [&windows] { windows.loadFromDisk(); });
+    connect(m_compare, &QPushButton::clicked, this, &ConfigManagerPage::compareRequested);
     connect(m_exit, &QPushButton::clicked, this, &ConfigManagerPage::exitRequested);
     connect(&transfers, &ConfigTransfers::inProgressChanged, this, [this](bool running) { setCommandsEnabled(!running); });
     setCommandsEnabled(!transfers.inProgress());
@@ -102,7 +104,7 @@ void ConfigManagerPage::setCommandsEnabled(bool enabled)
 {
     // Exit waits too: ending the program in the middle of a write would leave
     // the module half configured.
-    for (QPushButton *b : {m_read, m_write, m_save, m_load, m_exit})
+    for (QPushButton *b : {m_read, m_write, m_save, m_load, m_compare, m_exit})
         b->setEnabled(enabled);
 }
 

@@ -28,6 +28,8 @@ public:
 signals:
     // "Exit program": the main window asks for confirmation.
     void exitRequested();
+    // "Compare with file…": the comparison chooses the file.
+    void compareRequested();
 
 private:
     void setCommandsEnabled(bool enabled);
@@ -39,6 +41,7 @@ private:
     QPushButton *m_write;
     QPushButton *m_save;
     QPushButton *m_load;
+    QPushButton *m_compare;
     QPushButton *m_exit;
     QLabel *m_moduleLabel;
     QLabel *m_accessLabel;

@@ -15,6 +15,7 @@
 #include "monitor/displaystate.h"
 #include "shell/accesslevel.h"
 #include "shell/adjustpage.h"
+#include "shell/comparecontroller.h"
 #include "shell/configmanagerpage.h"
 #include "shell/frmpassword.h"
 #include "shell/passwordstore.h"
@@ -83,6 +84,9 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     resize(1200, 760);
 
     connect(m_configManager, &ConfigManagerPage::exitRequested, this, &QWidget::close);
+    // "Compare with file…": owned by the pages, so it ends before the model does.
+    auto *compare = new CompareController(*m_model, *m_editor, *m_tab1, m_link.prompt(), *m_transferWindows, this, m_tab1);
+    connect(m_configManager, &ConfigManagerPage::compareRequested, compare, &CompareController::chooseFile);
     connect(m_setup, &SetupPage::portChosen, this, &FrmMain::selectPort);
     connect(m_setup, &SetupPage::passwordChangeRequested, this, &FrmMain::changePassword);
     // Every page change, by the user or by code.

@@ -1,0 +1,41 @@
+#include "cli/linksetup.h"
+
+#include "cli/commands.h"
+#include "config/configmodel.h"
+#include "link/controllerlink.h"
+#include "link/serialports.h"
+
+namespace rdx::cli {
+
+bool setUpLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode)
+{
+    PortMap map;
+    if (!portOption(p, map, exitCode))
+        return false;
+    link.setPortMap(map);
+    link.setSelectedEntry(map.entryName(1));
+    return true;
+}
+
+bool slaveOption(const QCommandLineParser &p, int &slave, int &exitCode)
+{
+    slave = 0;
+    if (intOption(p, QStringLiteral("slave"), 1, 254, slave))
+        return true;
+    exitCode = 2;
+    return false;
+}
+
+void applySlave(ConfigModel &model, int slave, bool keepSetting)
+{
+    if (slave == 0)
+        return;
+    const QString current = QStringLiteral("Soft_Addr_HScroll(0)");
+    const QString setting = QStringLiteral("Soft_Addr_HScroll(1)");
+    const int configured = model.value(setting);
+    model.setValue(current, slave);
+    if (keepSetting)
+        model.setValue(setting, configured);
+}
+
+} // namespace rdx::cli

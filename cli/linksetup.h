@@ -1,0 +1,27 @@
+#pragma once
+// The serial link of the commands that talk to the module's configuration:
+// --port names the device, --slave the address the module answers at now.
+#include <QCommandLineParser>
+
+namespace rdx {
+class ConfigModel;
+class ControllerLink;
+} // namespace rdx
+
+namespace rdx::cli {
+
+// The device given by --port becomes COM1; the transfers open and close it.
+// false with exitCode set (a usage error) when --port is missing or empty.
+bool setUpLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode);
+
+// The module address of --slave; 0 when not given. false with exitCode set
+// after a bad number.
+bool slaveOption(const QCommandLineParser &p, int &slave, int &exitCode);
+
+// The address the module answers at now, as a user sets it on the Module
+// page: the "Current" bar, which copies itself into "Setting". When
+// keepSetting is true the "Setting" is put back afterwards, so that the
+// address the configuration gives the module (register 327) stays as loaded.
+void applySlave(ConfigModel &model, int slave, bool keepSetting);
+
+} // namespace rdx::cli

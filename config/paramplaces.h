@@ -1,0 +1,42 @@
+#pragma once
+// Where the editor shows each register-carried parameter: its page (the
+// innermost tab), its frame, and for lines that carry several parameters the
+// line and column that name it; for text boxes the unit written beside them.
+// The comparison of configurations names a parameter by these, so that a
+// technician finds it on the page where he would change it. The editor's
+// page layout shows the same captions; a test keeps the two in step.
+//
+// Texts are English source texts translated in the context "ParamPlace".
+#include <QString>
+
+namespace rdx {
+
+struct ParamPlace {
+    const char *control;        // parameter (control) name; a curve table name for curve points
+    const char *tab;            // innermost tab caption
+    const char *frame;          // frame caption, null for an untitled frame
+    const char *row = nullptr;  // own line caption ("Input %1"), null: the parameter's caption
+    int rowArg = -1;            // fills "%1" of row when >= 0
+    const char *column = nullptr; // column heading of a line of several parameters
+    const char *unit = nullptr;   // unit beside a text box
+};
+
+// The place of a register-carried control, or of a sender curve table
+// ("TempCurve", "OilCurve", "FuelCurve", "AuxCurve"); null for anything else.
+const ParamPlace *findPlace(const QString &control);
+
+// Translated parts of a place.
+QString placeTab(const ParamPlace &p);
+QString placeFrame(const ParamPlace &p); // empty for an untitled frame
+QString placeUnit(const ParamPlace &p);  // empty when none
+// The caption of the parameter as its line shows it: the line's own caption
+// with the column heading ("Input 2 Delay"), else the parameter's caption.
+QString placeCaption(const ParamPlace &p);
+// The group a list of parameters names it under: the frame, or the page where
+// the frame has no caption or repeats the parameter's caption.
+QString placeGroup(const ParamPlace &p);
+
+// Caption of a sender curve point: point 0..7, resistance or value.
+QString curvePointCaption(int point, bool resistance);
+
+} // namespace rdx
