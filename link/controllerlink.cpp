@@ -1,6 +1,7 @@
 #include "link/controllerlink.h"
 
 #include "link/frames.h"
+#include "link/portaccess.h"
 #include "link/prompt.h"
 
 #include <QCoreApplication>
@@ -118,6 +119,8 @@ bool ControllerLink::openDevice(int n)
     if (!d->port->open(QIODevice::ReadWrite)) {
         d->lastOpenError = d->port->error();
         d->portError = d->port->errorString();
+        if (d->lastOpenError == QSerialPort::PermissionError && deviceAccessDenied(device))
+            d->portError += QStringLiteral(". ") + accessHint(device);
         d->port->clearError();
         return false;
     }
@@ -155,9 +158,24 @@ bool ControllerLink::selectPort(const QString &entry)
         return true;
     if (n <= 0)
         d->portError = QStringLiteral("no port number in \"%1\"").arg(entry);
+    const QString device = d->map.device(n);
+    if (n > 0 && deviceAccessDenied(device)) {
+        d->prompt->inform(UserPrompt::Icon::Warning, tr("Warning", "port selection"),
+                          tr("The Com%1 can't open: this user may not use %2.").arg(n).arg(device) + QLatin1Char(' ')
+                              + accessHint(device));
+        return false;
+    }
     d->prompt->inform(UserPrompt::Icon::Information, tr("Warning", "port selection"),
            tr("The Com%1 can't open! Please select other one!").arg(n));
     return false;
+}
+
+// What a user who may not open a serial device has to do: join the group
+// that owns the device; the membership counts from the next login.
+QString ControllerLink::accessHint(const QString &device)
+{
+    return tr("Add the user %1 to the group %2 (sudo adduser %1 %2), then log out and log in again.")
+        .arg(currentUserName(), deviceGroup(device));
 }
 
 QString ControllerLink::selectedEntry() const { return d->selected; }
