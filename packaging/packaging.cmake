@@ -69,8 +69,14 @@ set(CPACK_PACKAGE_NAME rdx450)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "RDX450 tool developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration and supervision tool for the RDX450 genset module")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A service tool for the RDX450 engine speed-control and generating-set module, connected through a serial port (Modbus RTU, 9600 baud, 8N2). It reads, edits, writes, saves and loads the module's configuration, edits the sender curves, shows the engine and generator live, sends remote commands and calibrates the measurements, in English or Chinese.\n\nThe package holds the window program rdx450, rdx450-cli for scripting and diagnostics, and rdx450-sim, a stand-in module on a pseudo-terminal.")
+set(CPACK_PACKAGE_DESCRIPTION [[A service tool for the RDX450 engine speed-control and generating-set
+module, connected through a serial port (Modbus RTU, 9600 baud, 8N2). It
+reads, edits, writes, saves and loads the module's configuration, edits the
+sender curves, shows the engine and generator live, sends remote commands
+and calibrates the measurements, in English or Chinese.
+
+The package holds the window program rdx450, rdx450-cli for scripting and
+diagnostics, and rdx450-sim, a stand-in module on a pseudo-terminal.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
