@@ -30,7 +30,9 @@ QString readSecretLine(const char *promptText)
         quiet.c_lflag &= ~tcflag_t(ECHO);
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
     }
-    QTextStream in(stdin);
+    // One stream for both questions: a stream reads ahead, so a second one
+    // would miss the line the first already took from a pipe.
+    static QTextStream in(stdin);
     const QString line = in.readLine();
     if (tty) {
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);
