@@ -13,6 +13,14 @@
         <translation>Com%1口打开错误！请重新设置！</translation>
     </message>
     <message>
+        <source>The Com%1 can&apos;t open: this user may not use %2.</source>
+        <translation>Com%1口打开错误：当前用户无权使用 %2。</translation>
+    </message>
+    <message>
+        <source>Add the user %1 to the group %2 (sudo adduser %1 %2), then log out and log in again.</source>
+        <translation>请将用户 %1 加入 %2 组（sudo adduser %1 %2），然后注销并重新登录。</translation>
+    </message>
+    <message>
         <source>Write error</source>
         <translation>写入错误</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "link/frames.h"
 #include "link/portlock.h"
+#include "link/portaccess.h"
 #include "link/prompt.h"
 
 #include <QCoreApplication>
@@ -163,7 +164,7 @@ bool ControllerLink::openDevice(int n)
         d->failure = Failure::NoPortSelected;
         return false;
     }
-    if (!QFileInfo::exists(device)) {
+    if (!QFileInfo::exists(device) && !deviceAccessDenied(device)) {
         d->lastOpenError = QSerialPort::DeviceNotFoundError;
         d->portError = QStringLiteral("%1 does not exist").arg(device);
         d->failure = Failure::DeviceMissing;
@@ -186,6 +187,9 @@ bool ControllerLink::openDevice(int n)
             d->portError = QStringLiteral("the port is locked by %1").arg(d->lockHolder);
         } else if (d->lastOpenError == QSerialPort::PermissionError) {
             d->failure = Failure::PortInUse;
+            // Not a lock: this user may not open the device at all.
+            if (deviceAccessDenied(device))
+                d->portError += QStringLiteral(". ") + accessHint(device);
         } else {
             d->failure = Failure::OpenFailed;
         }
@@ -230,9 +234,24 @@ bool ControllerLink::selectPort(const QString &entry)
         return true;
     if (n <= 0)
         d->portError = QStringLiteral("no port number in \"%1\"").arg(entry);
+    const QString device = d->map.device(n);
+    if (n > 0 && deviceAccessDenied(device)) {
+        d->prompt->inform(UserPrompt::Icon::Warning, tr("Warning", "port selection"),
+                          tr("The Com%1 can't open: this user may not use %2.").arg(n).arg(device) + QLatin1Char(' ')
+                              + accessHint(device));
+        return false;
+    }
     d->prompt->inform(UserPrompt::Icon::Information, tr("Warning", "port selection"),
            tr("The Com%1 can't open! Please select other one!").arg(n));
     return false;
+}
+
+// What a user who may not open a serial device has to do: join the group
+// that owns the device; the membership counts from the next login.
+QString ControllerLink::accessHint(const QString &device)
+{
+    return tr("Add the user %1 to the group %2 (sudo adduser %1 %2), then log out and log in again.")
+        .arg(currentUserName(), deviceGroup(device));
 }
 
 QString ControllerLink::selectedEntry() const { return d->selected; }

@@ -55,8 +55,12 @@ public:
     QStringList scanPorts();
     // Selection of an entry: stores it, closes the port, opens the new one.
     // On failure shows "The Com<n> can't open! ..." through the prompt and
-    // returns false; the port stays closed.
+    // returns false; the port stays closed. A device the user may not open
+    // gets a warning that says how to gain access instead.
     bool selectPort(const QString &entry);
+    // The advice for a device the user lacks permission to open (join its
+    // group, then log in again); also appended to portError().
+    static QString accessHint(const QString &device);
     QString selectedEntry() const;
     // Stores the entry as the selection without opening anything or showing
     // a message (the command-line tool chooses its port this way).

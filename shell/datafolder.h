@@ -5,8 +5,10 @@
 // The folder is, in order of precedence:
 //   1. the folder given by --data-dir (setDataFolderOverride),
 //   2. the folder named by the environment variable RDX450_DATA_DIR,
-//   3. the program's own folder, when the program may write there,
-//   4. the per-user application data folder (created when missing).
+//   3. the program's own folder, when the program may write there and is not
+//      the installation's program folder (/usr/bin for the Debian package),
+//   4. the per-user data folder, $XDG_DATA_HOME/rdx450 (normally
+//      ~/.local/share/rdx450; created when missing).
 #include <QString>
 
 namespace rdx {
