@@ -118,18 +118,24 @@ int main(int argc, char **argv)
     const int rounds = 300;
     const Figures small = run(1000, rounds);
     const Figures day = run(86400, rounds);
-    out << "chartbench: median CPU time over " << rounds << " ticks, platform " << QGuiApplication::platformName() << "\n";
+    out << "chartbench: median CPU time over " << rounds << " ticks, platform " << QGuiApplication::platformName()
+        << "\n";
     out << QStringLiteral("  feed+repaint, 1000 points/series:   %1 ms\n").arg(small.tickMs, 0, 'f', 3);
     out << QStringLiteral("  feed+repaint, 86400 points/series:  %1 ms (x%2 of 1000 points)\n")
                .arg(day.tickMs, 0, 'f', 3)
                .arg(day.tickMs / small.tickMs, 0, 'f', 2);
-    out << QStringLiteral("    wall time %1 / %2 ms (1000 / 86400 points)\n").arg(small.tickWallMs, 0, 'f', 3).arg(day.tickWallMs, 0, 'f', 3);
+    out << QStringLiteral("    wall time %1 / %2 ms (1000 / 86400 points)\n")
+               .arg(small.tickWallMs, 0, 'f', 3)
+               .arg(day.tickWallMs, 0, 'f', 3);
     out << QStringLiteral("    of which feed %1 / %2 ms, repaint %3 / %4 ms (1000 / 86400 points)\n")
-               .arg(small.feedMs, 0, 'f', 3).arg(day.feedMs, 0, 'f', 3)
-               .arg(small.repaintMs, 0, 'f', 3).arg(day.repaintMs, 0, 'f', 3);
+               .arg(small.feedMs, 0, 'f', 3)
+               .arg(day.feedMs, 0, 'f', 3)
+               .arg(small.repaintMs, 0, 'f', 3)
+               .arg(day.repaintMs, 0, 'f', 3);
     out << QStringLiteral("  cursor move, 1000 points/series:    %1 ms\n").arg(small.cursorMs, 0, 'f', 3);
     out << QStringLiteral("  cursor move, 86400 points/series:   %1 ms\n").arg(day.cursorMs, 0, 'f', 3);
     const bool ok = day.tickMs < 3.0 && day.tickMs <= 1.2 * small.tickMs && day.cursorMs < 2.0;
-    out << (ok ? "  within the goals (< 3 ms, <= 1.2 x, cursor < 2 ms)\n" : "  OUTSIDE the goals (< 3 ms, <= 1.2 x, cursor < 2 ms)\n");
+    out << (ok ? "  within the goals (< 3 ms, <= 1.2 x, cursor < 2 ms)\n"
+               : "  OUTSIDE the goals (< 3 ms, <= 1.2 x, cursor < 2 ms)\n");
     return 0;
 }

@@ -4,8 +4,7 @@
 
 namespace rdx::cli {
 
-CliPrompt::CliPrompt(int retries) : m_retries(retries) {}
-
+CliPrompt::CliPrompt(int retries) : m_retries(retries) { }
 
 UserPrompt::Answer CliPrompt::ask(Icon, Buttons buttons, const QString &title, const QString &text)
 {

@@ -25,8 +25,10 @@ int cmdCalibrate(const QStringList &args)
 {
     QCommandLineParser p;
     addCommonOptions(p);
-    p.addOption({kRow, QStringLiteral("Row 0..14 to set (12 battery, 13 charger, 3..5 Ua..Uc, ...)."), QStringLiteral("K")});
-    p.addOption({kTarget, QStringLiteral("True value of the row in register units (27.6 V -> 276)."), QStringLiteral("T")});
+    p.addOption(
+        {kRow, QStringLiteral("Row 0..14 to set (12 battery, 13 charger, 3..5 Ua..Uc, ...)."), QStringLiteral("K")});
+    p.addOption(
+        {kTarget, QStringLiteral("True value of the row in register units (27.6 V -> 276)."), QStringLiteral("T")});
     p.addOption({kDefault, QStringLiteral("Write the neutral coefficients of group 1..4."), QStringLiteral("G")});
     int rc = 0;
     if (!parse(p, args, rc))
@@ -89,7 +91,8 @@ int cmdCalibrate(const QStringList &args)
     return exitCode;
 }
 
-Registrar regCalibrate({"calibrate", "One calibration tick: set a row against its true value, or a group's defaults.", cmdCalibrate});
+Registrar regCalibrate(
+    {"calibrate", "One calibration tick: set a row against its true value, or a group's defaults.", cmdCalibrate});
 
 } // namespace
 } // namespace rdx::cli

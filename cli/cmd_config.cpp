@@ -55,7 +55,8 @@ int runDefaults(const QStringList &args)
 int runResave(const QStringList &args)
 {
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Loads a configuration file over the factory defaults and saves it again."));
+    p.setApplicationDescription(
+        QStringLiteral("Loads a configuration file over the factory defaults and saves it again."));
     p.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("Configuration file to load."));
     int code = 0;
     if (!parseWithOut(p, args, code))
@@ -88,7 +89,7 @@ void showRegister(const ConfigModel &model, int reg)
         qint64 v = 0;
         model.encodeRegister(reg, v);
         line(reg, QString::fromLatin1(first.name), QString::number(v),
-             point < 8 ? t.ohms(point, 1) : t.value(point - 8, 1));
+            point < 8 ? t.ohms(point, 1) : t.value(point - 8, 1));
         return;
     }
     if (first.kind == ControlKind::Option) { // one line for the selected option of the group

@@ -49,7 +49,8 @@ int readModule(const QCommandLineParser &p, std::unique_ptr<ConfigModel> &model)
     link.setPrompt(&prompt);
     ConfigTransfers transfers(link, *model);
     if (transfers.readFromController() != Outcome::Done)
-        return trouble(QStringLiteral("the configuration could not be read from %1").arg(p.value(QStringLiteral("port"))));
+        return trouble(
+            QStringLiteral("the configuration could not be read from %1").arg(p.value(QStringLiteral("port"))));
     return 0;
 }
 
@@ -60,7 +61,8 @@ int cmdDiff(const QStringList &args)
         "Prints the parameters in which two configurations differ: register, group / caption, the value "
         "as the editor shows it in A, then in B (tab-separated). Exit code 0: equal, 1: different, 2: error."));
     addCommonOptions(p);
-    p.addOption({QStringLiteral("module"), QStringLiteral("Compare A with the module's configuration (needs --port).")});
+    p.addOption(
+        {QStringLiteral("module"), QStringLiteral("Compare A with the module's configuration (needs --port).")});
     p.addPositionalArgument(QStringLiteral("A"), QStringLiteral("Configuration file (*.Tqv)."));
     p.addPositionalArgument(QStringLiteral("B"), QStringLiteral("Configuration file (*.Tqv); not with --module."));
     int rc = 0;
@@ -86,8 +88,8 @@ int cmdDiff(const QStringList &args)
     return diffs.isEmpty() ? 0 : 1;
 }
 
-Registrar regDiff({"diff", "Compare two configuration files, or one with the module (A.Tqv B.Tqv | A.Tqv --module).",
-                   cmdDiff});
+Registrar regDiff(
+    {"diff", "Compare two configuration files, or one with the module (A.Tqv B.Tqv | A.Tqv --module).", cmdDiff});
 
 } // namespace
 } // namespace rdx::cli

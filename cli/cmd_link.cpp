@@ -86,10 +86,11 @@ int cmdFrame(const QStringList &args)
     QCommandLineParser p;
     int rc = 0;
     if (!parseWith(p, args,
-                   {{kFunction, QStringLiteral("Function code: 1, 3, 5 or 6."), QStringLiteral("F")},
-                    {kAddress, QStringLiteral("Register or coil number."), QStringLiteral("A")},
-                    {kValue, QStringLiteral("Count (functions 1, 3) or value (6); function 5 always sends 00FF."), QStringLiteral("V")}},
-                   rc))
+            {{kFunction, QStringLiteral("Function code: 1, 3, 5 or 6."), QStringLiteral("F")},
+                {kAddress, QStringLiteral("Register or coil number."), QStringLiteral("A")},
+                {kValue, QStringLiteral("Count (functions 1, 3) or value (6); function 5 always sends 00FF."),
+                    QStringLiteral("V")}},
+            rc))
         return rc;
     int slave = 1, function = 0, address = 0, value = 0;
     if (!requireOption(p, kFunction, rc) || !requireOption(p, kAddress, rc))
@@ -125,10 +126,11 @@ int cmdRead(const QStringList &args)
     QCommandLineParser p;
     int rc = 0;
     if (!parseWith(p, args,
-                   {{kFunction, QStringLiteral("3 (registers, default) or 1 (coils)."), QStringLiteral("F"), QStringLiteral("3")},
-                    {kAddress, QStringLiteral("First register or coil."), QStringLiteral("A")},
-                    {kCount, QStringLiteral("Number of registers (1..125) or coils (1..2000)."), QStringLiteral("C")}},
-                   rc))
+            {{kFunction, QStringLiteral("3 (registers, default) or 1 (coils)."), QStringLiteral("F"),
+                 QStringLiteral("3")},
+                {kAddress, QStringLiteral("First register or coil."), QStringLiteral("A")},
+                {kCount, QStringLiteral("Number of registers (1..125) or coils (1..2000)."), QStringLiteral("C")}},
+            rc))
         return rc;
     int slave = 1, function = 3, address = 0, count = 0;
     if (!requireOption(p, kAddress, rc) || !requireOption(p, kCount, rc))
@@ -183,9 +185,9 @@ int cmdWrite(const QStringList &args)
     QCommandLineParser p;
     int rc = 0;
     if (!parseWith(p, args,
-                   {{kAddress, QStringLiteral("Register to preset."), QStringLiteral("A")},
-                    {kValue, QStringLiteral("Value 0..65535."), QStringLiteral("V")}},
-                   rc))
+            {{kAddress, QStringLiteral("Register to preset."), QStringLiteral("A")},
+                {kValue, QStringLiteral("Value 0..65535."), QStringLiteral("V")}},
+            rc))
         return rc;
     int slave = 0, address = 0, value = 0;
     if (!requireOption(p, kAddress, rc) || !requireOption(p, kValue, rc))
@@ -203,7 +205,10 @@ int cmdCoil(const QStringList &args)
 {
     QCommandLineParser p;
     int rc = 0;
-    if (!parseWith(p, args, {{kCoil, QStringLiteral("Coil to force (0 Start, 1 Stop, 2 Test, 3 Auto, 4 Manual)."), QStringLiteral("C")}}, rc))
+    if (!parseWith(p, args,
+            {{kCoil, QStringLiteral("Coil to force (0 Start, 1 Stop, 2 Test, 3 Auto, 4 Manual)."),
+                QStringLiteral("C")}},
+            rc))
         return rc;
     int slave = 1, coil = 0;
     if (!requireOption(p, kCoil, rc))

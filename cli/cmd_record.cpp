@@ -57,7 +57,7 @@ int cmdRecord(const QStringList &args)
     addCommonOptions(p);
     p.addOption({kOut, QStringLiteral("CSV file to write (must not exist or be empty)."), QStringLiteral("FILE")});
     p.addOption({kSeconds, QStringLiteral("Stop after N polls, one a second (default: until interrupted)."),
-                 QStringLiteral("N")});
+        QStringLiteral("N")});
     int rc = 0;
     if (!parse(p, args, rc))
         return rc;
@@ -91,7 +91,8 @@ int cmdRecord(const QStringList &args)
     DisplayState display;
     PollCycle poll(link, display);
     poll.setModuleAddress(slave);
-    const QString noAnswer = QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(map.device(1));
+    const QString noAnswer
+        = QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(map.device(1));
     poll.pageChanged(PollCycle::SupervisionTab, 0);
     if (poll.linkLost())
         return fail(noAnswer);
@@ -148,8 +149,7 @@ int cmdRecord(const QStringList &args)
     QObject::connect(&pace, &QTimer::timeout, &pace, pollOnce);
     QObject::connect(&stopNotifier, &QSocketNotifier::activated, &stopNotifier, [&] {
         char buf[16];
-        while (::read(g_stopPipe[0], buf, sizeof buf) > 0) {
-        }
+        while (::read(g_stopPipe[0], buf, sizeof buf) > 0) { }
         stopRequested = true;
         pace.stop();
         // A poll under way ends first and writes its row.

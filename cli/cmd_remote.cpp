@@ -33,10 +33,8 @@ struct Session {
     explicit Session(int retries) : prompt(retries)
     {
         link.setPrompt(&prompt);
-        QObject::connect(&remote, &RemoteControl::remoteCommandSent, &remote,
-                         [this](int, Outcome o) { sent = o; });
-        QObject::connect(&remote, &RemoteControl::counterPresetSent, &remote,
-                         [this](int, Outcome o) { sent = o; });
+        QObject::connect(&remote, &RemoteControl::remoteCommandSent, &remote, [this](int, Outcome o) { sent = o; });
+        QObject::connect(&remote, &RemoteControl::counterPresetSent, &remote, [this](int, Outcome o) { sent = o; });
     }
     CliPrompt prompt;
     ControllerLink link;
@@ -106,7 +104,8 @@ int cmdCommand(const QStringList &args)
         return rc;
     const QStringList words = p.positionalArguments();
     if (words.size() != 2)
-        return usage(QStringLiteral("command takes one of: %1").arg(commands::remoteCommandWords().join(QLatin1Char(' '))));
+        return usage(
+            QStringLiteral("command takes one of: %1").arg(commands::remoteCommandWords().join(QLatin1Char(' '))));
     const int index = commands::remoteCommandIndex(words.at(1));
     if (index < 0)
         return usage(QStringLiteral("unknown command '%1'; one of: %2")
@@ -186,8 +185,8 @@ int cmdPreset(const QStringList &args)
 }
 
 Registrar regCommand({"command", "Send a remote command: start, stop, test, auto or manual.", cmdCommand});
-Registrar regPreset({"preset", "Preset a counter: runtime --hours H [--minutes M], starts --count N, energy --kwh E.",
-                     cmdPreset});
+Registrar regPreset(
+    {"preset", "Preset a counter: runtime --hours H [--minutes M], starts --count N, energy --kwh E.", cmdPreset});
 
 } // namespace
 } // namespace rdx::cli

@@ -86,7 +86,8 @@ int cmdStatus(const QStringList &args)
     DisplayState display;
     PollCycle poll(link, display);
     poll.setModuleAddress(slave);
-    const QString noAnswer = QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(map.device(1));
+    const QString noAnswer
+        = QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(map.device(1));
 
     // Entering the supervision page: connection test and caption read.
     poll.pageChanged(PollCycle::SupervisionTab, 0);
@@ -130,7 +131,8 @@ int cmdStatus(const QStringList &args)
     return QCoreApplication::exec();
 }
 
-Registrar regStatus({"status", "Show what the supervision pages show: connection test, captions, one poll.", cmdStatus});
+Registrar regStatus(
+    {"status", "Show what the supervision pages show: connection test, captions, one poll.", cmdStatus});
 
 } // namespace
 } // namespace rdx::cli

@@ -65,7 +65,7 @@ int cmdWriteConfig(const QStringList &args)
     QCommandLineParser p;
     addCommonOptions(p);
     p.addOption({kLevel, QStringLiteral("Access level the write runs at (0..5, default 3)."), QStringLiteral("N"),
-                 QStringLiteral("3")});
+        QStringLiteral("3")});
     p.addPositionalArgument(QStringLiteral("FILE.Tqv"), QStringLiteral("Configuration file to write to the module."));
     int rc = 0;
     if (!parse(p, args, rc))
@@ -111,7 +111,8 @@ int cmdWriteConfig(const QStringList &args)
     case Outcome::Done:
         return 0;
     case Outcome::NoAnswer:
-        return fail(QStringLiteral("the module does not answer at address %1 (see --slave)").arg(model.moduleAddress()));
+        return fail(
+            QStringLiteral("the module does not answer at address %1 (see --slave)").arg(model.moduleAddress()));
     case Outcome::PortNotOpen:
         return fail(QStringLiteral("nothing was written"));
     default:
@@ -123,7 +124,8 @@ int cmdWriteConfig(const QStringList &args)
 }
 
 Registrar regRead({"read-config", "Read the module's configuration into a file (--out FILE.Tqv).", cmdReadConfig});
-Registrar regWrite({"write-config", "Write a configuration file to the module (FILE.Tqv [--level N]).", cmdWriteConfig});
+Registrar regWrite(
+    {"write-config", "Write a configuration file to the module (FILE.Tqv [--level N]).", cmdWriteConfig});
 
 } // namespace
 } // namespace rdx::cli

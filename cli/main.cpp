@@ -1,6 +1,6 @@
 // rdx450-cli: scripting and diagnostics over the same code paths as the GUI.
-#include "config/configfile.h"
 #include "cli/commands.h"
+#include "config/configfile.h"
 #include "shell/language.h"
 
 #include <QCoreApplication>
@@ -50,8 +50,10 @@ void addCommonOptions(QCommandLineParser &p)
     p.addHelpOption();
     p.addOption({QStringLiteral("port"), QStringLiteral("Serial device of the module."), QStringLiteral("DEVICE")});
     p.addOption({QStringLiteral("slave"), QStringLiteral("Slave address (module address)."), QStringLiteral("N")});
-    p.addOption({QStringLiteral("retries"), QStringLiteral("Answer Retry to a failed write up to N times."), QStringLiteral("N")});
-    p.addOption({QStringLiteral("lang"), QStringLiteral("Language of texts: en or zh."), QStringLiteral("LANG"), QStringLiteral("en")});
+    p.addOption({QStringLiteral("retries"), QStringLiteral("Answer Retry to a failed write up to N times."),
+        QStringLiteral("N")});
+    p.addOption({QStringLiteral("lang"), QStringLiteral("Language of texts: en or zh."), QStringLiteral("LANG"),
+        QStringLiteral("en")});
 }
 
 bool parse(QCommandLineParser &p, const QStringList &args, int &exitCode)
@@ -124,11 +126,9 @@ int main(int argc, char **argv)
 
     // The command is the first word that is neither an option nor the value
     // of an option that takes one.
-    static const QStringList valued = {"--port", "--slave", "--retries", "--lang", "--out",
-                                       "--function", "--address", "--count", "--value",
-                                       "--coil", "--level", "--data-dir", "--hours", "--minutes",
-                                       "--kwh", "--seconds", "--row", "--target",
-                                       "--default"};
+    static const QStringList valued = {"--port", "--slave", "--retries", "--lang", "--out", "--function", "--address",
+        "--count", "--value", "--coil", "--level", "--data-dir", "--hours", "--minutes", "--kwh", "--seconds", "--row",
+        "--target", "--default"};
     QString name;
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args.at(i);

@@ -65,7 +65,9 @@ QString fileOutcomeText(Outcome outcome, const QString &path)
     case Outcome::NotRegularFile:
         return QStringLiteral("%1: not a regular file (a device, FIFO or folder)").arg(path);
     case Outcome::FileTooLarge:
-        return QStringLiteral("%1: too large for a configuration file (more than %2 bytes)").arg(path).arg(MaxConfigFileSize);
+        return QStringLiteral("%1: too large for a configuration file (more than %2 bytes)")
+            .arg(path)
+            .arg(MaxConfigFileSize);
     case Outcome::NotANumber:
     case Outcome::WriteFailed:
         return QStringLiteral("cannot write %1").arg(path);

@@ -107,16 +107,16 @@ QString shown(const ConfigModel &m, const Item &it)
         return label.isEmpty() ? QString::number(m.value(it.control)) : label;
     }
     case ControlKind::UpDown: // the display box beside it, or its own number
-        return withUnit(def.spin && !m.has(s(def.spin)) ? m.labelText(s(def.spin))
-                                                        : QString::number(m.value(it.control)),
-                        it.control);
+        return withUnit(
+            def.spin && !m.has(s(def.spin)) ? m.labelText(s(def.spin)) : QString::number(m.value(it.control)),
+            it.control);
     case ControlKind::List: {
         const QString entry = m.text(it.control);
         return m.value(it.control) < 0 ? noSelection() : entry;
     }
     case ControlKind::Check:
         return m.value(it.control) ? QCoreApplication::translate("Compare", "Checked")
-                                    : QCoreApplication::translate("Compare", "Unchecked");
+                                   : QCoreApplication::translate("Compare", "Unchecked");
     case ControlKind::TextBox:
         return withUnit(m.text(it.control), it.control);
     case ControlKind::Option:
@@ -150,10 +150,7 @@ void name(const Item &it, ParamDifference &d)
 
 } // namespace
 
-QString ParamDifference::title() const
-{
-    return group.isEmpty() ? caption : group + QStringLiteral(" / ") + caption;
-}
+QString ParamDifference::title() const { return group.isEmpty() ? caption : group + QStringLiteral(" / ") + caption; }
 
 QList<ParamDifference> compareConfigurations(const ConfigModel &a, const ConfigModel &b)
 {
@@ -217,8 +214,8 @@ struct LiveComparison::Private {
     QTimer due = QTimer();
 };
 
-LiveComparison::LiveComparison(const ConfigModel &editor, std::unique_ptr<ConfigModel> reference,
-                               const QString &referenceName, QObject *parent)
+LiveComparison::LiveComparison(
+    const ConfigModel &editor, std::unique_ptr<ConfigModel> reference, const QString &referenceName, QObject *parent)
     : QObject(parent), d(new Private{editor, std::move(reference), referenceName, {}})
 {
     d->due.setSingleShot(true);

@@ -51,7 +51,7 @@ class LiveComparison : public QObject {
     Q_OBJECT
 public:
     LiveComparison(const ConfigModel &editor, std::unique_ptr<ConfigModel> reference, const QString &referenceName,
-                   QObject *parent = nullptr);
+        QObject *parent = nullptr);
     ~LiveComparison() override;
 
     // Side A is the editor, side B the reference.

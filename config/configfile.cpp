@@ -54,14 +54,8 @@ Outcome loadConfigFile(ConfigModel &model, const QString &path)
     return Outcome::FileUnreadable;
 }
 
-QString wrongFileTitle()
-{
-    return QCoreApplication::translate("ConfigFile", "Error");
-}
+QString wrongFileTitle() { return QCoreApplication::translate("ConfigFile", "Error"); }
 
-QString wrongFileText()
-{
-    return QCoreApplication::translate("ConfigFile", "Load in the mistake doCument!      ");
-}
+QString wrongFileText() { return QCoreApplication::translate("ConfigFile", "Load in the mistake doCument!      "); }
 
 } // namespace rdx

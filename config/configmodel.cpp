@@ -9,15 +9,15 @@
 // the registers in order.
 #include "config/configmodel.h"
 
-#include "config/lists.h"
-#include "config/registers.h"
 #include "common/numbers.h"
 #include "config/displayrules.h"
+#include "config/lists.h"
+#include "config/registers.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -44,12 +44,11 @@ const char *const crankRows[3][3] = {
 // Crank-disconnect code -> states of hide_Check(0..2).
 const int crankCodes[6][3] = {{0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}, {1, 1, 1}};
 
-const char *const auxBars[4] = {"Aux_Sensor_1_HScroll(0)", "Aux_Sensor_1_HScroll(1)",
-                                "Aux_Sensor_1_HScroll(2)", "Aux_Sensor_1_HScroll(3)"};
+const char *const auxBars[4]
+    = {"Aux_Sensor_1_HScroll(0)", "Aux_Sensor_1_HScroll(1)", "Aux_Sensor_1_HScroll(2)", "Aux_Sensor_1_HScroll(3)"};
 
 // Sender-type list whose index decides whether a curve block decodes or zeroes.
-const char *const curveTestList[4] = {"Edit_TemIn_Combo", "Edit_OilIn_Combo", "Edit_BA1In_Combo",
-                                      "Edit_BA1In_Combo"};
+const char *const curveTestList[4] = {"Edit_TemIn_Combo", "Edit_OilIn_Combo", "Edit_BA1In_Combo", "Edit_BA1In_Combo"};
 
 QString s(const char *latin1) { return QString::fromLatin1(latin1); }
 
@@ -241,7 +240,8 @@ struct ConfigModel::Private {
             controls[QStringLiteral("Gen_FullLoad_UpDown")].max = v;
             emit q->controlChanged(QStringLiteral("Gen_FullLoad_UpDown"));
         });
-        handlers.insert(QStringLiteral("Gen_FullLoad_UpDown"), [this](int) { writeOvercurrentLabel(LabelState::Warning); });
+        handlers.insert(
+            QStringLiteral("Gen_FullLoad_UpDown"), [this](int) { writeOvercurrentLabel(LabelState::Warning); });
         for (int i = 0; i < 3; ++i)
             handlers.insert(QStringLiteral("hide_Check(%1)").arg(i), [this, i](int v) { onCrankBox(i, v); });
         handlers.insert(QStringLiteral("Edit_Aux1_Combo(0)"), [this](int v) { onAuxKind(v); });
@@ -280,8 +280,7 @@ struct ConfigModel::Private {
     }
 };
 
-ConfigModel::ConfigModel(QObject *parent)
-    : QObject(parent), d(std::make_unique<Private>())
+ConfigModel::ConfigModel(QObject *parent) : QObject(parent), d(std::make_unique<Private>())
 {
     d->q = this;
     for (const ParamDef &p : paramTable()) {
@@ -491,7 +490,10 @@ bool ConfigModel::isVisible(const QString &control) const
 
 QString ConfigModel::labelText(const QString &label) const { return d->labels.value(label); }
 
-ConfigModel::LabelState ConfigModel::labelState(const QString &label) const { return d->states.value(label, LabelState::Normal); }
+ConfigModel::LabelState ConfigModel::labelState(const QString &label) const
+{
+    return d->states.value(label, LabelState::Normal);
+}
 
 void ConfigModel::setLabelText(const QString &label, const QString &text) { d->setLabel(label, text); }
 
@@ -571,30 +573,84 @@ void ConfigModel::Stand_Value()
     };
     // In register order; text boxes are written as code writes them.
     static const Default first[] = {
-        {"HScroll3(1)", 1500}, {"HScroll3(2)", 900}, {"HScroll3(3)", 10}, {"HScroll3(4)", 500},
-        {"HScroll3(5)", 45}, {"HScroll3(6)", 35}, {"Start_Timers_HScroll(2)", 1}, {"Load_Timers_HScroll(0)", 1},
-        {"StartNum_Text", 3}, {"Start_Timers_HScroll(3)", 0}, {"Start_Timers_HScroll(4)", 8},
-        {"Start_Timers_HScroll(5)", 10}, {"Start_Timers_HScroll(6)", 10}, {"Start_Timers_HScroll(7)", 0},
-        {"Start_Timers_HScroll(8)", 10}, {"Load_Timers_HScroll(1)", 10}, {"Load_Timers_HScroll(2)", 0},
-        {"Load_Timers_HScroll(3)", 20}, {"Load_Timers_HScroll(4)", 0}, {"Load_Timers_HScroll(9)", 50},
-        {"Magnetic_pickup", 118}, {"UpDown1", 4}, {"Load_Timers_HScroll(5)", 100}, {"Gens_OV_HScroll", 264},
-        {"Gens_LV_HScroll", 196}, {"Gen_LS_Hscroll", 1200}, {"Gen_OS_Hscroll", 1710}, {"Gens_LF_HScroll", 450},
-        {"Gens_OF_HScroll", 570}, {"High_Water_HScroll", 98}, {"Low_Oil_Hscroll", 103}, {"Low_Fuel_HScroll", 10},
-        {"Load_Timers_HScroll(6)", 50}, {"Charge_Volt_HScroll", 60}, {"Bat_OV_HScroll", 330},
-        {"Bat_LV_HScroll", 80}, {"CT_Prinary_Text", 500}, {"Gen_FullLoad_Text", 500}, {"OICurrent_Trip", 120},
-        {"Load_Timers_HScroll(7)", 1296}, {"UpDown14(5)", 30}, {"Combo3", 0}, {"Edit_Out_Combo(0)", 2},
-        {"Edit_Out_Combo(1)", 3}, {"Edit_Out_Combo(2)", 5}, {"Edit_Out_Combo(3)", 7}, {"Edit_DIn_Combo(0)", 1},
-        {"Analog_Timers_HScroll(0)", 20}, {"Edit_DIn_Combo(1)", 2}, {"Analog_Timers_HScroll(1)", 20},
+        {"HScroll3(1)", 1500},
+        {"HScroll3(2)", 900},
+        {"HScroll3(3)", 10},
+        {"HScroll3(4)", 500},
+        {"HScroll3(5)", 45},
+        {"HScroll3(6)", 35},
+        {"Start_Timers_HScroll(2)", 1},
+        {"Load_Timers_HScroll(0)", 1},
+        {"StartNum_Text", 3},
+        {"Start_Timers_HScroll(3)", 0},
+        {"Start_Timers_HScroll(4)", 8},
+        {"Start_Timers_HScroll(5)", 10},
+        {"Start_Timers_HScroll(6)", 10},
+        {"Start_Timers_HScroll(7)", 0},
+        {"Start_Timers_HScroll(8)", 10},
+        {"Load_Timers_HScroll(1)", 10},
+        {"Load_Timers_HScroll(2)", 0},
+        {"Load_Timers_HScroll(3)", 20},
+        {"Load_Timers_HScroll(4)", 0},
+        {"Load_Timers_HScroll(9)", 50},
+        {"Magnetic_pickup", 118},
+        {"UpDown1", 4},
+        {"Load_Timers_HScroll(5)", 100},
+        {"Gens_OV_HScroll", 264},
+        {"Gens_LV_HScroll", 196},
+        {"Gen_LS_Hscroll", 1200},
+        {"Gen_OS_Hscroll", 1710},
+        {"Gens_LF_HScroll", 450},
+        {"Gens_OF_HScroll", 570},
+        {"High_Water_HScroll", 98},
+        {"Low_Oil_Hscroll", 103},
+        {"Low_Fuel_HScroll", 10},
+        {"Load_Timers_HScroll(6)", 50},
+        {"Charge_Volt_HScroll", 60},
+        {"Bat_OV_HScroll", 330},
+        {"Bat_LV_HScroll", 80},
+        {"CT_Prinary_Text", 500},
+        {"Gen_FullLoad_Text", 500},
+        {"OICurrent_Trip", 120},
+        {"Load_Timers_HScroll(7)", 1296},
+        {"UpDown14(5)", 30},
+        {"Combo3", 0},
+        {"Edit_Out_Combo(0)", 2},
+        {"Edit_Out_Combo(1)", 3},
+        {"Edit_Out_Combo(2)", 5},
+        {"Edit_Out_Combo(3)", 7},
+        {"Edit_DIn_Combo(0)", 1},
+        {"Analog_Timers_HScroll(0)", 20},
+        {"Edit_DIn_Combo(1)", 2},
+        {"Analog_Timers_HScroll(1)", 20},
         {"CmbModuleLanguage", 1},
     };
     static const Default second[] = {
-        {"Gen_MagDis", 360}, {"Gen_FDis", 140}, {"Gen_OPDis", 200}, {"Edit_Misc_ACsys_Combo", 0},
-        {"Edit_TemIn_Combo", 8}, {"Edit_OilIn_Combo", 8}, {"Edit_BA1In_Combo", 3}, {"Module_Option(1)", 1},
-        {"Edit_Aux1_Combo(0)", 0}, {"Edit_Aux1_Combo(1)", 0}, {"Aux_Sensor_1_HScroll(0)", 0},
-        {"Aux_Sensor_1_HScroll(1)", 0}, {"Aux_Sensor_1_HScroll(2)", 0}, {"Aux_Sensor_1_HScroll(3)", 0},
-        {"HScroll3(7)", 1100}, {"HScroll3(8)", 35}, {"HScroll3(9)", 1}, {"HScroll3(10)", 300},
-        {"HScroll3(11)", 200}, {"HScroll3(12)", 1100}, {"HScroll3(13)", 0}, {"HScroll3(14)", 0},
-        {"HScroll3(0)", 1000}, {"HScroll3(15)", 300}, {"HScroll3(16)", 100},
+        {"Gen_MagDis", 360},
+        {"Gen_FDis", 140},
+        {"Gen_OPDis", 200},
+        {"Edit_Misc_ACsys_Combo", 0},
+        {"Edit_TemIn_Combo", 8},
+        {"Edit_OilIn_Combo", 8},
+        {"Edit_BA1In_Combo", 3},
+        {"Module_Option(1)", 1},
+        {"Edit_Aux1_Combo(0)", 0},
+        {"Edit_Aux1_Combo(1)", 0},
+        {"Aux_Sensor_1_HScroll(0)", 0},
+        {"Aux_Sensor_1_HScroll(1)", 0},
+        {"Aux_Sensor_1_HScroll(2)", 0},
+        {"Aux_Sensor_1_HScroll(3)", 0},
+        {"HScroll3(7)", 1100},
+        {"HScroll3(8)", 35},
+        {"HScroll3(9)", 1},
+        {"HScroll3(10)", 300},
+        {"HScroll3(11)", 200},
+        {"HScroll3(12)", 1100},
+        {"HScroll3(13)", 0},
+        {"HScroll3(14)", 0},
+        {"HScroll3(0)", 1000},
+        {"HScroll3(15)", 300},
+        {"HScroll3(16)", 100},
     };
     for (const Default &x : first) {
         setValue(s(x.control), x.value);

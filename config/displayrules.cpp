@@ -157,8 +157,8 @@ QString valueLabelText(const QString &control, int v, int auxKind)
             + formatPattern(double(v) / 200.0 * 29.0, QStringLiteral("##0.0")) + QLatin1String("PSI");
     case Rule::HighWater: {
         const double fahrenheit = std::floor(double(v) * 9.0 / 5.0 + 32.0);
-        return QString::number(v) + QChar(0x00B0) + QLatin1String("C/")
-            + QString::number(qint64(fahrenheit)) + QChar(0x00B0) + QLatin1Char('F');
+        return QString::number(v) + QChar(0x00B0) + QLatin1String("C/") + QString::number(qint64(fahrenheit))
+            + QChar(0x00B0) + QLatin1Char('F');
     }
     case Rule::Aux:
         return auxText(index, v, auxKind);
@@ -168,18 +168,12 @@ QString valueLabelText(const QString &control, int v, int auxKind)
 
 QString overcurrentLabelText(int p, double fullLoad)
 {
-    return QString::number(p) + QLatin1String("%    ")
-        + formatPattern(fullLoad * p / 100.0, QStringLiteral("##0.0")) + QLatin1Char('A');
+    return QString::number(p) + QLatin1String("%    ") + formatPattern(fullLoad * p / 100.0, QStringLiteral("##0.0"))
+        + QLatin1Char('A');
 }
 
-QString auxLowText(int kind)
-{
-    return QStringLiteral("0") + auxUnit(kind);
-}
+QString auxLowText(int kind) { return QStringLiteral("0") + auxUnit(kind); }
 
-QString auxHighText(int kind)
-{
-    return QStringLiteral("1000") + auxUnit(kind);
-}
+QString auxHighText(int kind) { return QStringLiteral("1000") + auxUnit(kind); }
 
 } // namespace rdx

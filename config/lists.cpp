@@ -13,47 +13,64 @@ struct Entry {
 };
 
 // Sender make names read the same in both languages.
-#define SAME(text) Entry{text, nullptr}
+#define SAME(text)                                                                                                     \
+    Entry { text, nullptr }
 
-const Entry acSystem[] = {QT_TRANSLATE_NOOP3("Lists", "3 phase,4 wire", ""), QT_TRANSLATE_NOOP3("Lists", "2 phase,3 wire", ""), QT_TRANSLATE_NOOP3("Lists", "Single phase,2 wire", ""), QT_TRANSLATE_NOOP3("Lists", "3 phase,3 wire", "")};
+const Entry acSystem[]
+    = {QT_TRANSLATE_NOOP3("Lists", "3 phase,4 wire", ""), QT_TRANSLATE_NOOP3("Lists", "2 phase,3 wire", ""),
+        QT_TRANSLATE_NOOP3("Lists", "Single phase,2 wire", ""), QT_TRANSLATE_NOOP3("Lists", "3 phase,3 wire", "")};
 const Entry moduleLanguage[] = {QT_TRANSLATE_NOOP3("Lists", "English", ""), QT_TRANSLATE_NOOP3("Lists", "Chinese", "")};
-const Entry tempSenders[] = {QT_TRANSLATE_NOOP3("Lists", "Not used", "sender"), QT_TRANSLATE_NOOP3("Lists", "User defined resistive type", ""), SAME("VDO"),
-                             SAME("PTA"), SAME("PTB"), SAME("CURTIS"), SAME("DATCON"), SAME("VOLVO-EC"),
-                             SAME("PTC"), QT_TRANSLATE_NOOP3("Lists", "Reserved", "")};
-const Entry oilSenders[] = {QT_TRANSLATE_NOOP3("Lists", "Not used", "sender"), QT_TRANSLATE_NOOP3("Lists", "User defined resistive type", ""), SAME("VDO"),
-                            SAME("PTA"), SAME("PTB"), SAME("CURTIS"), QT_TRANSLATE_NOOP3("Lists", "DATCON", "oil pressure sender"),
-                            SAME("VOLVO-EC"), SAME("PTC"), QT_TRANSLATE_NOOP3("Lists", "Reserved", "")};
-const Entry fuelSenders[] = {QT_TRANSLATE_NOOP3("Lists", "Not used", "sender"), QT_TRANSLATE_NOOP3("Lists", "User defined resistive type", ""), SAME("PTA"),
-                             SAME("PTB"), QT_TRANSLATE_NOOP3("Lists", "Reserved", ""), QT_TRANSLATE_NOOP3("Lists", "Reserved", "")};
-const Entry auxKinds[] = {QT_TRANSLATE_NOOP3("Lists", "Not Used", ""), QT_TRANSLATE_NOOP3("Lists", "Temperature Sensor", ""), QT_TRANSLATE_NOOP3("Lists", "Oil Pressure Sensor", ""),
-                          QT_TRANSLATE_NOOP3("Lists", "Fuel Level Sensor", "")};
+const Entry tempSenders[] = {QT_TRANSLATE_NOOP3("Lists", "Not used", "sender"),
+    QT_TRANSLATE_NOOP3("Lists", "User defined resistive type", ""), SAME("VDO"), SAME("PTA"), SAME("PTB"),
+    SAME("CURTIS"), SAME("DATCON"), SAME("VOLVO-EC"), SAME("PTC"), QT_TRANSLATE_NOOP3("Lists", "Reserved", "")};
+const Entry oilSenders[] = {QT_TRANSLATE_NOOP3("Lists", "Not used", "sender"),
+    QT_TRANSLATE_NOOP3("Lists", "User defined resistive type", ""), SAME("VDO"), SAME("PTA"), SAME("PTB"),
+    SAME("CURTIS"), QT_TRANSLATE_NOOP3("Lists", "DATCON", "oil pressure sender"), SAME("VOLVO-EC"), SAME("PTC"),
+    QT_TRANSLATE_NOOP3("Lists", "Reserved", "")};
+const Entry fuelSenders[] = {QT_TRANSLATE_NOOP3("Lists", "Not used", "sender"),
+    QT_TRANSLATE_NOOP3("Lists", "User defined resistive type", ""), SAME("PTA"), SAME("PTB"),
+    QT_TRANSLATE_NOOP3("Lists", "Reserved", ""), QT_TRANSLATE_NOOP3("Lists", "Reserved", "")};
+const Entry auxKinds[]
+    = {QT_TRANSLATE_NOOP3("Lists", "Not Used", ""), QT_TRANSLATE_NOOP3("Lists", "Temperature Sensor", ""),
+        QT_TRANSLATE_NOOP3("Lists", "Oil Pressure Sensor", ""), QT_TRANSLATE_NOOP3("Lists", "Fuel Level Sensor", "")};
 const Entry auxNone[] = {QT_TRANSLATE_NOOP3("Lists", "Not used", "sender")};
-const Entry openSensor[] = {QT_TRANSLATE_NOOP3("Lists", "Indication", ""), QT_TRANSLATE_NOOP3("Lists", "Warn", ""), QT_TRANSLATE_NOOP3("Lists", "Shutdown", "")};
-const Entry inputFunctions[] = {
-    QT_TRANSLATE_NOOP3("Lists", "Not used", "function"), QT_TRANSLATE_NOOP3("Lists", "High Temperature input", ""), QT_TRANSLATE_NOOP3("Lists", "Low oil pressure warning input", ""),
-    QT_TRANSLATE_NOOP3("Lists", "Auxiliary warning", ""), QT_TRANSLATE_NOOP3("Lists", "Auxiliary shutdown", ""), QT_TRANSLATE_NOOP3("Lists", "High Temperature stop input", ""),
-    QT_TRANSLATE_NOOP3("Lists", "Generator breaker open", ""), QT_TRANSLATE_NOOP3("Lists", "Mains breaker open", ""), QT_TRANSLATE_NOOP3("Lists", "Inhibit high temperature stop", ""),
-    QT_TRANSLATE_NOOP3("Lists", "Inhibit low oil pressure stop", ""), QT_TRANSLATE_NOOP3("Lists", "Remote start", ""), QT_TRANSLATE_NOOP3("Lists", "Fuel level warn", ""), QT_TRANSLATE_NOOP3("Lists", "Coolant level warn", ""),
-    QT_TRANSLATE_NOOP3("Lists", "Fuel level shutdown", ""), QT_TRANSLATE_NOOP3("Lists", "Coolant level shutdown", ""), QT_TRANSLATE_NOOP3("Lists", "Inhibit start auto", ""), QT_TRANSLATE_NOOP3("Lists", "Reserved", "")};
-const Entry activeLevel[] = {QT_TRANSLATE_NOOP3("Lists", "Close to activate", ""), QT_TRANSLATE_NOOP3("Lists", "Open to activate", "")};
-const Entry outputFunctions[] = {
-    QT_TRANSLATE_NOOP3("Lists", "Not used", "function"), QT_TRANSLATE_NOOP3("Lists", "Common alarm", ""), QT_TRANSLATE_NOOP3("Lists", "Energized to stop", ""), QT_TRANSLATE_NOOP3("Lists", "Idle control", ""),
-    QT_TRANSLATE_NOOP3("Lists", "Preheat control", ""), QT_TRANSLATE_NOOP3("Lists", "Close Generator", ""), QT_TRANSLATE_NOOP3("Lists", "Close mains", ""), QT_TRANSLATE_NOOP3("Lists", "Open ATS", ""), QT_TRANSLATE_NOOP3("Lists", "Raise speed enegised", ""),
-    QT_TRANSLATE_NOOP3("Lists", "Drop speed enegised", ""), QT_TRANSLATE_NOOP3("Lists", "Generator run output", ""), QT_TRANSLATE_NOOP3("Lists", "Fuel pump control", ""), QT_TRANSLATE_NOOP3("Lists", "High speed control", ""),
-    QT_TRANSLATE_NOOP3("Lists", "In auto mode", ""), QT_TRANSLATE_NOOP3("Lists", "Reserved", ""), QT_TRANSLATE_NOOP3("Lists", "Reserved", ""), QT_TRANSLATE_NOOP3("Lists", "Reserved", ""), QT_TRANSLATE_NOOP3("Lists", "Reserved", "")};
-const Entry maintenance[] = {QT_TRANSLATE_NOOP3("Lists", "Not used", "maintenance action"), QT_TRANSLATE_NOOP3("Lists", "Warn", ""), QT_TRANSLATE_NOOP3("Lists", "Shutdown", "")};
+const Entry openSensor[] = {QT_TRANSLATE_NOOP3("Lists", "Indication", ""), QT_TRANSLATE_NOOP3("Lists", "Warn", ""),
+    QT_TRANSLATE_NOOP3("Lists", "Shutdown", "")};
+const Entry inputFunctions[] = {QT_TRANSLATE_NOOP3("Lists", "Not used", "function"),
+    QT_TRANSLATE_NOOP3("Lists", "High Temperature input", ""),
+    QT_TRANSLATE_NOOP3("Lists", "Low oil pressure warning input", ""),
+    QT_TRANSLATE_NOOP3("Lists", "Auxiliary warning", ""), QT_TRANSLATE_NOOP3("Lists", "Auxiliary shutdown", ""),
+    QT_TRANSLATE_NOOP3("Lists", "High Temperature stop input", ""),
+    QT_TRANSLATE_NOOP3("Lists", "Generator breaker open", ""), QT_TRANSLATE_NOOP3("Lists", "Mains breaker open", ""),
+    QT_TRANSLATE_NOOP3("Lists", "Inhibit high temperature stop", ""),
+    QT_TRANSLATE_NOOP3("Lists", "Inhibit low oil pressure stop", ""), QT_TRANSLATE_NOOP3("Lists", "Remote start", ""),
+    QT_TRANSLATE_NOOP3("Lists", "Fuel level warn", ""), QT_TRANSLATE_NOOP3("Lists", "Coolant level warn", ""),
+    QT_TRANSLATE_NOOP3("Lists", "Fuel level shutdown", ""), QT_TRANSLATE_NOOP3("Lists", "Coolant level shutdown", ""),
+    QT_TRANSLATE_NOOP3("Lists", "Inhibit start auto", ""), QT_TRANSLATE_NOOP3("Lists", "Reserved", "")};
+const Entry activeLevel[]
+    = {QT_TRANSLATE_NOOP3("Lists", "Close to activate", ""), QT_TRANSLATE_NOOP3("Lists", "Open to activate", "")};
+const Entry outputFunctions[]
+    = {QT_TRANSLATE_NOOP3("Lists", "Not used", "function"), QT_TRANSLATE_NOOP3("Lists", "Common alarm", ""),
+        QT_TRANSLATE_NOOP3("Lists", "Energized to stop", ""), QT_TRANSLATE_NOOP3("Lists", "Idle control", ""),
+        QT_TRANSLATE_NOOP3("Lists", "Preheat control", ""), QT_TRANSLATE_NOOP3("Lists", "Close Generator", ""),
+        QT_TRANSLATE_NOOP3("Lists", "Close mains", ""), QT_TRANSLATE_NOOP3("Lists", "Open ATS", ""),
+        QT_TRANSLATE_NOOP3("Lists", "Raise speed enegised", ""), QT_TRANSLATE_NOOP3("Lists", "Drop speed enegised", ""),
+        QT_TRANSLATE_NOOP3("Lists", "Generator run output", ""), QT_TRANSLATE_NOOP3("Lists", "Fuel pump control", ""),
+        QT_TRANSLATE_NOOP3("Lists", "High speed control", ""), QT_TRANSLATE_NOOP3("Lists", "In auto mode", ""),
+        QT_TRANSLATE_NOOP3("Lists", "Reserved", ""), QT_TRANSLATE_NOOP3("Lists", "Reserved", ""),
+        QT_TRANSLATE_NOOP3("Lists", "Reserved", ""), QT_TRANSLATE_NOOP3("Lists", "Reserved", "")};
+const Entry maintenance[] = {QT_TRANSLATE_NOOP3("Lists", "Not used", "maintenance action"),
+    QT_TRANSLATE_NOOP3("Lists", "Warn", ""), QT_TRANSLATE_NOOP3("Lists", "Shutdown", "")};
 
 #undef SAME
 
-template <std::size_t N>
-QStringList texts(const Entry (&e)[N])
+template <std::size_t N> QStringList texts(const Entry (&e)[N])
 {
     QStringList out;
     out.reserve(int(N));
     for (const Entry &x : e) {
         const char *comment = (x.comment && *x.comment) ? x.comment : nullptr;
-        out.append(x.comment ? QCoreApplication::translate("Lists", x.source, comment)
-                             : QString::fromLatin1(x.source));
+        out.append(x.comment ? QCoreApplication::translate("Lists", x.source, comment) : QString::fromLatin1(x.source));
     }
     return out;
 }
@@ -126,20 +143,30 @@ int auxSenderSelection(int kind)
 int initialSelection(const QString &listName)
 {
     static const QHash<QString, int> initial = {
-        {"Edit_Misc_ACsys_Combo", 0}, {"CmbModuleLanguage", 1}, {"Edit_TemIn_Combo", 8},
-        {"Edit_OilIn_Combo", 8},      {"Edit_BA1In_Combo", 0},  {"Edit_Aux1_Combo(0)", 0},
-        {"Edit_Aux1_Combo(1)", 0},    {"Combo2(0)", 1},         {"Combo2(1)", 1},
-        {"Edit_DIn_Combo(0)", 1},     {"Edit_DIn_Combo(1)", 2}, {"Edit_DIn_Combo(2)", 10},
-        {"Edit_DIn_Combo(3)", 11},    {"Edit_DIn_Combo(4)", 12}, {"Combo1(0)", 0},
-        {"Combo1(1)", 0},             {"Combo1(2)", 0},         {"Combo1(3)", 0},
-        {"Combo1(4)", 0},             {"Combo3", 0},
+        {"Edit_Misc_ACsys_Combo", 0},
+        {"CmbModuleLanguage", 1},
+        {"Edit_TemIn_Combo", 8},
+        {"Edit_OilIn_Combo", 8},
+        {"Edit_BA1In_Combo", 0},
+        {"Edit_Aux1_Combo(0)", 0},
+        {"Edit_Aux1_Combo(1)", 0},
+        {"Combo2(0)", 1},
+        {"Combo2(1)", 1},
+        {"Edit_DIn_Combo(0)", 1},
+        {"Edit_DIn_Combo(1)", 2},
+        {"Edit_DIn_Combo(2)", 10},
+        {"Edit_DIn_Combo(3)", 11},
+        {"Edit_DIn_Combo(4)", 12},
+        {"Combo1(0)", 0},
+        {"Combo1(1)", 0},
+        {"Combo1(2)", 0},
+        {"Combo1(3)", 0},
+        {"Combo1(4)", 0},
+        {"Combo3", 0},
     };
     return initial.value(listName, -1);
 }
 
-QString reservedText()
-{
-    return QCoreApplication::translate("Lists", "Reserved");
-}
+QString reservedText() { return QCoreApplication::translate("Lists", "Reserved"); }
 
 } // namespace rdx::lists

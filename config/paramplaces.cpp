@@ -14,10 +14,7 @@ namespace rdx {
 
 namespace {
 
-QString translated(const char *text)
-{
-    return text ? QCoreApplication::translate("ParamPlace", text) : QString();
-}
+QString translated(const char *text) { return text ? QCoreApplication::translate("ParamPlace", text) : QString(); }
 
 // Page and frame captions.
 const char *const Module = QT_TRANSLATE_NOOP("ParamPlace", "Module");

@@ -12,11 +12,11 @@
 namespace rdx {
 
 struct ParamPlace {
-    const char *control;        // parameter (control) name; a curve table name for curve points
-    const char *tab;            // innermost tab caption
-    const char *frame;          // frame caption, null for an untitled frame
-    const char *row = nullptr;  // own line caption ("Input %1"), null: the parameter's caption
-    int rowArg = -1;            // fills "%1" of row when >= 0
+    const char *control;          // parameter (control) name; a curve table name for curve points
+    const char *tab;              // innermost tab caption
+    const char *frame;            // frame caption, null for an untitled frame
+    const char *row = nullptr;    // own line caption ("Input %1"), null: the parameter's caption
+    int rowArg = -1;              // fills "%1" of row when >= 0
     const char *column = nullptr; // column heading of a line of several parameters
     const char *unit = nullptr;   // unit beside a text box
 };

@@ -15,12 +15,11 @@ namespace {
 using K = ControlKind;
 using E = Encoding;
 
-constexpr ParamDef bar(const char *name, int min, int max, int initial, int page, int reg,
-                       const char *caption, const char *label, bool hidden = false,
-                       const char *low = nullptr, const char *high = nullptr)
+constexpr ParamDef bar(const char *name, int min, int max, int initial, int page, int reg, const char *caption,
+    const char *label, bool hidden = false, const char *low = nullptr, const char *high = nullptr)
 {
-    return ParamDef{name, K::ScrollBar, min, max, initial, page, reg,
-                    reg < 0 ? E::None : E::Value, caption, label, nullptr, hidden, low, high};
+    return ParamDef{name, K::ScrollBar, min, max, initial, page, reg, reg < 0 ? E::None : E::Value, caption, label,
+        nullptr, hidden, low, high};
 }
 
 constexpr ParamDef list(const char *name, int reg, const char *caption)
@@ -41,17 +40,17 @@ constexpr ParamDef option(const char *name, int initial, int reg, const char *ca
 
 // min/max of a text box are the bounds its text is held to when the user
 // leaves it; a max of -1 means "the maximum its spin control has then".
-constexpr ParamDef box(const char *name, int min, int max, int initial, int reg, Encoding enc,
-                       const char *caption, const char *spin)
+constexpr ParamDef box(
+    const char *name, int min, int max, int initial, int reg, Encoding enc, const char *caption, const char *spin)
 {
     return ParamDef{name, K::TextBox, min, max, initial, 1, reg, enc, caption, nullptr, spin, false};
 }
 
-constexpr ParamDef updown(const char *name, int min, int max, int initial, int step, int reg,
-                          const char *caption, const char *textBox)
+constexpr ParamDef updown(
+    const char *name, int min, int max, int initial, int step, int reg, const char *caption, const char *textBox)
 {
-    return ParamDef{name, K::UpDown, min, max, initial, step, reg, reg < 0 ? E::None : E::Value,
-                    caption, nullptr, textBox, false};
+    return ParamDef{
+        name, K::UpDown, min, max, initial, step, reg, reg < 0 ? E::None : E::Value, caption, nullptr, textBox, false};
 }
 
 constexpr ParamDef curve(const char *name, int reg)
@@ -59,9 +58,11 @@ constexpr ParamDef curve(const char *name, int reg)
     return ParamDef{name, K::TextBox, 0, 0, 0, 0, reg, E::Curve, nullptr, nullptr, nullptr, false};
 }
 
-
 // The oil pressure sender list shares its English caption with a check box.
-struct Noop3 { const char *source; const char *comment; };
+struct Noop3 {
+    const char *source;
+    const char *comment;
+};
 constexpr Noop3 oilSenderCaption = QT_TRANSLATE_NOOP3("Param", "Oil pressure", "sender type");
 
 QList<ParamDef> buildTable()
@@ -73,52 +74,76 @@ QList<ParamDef> buildTable()
         bar("HScroll3(4)", 1, 1000, 500, 50, 259, QT_TRANSLATE_NOOP("Param", "Idle Gain"), "Label2(53)"),
         bar("HScroll3(5)", 0, 100, 0, 10, 260, QT_TRANSLATE_NOOP("Param", "Crank Angle"), "Label2(54)"),
         bar("HScroll3(6)", 0, 100, 0, 10, 261, QT_TRANSLATE_NOOP("Param", "Crank Disc. Angle"), "Label2(55)"),
-        bar("Start_Timers_HScroll(2)", 0, 3600, 1, 60, 262, QT_TRANSLATE_NOOP("Param", "Start Delay"), "Start_Timers(2)"),
+        bar("Start_Timers_HScroll(2)", 0, 3600, 1, 60, 262, QT_TRANSLATE_NOOP("Param", "Start Delay"),
+            "Start_Timers(2)"),
         bar("Load_Timers_HScroll(0)", 0, 3600, 1, 60, 263, QT_TRANSLATE_NOOP("Param", "Stop Delay"), "Load_Timers(0)"),
         box("StartNum_Text", 1, 9, 3, 264, E::Text, QT_TRANSLATE_NOOP("Param", "Number of start attempts"), "UpDown2"),
-        bar("Start_Timers_HScroll(3)", 0, 300, 0, 60, 265, QT_TRANSLATE_NOOP("Param", "Preheat Time"), "Start_Timers(3)"),
-        bar("Start_Timers_HScroll(4)", 3, 60, 5, 1, 266, QT_TRANSLATE_NOOP("Param", "Cranking Delay"), "Start_Timers(4)"),
-        bar("Start_Timers_HScroll(5)", 3, 60, 10, 10, 267, QT_TRANSLATE_NOOP("Param", "Crank rest time"), "Start_Timers(5)"),
-        bar("Start_Timers_HScroll(6)", 1, 60, 10, 10, 268, QT_TRANSLATE_NOOP("Param", "Safety on delay"), "Start_Timers(6)"),
-        bar("Start_Timers_HScroll(7)", 0, 3600, 5, 60, 269, QT_TRANSLATE_NOOP("Param", "Start Idle Delay"), "Start_Timers(7)"),
-        bar("Start_Timers_HScroll(8)", 0, 3600, 10, 60, 270, QT_TRANSLATE_NOOP("Param", "Warm Up Delay"), "Start_Timers(8)"),
-        bar("Load_Timers_HScroll(1)", 3, 3600, 10, 60, 271, QT_TRANSLATE_NOOP("Param", "Cooling Delay"), "Load_Timers(1)"),
-        bar("Load_Timers_HScroll(2)", 0, 3600, 0, 60, 272, QT_TRANSLATE_NOOP("Param", "Stop Idle Delay"), "Load_Timers(2)"),
-        bar("Load_Timers_HScroll(3)", 0, 120, 20, 10, 273, QT_TRANSLATE_NOOP("Param", "ETS solenoid hold time"), "Load_Timers(3)"),
-        bar("Load_Timers_HScroll(4)", 0, 120, 0, 10, 274, QT_TRANSLATE_NOOP("Param", "Fail to stop delay"), "Load_Timers(4)"),
-        bar("Load_Timers_HScroll(9)", 0, 100, 30, 1, 275, QT_TRANSLATE_NOOP("Param", "Breaker Close Pulse"), "Load_Timers(9)"),
+        bar("Start_Timers_HScroll(3)", 0, 300, 0, 60, 265, QT_TRANSLATE_NOOP("Param", "Preheat Time"),
+            "Start_Timers(3)"),
+        bar("Start_Timers_HScroll(4)", 3, 60, 5, 1, 266, QT_TRANSLATE_NOOP("Param", "Cranking Delay"),
+            "Start_Timers(4)"),
+        bar("Start_Timers_HScroll(5)", 3, 60, 10, 10, 267, QT_TRANSLATE_NOOP("Param", "Crank rest time"),
+            "Start_Timers(5)"),
+        bar("Start_Timers_HScroll(6)", 1, 60, 10, 10, 268, QT_TRANSLATE_NOOP("Param", "Safety on delay"),
+            "Start_Timers(6)"),
+        bar("Start_Timers_HScroll(7)", 0, 3600, 5, 60, 269, QT_TRANSLATE_NOOP("Param", "Start Idle Delay"),
+            "Start_Timers(7)"),
+        bar("Start_Timers_HScroll(8)", 0, 3600, 10, 60, 270, QT_TRANSLATE_NOOP("Param", "Warm Up Delay"),
+            "Start_Timers(8)"),
+        bar("Load_Timers_HScroll(1)", 3, 3600, 10, 60, 271, QT_TRANSLATE_NOOP("Param", "Cooling Delay"),
+            "Load_Timers(1)"),
+        bar("Load_Timers_HScroll(2)", 0, 3600, 0, 60, 272, QT_TRANSLATE_NOOP("Param", "Stop Idle Delay"),
+            "Load_Timers(2)"),
+        bar("Load_Timers_HScroll(3)", 0, 120, 20, 10, 273, QT_TRANSLATE_NOOP("Param", "ETS solenoid hold time"),
+            "Load_Timers(3)"),
+        bar("Load_Timers_HScroll(4)", 0, 120, 0, 10, 274, QT_TRANSLATE_NOOP("Param", "Fail to stop delay"),
+            "Load_Timers(4)"),
+        bar("Load_Timers_HScroll(9)", 0, 100, 30, 1, 275, QT_TRANSLATE_NOOP("Param", "Breaker Close Pulse"),
+            "Load_Timers(9)"),
         box("Magnetic_pickup", 10, 500, 118, 276, E::Text, QT_TRANSLATE_NOOP("Param", "Magnetic pickup"), "UpDown3"),
         box("Generator", 2, 64, 4, 277, E::Code, QT_TRANSLATE_NOOP("Param", "Generator"), "UpDown1"),
-        bar("Load_Timers_HScroll(5)", 0, 200, 100, 1, 278, QT_TRANSLATE_NOOP("Param", "Gens transient Delay"), "Load_Timers(5)"),
-        bar("Gens_OV_HScroll", 30, 620, 264, 50, 279, QT_TRANSLATE_NOOP("Param", "Generator Over Volts"), "Gens_OV_Label", false,
-            nullptr, "ADJ_Label(39)"),
-        bar("Gens_LV_HScroll", 30, 620, 196, 50, 280, QT_TRANSLATE_NOOP("Param", "Generator Under Volts"), "Gens_LV_Label", false,
-            nullptr, "ADJ_Label(40)"),
-        bar("Gen_LS_Hscroll", 0, 6000, 1200, 100, 281, QT_TRANSLATE_NOOP("Param", "Engine Under Speed"), "Gen_LS_Label"),
+        bar("Load_Timers_HScroll(5)", 0, 200, 100, 1, 278, QT_TRANSLATE_NOOP("Param", "Gens transient Delay"),
+            "Load_Timers(5)"),
+        bar("Gens_OV_HScroll", 30, 620, 264, 50, 279, QT_TRANSLATE_NOOP("Param", "Generator Over Volts"),
+            "Gens_OV_Label", false, nullptr, "ADJ_Label(39)"),
+        bar("Gens_LV_HScroll", 30, 620, 196, 50, 280, QT_TRANSLATE_NOOP("Param", "Generator Under Volts"),
+            "Gens_LV_Label", false, nullptr, "ADJ_Label(40)"),
+        bar("Gen_LS_Hscroll", 0, 6000, 1200, 100, 281, QT_TRANSLATE_NOOP("Param", "Engine Under Speed"),
+            "Gen_LS_Label"),
         bar("Gen_OS_Hscroll", 0, 6000, 1710, 100, 282, QT_TRANSLATE_NOOP("Param", "Engine Over Speed"), "Gen_OS_Label"),
-        bar("Gens_LF_HScroll", 0, 750, 475, 100, 283, QT_TRANSLATE_NOOP("Param", "Generator Under Frequency"), "Gens_LF_Label"),
-        bar("Gens_OF_HScroll", 0, 750, 570, 100, 284, QT_TRANSLATE_NOOP("Param", "Generator Over Frequency"), "Gens_OF_Label"),
-        bar("High_Water_HScroll", 80, 140, 98, 10, 285, QT_TRANSLATE_NOOP("Param", "High Temperature"), "High_Water_Label", false,
-            "ADJ_Label(118)", "ADJ_Label(121)"),
+        bar("Gens_LF_HScroll", 0, 750, 475, 100, 283, QT_TRANSLATE_NOOP("Param", "Generator Under Frequency"),
+            "Gens_LF_Label"),
+        bar("Gens_OF_HScroll", 0, 750, 570, 100, 284, QT_TRANSLATE_NOOP("Param", "Generator Over Frequency"),
+            "Gens_OF_Label"),
+        bar("High_Water_HScroll", 80, 140, 98, 10, 285, QT_TRANSLATE_NOOP("Param", "High Temperature"),
+            "High_Water_Label", false, "ADJ_Label(118)", "ADJ_Label(121)"),
         bar("Low_Oil_Hscroll", 0, 400, 400, 10, 286, QT_TRANSLATE_NOOP("Param", "Low Oil pressure"), "Low_Oil_Label"),
         bar("Low_Fuel_HScroll", 0, 100, 40, 10, 287, QT_TRANSLATE_NOOP("Param", "Low Fuel level"), "Low_Fuel_Label"),
-        bar("Load_Timers_HScroll(6)", 0, 200, 50, 1, 288, QT_TRANSLATE_NOOP("Param", "Speed lose Delay"), "Load_Timers(6)"),
+        bar("Load_Timers_HScroll(6)", 0, 200, 50, 1, 288, QT_TRANSLATE_NOOP("Param", "Speed lose Delay"),
+            "Load_Timers(6)"),
         bar("HScroll2", 0, 100, 80, 10, 289, QT_TRANSLATE_NOOP("Param", "Fuel pump off"), "Label12"),
         list("Combo1(0)", 290, nullptr),
         list("Combo1(1)", 291, nullptr),
         list("Combo1(2)", 292, nullptr),
         list("Combo1(3)", 293, nullptr),
         list("Combo1(4)", 294, nullptr),
-        bar("Charge_Volt_HScroll", 0, 300, 60, 10, 295, QT_TRANSLATE_NOOP("Param", "Charge alternator failure"), "Charge_Volt_Label"),
-        bar("Bat_OV_HScroll", 120, 400, 330, 10, 296, QT_TRANSLATE_NOOP("Param", "Battery Over Voltage"), "Bat_OV_Label"),
-        bar("Bat_LV_HScroll", 40, 300, 80, 10, 297, QT_TRANSLATE_NOOP("Param", "Battery Under Voltage"), "Bat_LV_Label"),
+        bar("Charge_Volt_HScroll", 0, 300, 60, 10, 295, QT_TRANSLATE_NOOP("Param", "Charge alternator failure"),
+            "Charge_Volt_Label"),
+        bar("Bat_OV_HScroll", 120, 400, 330, 10, 296, QT_TRANSLATE_NOOP("Param", "Battery Over Voltage"),
+            "Bat_OV_Label"),
+        bar("Bat_LV_HScroll", 40, 300, 80, 10, 297, QT_TRANSLATE_NOOP("Param", "Battery Under Voltage"),
+            "Bat_LV_Label"),
         bar("HScroll1", 0, 100, 25, 10, 298, QT_TRANSLATE_NOOP("Param", "Fuel pump on"), "Label10"),
         list("Combo2(0)", 299, QT_TRANSLATE_NOOP("Param", "Open the temperature sensors")),
         list("Combo2(1)", 300, QT_TRANSLATE_NOOP("Param", "Open the oil pressure sensors")),
-        box("CT_Prinary_Text", 5, -1, 500, 302, E::Text, QT_TRANSLATE_NOOP("Param", "CT primary (L1,L2,L3)"), "CT_Prinary_UpDown"),
-        box("Gen_FullLoad_Text", 5, -1, 500, 303, E::Text, QT_TRANSLATE_NOOP("Param", "Generator full load rating"), "Gen_FullLoad_UpDown"),
-        bar("OICurrent_Trip", 50, 130, 50, 1, 304, QT_TRANSLATE_NOOP("Param", "Percentage overcurrent"), "OICurrent_Trip_Label"),
-        bar("Load_Timers_HScroll(7)", 0, 3600, 1296, 1, 305, QT_TRANSLATE_NOOP("Param", "Overcurrent Delay"), "Load_Timers(7)"),
+        box("CT_Prinary_Text", 5, -1, 500, 302, E::Text, QT_TRANSLATE_NOOP("Param", "CT primary (L1,L2,L3)"),
+            "CT_Prinary_UpDown"),
+        box("Gen_FullLoad_Text", 5, -1, 500, 303, E::Text, QT_TRANSLATE_NOOP("Param", "Generator full load rating"),
+            "Gen_FullLoad_UpDown"),
+        bar("OICurrent_Trip", 50, 130, 50, 1, 304, QT_TRANSLATE_NOOP("Param", "Percentage overcurrent"),
+            "OICurrent_Trip_Label"),
+        bar("Load_Timers_HScroll(7)", 0, 3600, 1296, 1, 305, QT_TRANSLATE_NOOP("Param", "Overcurrent Delay"),
+            "Load_Timers(7)"),
         updown("UpDown14(5)", 0, 5000, 0, 1, 306, QT_TRANSLATE_NOOP("Param", "Next Maintenance Time"), "RunText(5)"),
         list("Combo3", 307, QT_TRANSLATE_NOOP("Param", "Maintenance Action")),
         list("Edit_Out_Combo(0)", 308, nullptr),
@@ -146,9 +171,12 @@ QList<ParamDef> buildTable()
         check("hide_Check(0)", 1, 330, E::Code, QT_TRANSLATE_NOOP("Param", "Generator frequency")),
         check("hide_Check(1)", 1, 330, E::Code, QT_TRANSLATE_NOOP("Param", "Magnetic pickup")),
         check("hide_Check(2)", 0, 330, E::Code, QT_TRANSLATE_NOOP("Param", "Oil pressure")),
-        bar("Gen_MagDis", 0, 3000, 360, 1, 331, QT_TRANSLATE_NOOP("Param", "Crank disconnect on magnetic pickup"), "Gen_MagDis_label"),
-        bar("Gen_FDis", 100, 300, 140, 1, 332, QT_TRANSLATE_NOOP("Param", "Crank disconnect on generator frequency"), "Gen_FDis_Label"),
-        bar("Gen_OPDis", 0, 400, 200, 1, 333, QT_TRANSLATE_NOOP("Param", "Crank disconnect on oil press."), "Gen_OPDis_label"),
+        bar("Gen_MagDis", 0, 3000, 360, 1, 331, QT_TRANSLATE_NOOP("Param", "Crank disconnect on magnetic pickup"),
+            "Gen_MagDis_label"),
+        bar("Gen_FDis", 100, 300, 140, 1, 332, QT_TRANSLATE_NOOP("Param", "Crank disconnect on generator frequency"),
+            "Gen_FDis_Label"),
+        bar("Gen_OPDis", 0, 400, 200, 1, 333, QT_TRANSLATE_NOOP("Param", "Crank disconnect on oil press."),
+            "Gen_OPDis_label"),
         list("Edit_Misc_ACsys_Combo", 336, QT_TRANSLATE_NOOP("Param", "AC System")),
         list("Edit_TemIn_Combo", 337, QT_TRANSLATE_NOOP("Param", "Engine temperature")),
         list("Edit_OilIn_Combo", 338, QT_TRANSLATE_NOOP("Param", "Oil pressure")),
@@ -191,13 +219,16 @@ QList<ParamDef> buildTable()
         updown("Gen_FullLoad_UpDown", 5, 6000, 500, 1, -1, nullptr, "Gen_FullLoad_Text"),
         updown("Soft_ADDR_UpDown", 1, 254, 1, 1, -1, QT_TRANSLATE_NOOP("Param", "Module Addr"), "Soft_ADDR_TextBox"),
         box("Soft_ADDR_TextBox", 1, 254, 1, -1, E::None, QT_TRANSLATE_NOOP("Param", "Module Addr"), "Soft_ADDR_UpDown"),
-        bar("Mains_OV_HScroll", 30, 620, 276, 50, -1, QT_TRANSLATE_NOOP("Param", "Mains Over Volts"), "Mains_OV_Label", true,
-            nullptr, "ADJ_Label(8)"),
-        bar("Mains_LV_HScroll", 30, 620, 184, 50, -1, QT_TRANSLATE_NOOP("Param", "Mains Under Volts"), "Mains_LV_Label", true,
-            nullptr, "ADJ_Label(11)"),
-        bar("Start_Timers_HScroll(0)", 0, 3600, 10, 60, -1, QT_TRANSLATE_NOOP("Param", "Mains Normal Delay"), "Start_Timers(0)", true),
-        bar("Start_Timers_HScroll(1)", 0, 3600, 5, 60, -1, QT_TRANSLATE_NOOP("Param", "Mains Abnormal Delay"), "Start_Timers(1)", true),
-        bar("Load_Timers_HScroll(8)", 0, 999, 10, 1, -1, QT_TRANSLATE_NOOP("Param", "Transfer rest Delay"), "Load_Timers(8)", true),
+        bar("Mains_OV_HScroll", 30, 620, 276, 50, -1, QT_TRANSLATE_NOOP("Param", "Mains Over Volts"), "Mains_OV_Label",
+            true, nullptr, "ADJ_Label(8)"),
+        bar("Mains_LV_HScroll", 30, 620, 184, 50, -1, QT_TRANSLATE_NOOP("Param", "Mains Under Volts"), "Mains_LV_Label",
+            true, nullptr, "ADJ_Label(11)"),
+        bar("Start_Timers_HScroll(0)", 0, 3600, 10, 60, -1, QT_TRANSLATE_NOOP("Param", "Mains Normal Delay"),
+            "Start_Timers(0)", true),
+        bar("Start_Timers_HScroll(1)", 0, 3600, 5, 60, -1, QT_TRANSLATE_NOOP("Param", "Mains Abnormal Delay"),
+            "Start_Timers(1)", true),
+        bar("Load_Timers_HScroll(8)", 0, 999, 10, 1, -1, QT_TRANSLATE_NOOP("Param", "Transfer rest Delay"),
+            "Load_Timers(8)", true),
     });
     for (ParamDef &d : t) {
         if (qstrcmp(d.name, "Soft_Addr_HScroll(0)") == 0)
@@ -212,7 +243,6 @@ QList<ParamDef> buildTable()
     }
     return t;
 }
-
 
 } // namespace
 

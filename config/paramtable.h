@@ -15,25 +15,25 @@ enum class Encoding { None, Value, Text, Code, Curve };
 enum class RegRole { Both, DecodeOnly, EncodeOnly };
 
 struct ParamDef {
-    const char *name;          // control name, e.g. "Start_Timers_HScroll(3)"
+    const char *name; // control name, e.g. "Start_Timers_HScroll(3)"
     ControlKind kind;
     int min;
     int max;
     int initial;
-    int page;                  // page step (scroll bars), increment (up-downs)
-    int reg;                   // register 256..447, or -1
+    int page; // page step (scroll bars), increment (up-downs)
+    int reg;  // register 256..447, or -1
     Encoding enc;
-    const char *caption;       // English caption (translated in context "Param"), may be null
-    const char *valueLabel;    // label showing the value, may be null
-    const char *spin;          // text box: its spin control; up-down: its text box; else null
-                               // (UpDown14(5) shows its value in the display box RunText(5),
-                               // which the model keeps as a label: labelText("RunText(5)"))
-    bool hidden;               // a row nothing ever shows
-    const char *lowLabel = nullptr;   // scroll bars: label of the lower bound, may be null
-    const char *highLabel = nullptr;  // scroll bars: label of the upper bound, may be null
+    const char *caption;             // English caption (translated in context "Param"), may be null
+    const char *valueLabel;          // label showing the value, may be null
+    const char *spin;                // text box: its spin control; up-down: its text box; else null
+                                     // (UpDown14(5) shows its value in the display box RunText(5),
+                                     // which the model keeps as a label: labelText("RunText(5)"))
+    bool hidden;                     // a row nothing ever shows
+    const char *lowLabel = nullptr;  // scroll bars: label of the lower bound, may be null
+    const char *highLabel = nullptr; // scroll bars: label of the upper bound, may be null
     RegRole role = RegRole::Both;
     const char *captionComment = nullptr; // disambiguation of the caption's translation
-    bool spinFollowsBox = false;      // text box: leaving it sets its spin to the rounded number
+    bool spinFollowsBox = false;          // text box: leaving it sets its spin to the rounded number
 };
 
 // All rows, in register order for those that carry a register.

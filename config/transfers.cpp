@@ -33,8 +33,8 @@ qint32 toWriteValue(qint64 v)
 {
     // Values outside 0..65535 (a list without a selection gives -1) are
     // passed on: the write transaction cannot send them and asks the user.
-    return static_cast<qint32>(std::clamp<qint64>(v, std::numeric_limits<qint32>::min(),
-                                                  std::numeric_limits<qint32>::max()));
+    return static_cast<qint32>(
+        std::clamp<qint64>(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
 // Waits without blocking the window (timers and clicks keep running). The
@@ -54,7 +54,7 @@ void waitResponsive(QObject *owner, int ms)
 } // namespace
 
 struct ConfigTransfers::Private {
-    Private(ControllerLink &l, ConfigModel &m) : link(l), model(m) {}
+    Private(ControllerLink &l, ConfigModel &m) : link(l), model(m) { }
     ControllerLink &link;
     ConfigModel &model;
     bool running = false;
@@ -93,10 +93,7 @@ ConfigTransfers::~ConfigTransfers() = default;
 
 bool ConfigTransfers::inProgress() const { return d->running; }
 
-void ConfigTransfers::cancelWrite()
-{
-    d->cancel = true;
-}
+void ConfigTransfers::cancelWrite() { d->cancel = true; }
 
 Outcome ConfigTransfers::readFromController()
 {
@@ -114,8 +111,8 @@ Outcome ConfigTransfers::readFromController()
             if (d->link.Read(address, kReadFunction, kRead1Start, kRead1Count, kRead1Length)) {
                 image.replace(0, kRead1Length, d->link.responseBuffer().left(kRead1Length));
                 if (d->link.Read(address, kReadFunction, kRead2Start, kRead2Count, kRead2Length)) {
-                    image.replace(imageIndex(kRead2Start), kRead2Length - 5,
-                                  d->link.responseBuffer().mid(3, kRead2Length - 5));
+                    image.replace(
+                        imageIndex(kRead2Start), kRead2Length - 5, d->link.responseBuffer().mid(3, kRead2Length - 5));
                     // The controls change only now, after both parts have arrived.
                     d->link.setResponseBuffer(image);
                     d->model.EditConfig_Value(image);

@@ -37,21 +37,12 @@ QStringList CurveGeometry::axisLabels() const
 static constexpr std::array<double, 8> PressureColumns{660, 1196, 1791, 2387, 2982, 3577, 4170, 4770};
 static constexpr std::array<double, 8> TemFuelColumns{720, 1305, 1890, 2475, 3060, 3645, 4230, 4815};
 
-CurveGeometry pressureGeometry()
-{
-    return {420, 3315, 1200, PressureColumns, 8};
-}
+CurveGeometry pressureGeometry() { return {420, 3315, 1200, PressureColumns, 8}; }
 
-CurveGeometry temperatureGeometry()
-{
-    return {720, 2670, 250, TemFuelColumns, 5};
-}
+CurveGeometry temperatureGeometry() { return {720, 2670, 250, TemFuelColumns, 5}; }
 
 // The fuel level graph is raised by 50 twips at the top, its bottom unchanged.
-CurveGeometry fuelLevelGeometry()
-{
-    return {720 - 50, 2670 + 50, 200, TemFuelColumns, 5};
-}
+CurveGeometry fuelLevelGeometry() { return {720 - 50, 2670 + 50, 200, TemFuelColumns, 5}; }
 
 std::optional<CurveMode> pressureCurveMode(int mode)
 {
@@ -71,11 +62,13 @@ std::optional<CurveMode> temperatureFuelCurveMode(int mode)
     const QString percent = QStringLiteral("%");
     switch (mode) {
     case 1:
-        return CurveMode{1, CurveId::Temp, "Edit_TemIn_Combo", temperatureGeometry(), celsius, CurveReadout::Temperature};
+        return CurveMode{
+            1, CurveId::Temp, "Edit_TemIn_Combo", temperatureGeometry(), celsius, CurveReadout::Temperature};
     case 2:
         return CurveMode{2, CurveId::Fuel, "Edit_BA1In_Combo", fuelLevelGeometry(), percent, CurveReadout::None};
     case 5:
-        return CurveMode{5, CurveId::Aux, "Edit_Aux1_Combo(1)", temperatureGeometry(), celsius, CurveReadout::Temperature};
+        return CurveMode{
+            5, CurveId::Aux, "Edit_Aux1_Combo(1)", temperatureGeometry(), celsius, CurveReadout::Temperature};
     case 6:
         return CurveMode{6, CurveId::Aux, "Edit_Aux1_Combo(1)", fuelLevelGeometry(), percent, CurveReadout::None};
     default:
@@ -83,10 +76,7 @@ std::optional<CurveMode> temperatureFuelCurveMode(int mode)
     }
 }
 
-bool isResistanceChar(QChar c)
-{
-    return c == QChar(8) || (c.unicode() >= 46 && c.unicode() <= 57);
-}
+bool isResistanceChar(QChar c) { return c == QChar(8) || (c.unicode() >= 46 && c.unicode() <= 57); }
 
 QString normalisedResistance(const QString &text)
 {
@@ -110,15 +100,9 @@ QString orderedResistance(const std::array<QString, CurveGeometry::Points> &boxe
     return t;
 }
 
-QString barText(int v)
-{
-    return formatPattern(v / 100.0, QStringLiteral("##0.0")) + QStringLiteral("Bar");
-}
+QString barText(int v) { return formatPattern(v / 100.0, QStringLiteral("##0.0")) + QStringLiteral("Bar"); }
 
-QString psiText(int v)
-{
-    return formatPattern(v * 0.145, QStringLiteral("##0.0")) + QStringLiteral("Psi");
-}
+QString psiText(int v) { return formatPattern(v * 0.145, QStringLiteral("##0.0")) + QStringLiteral("Psi"); }
 
 QString fahrenheitText(int v)
 {

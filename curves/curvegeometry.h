@@ -22,11 +22,11 @@ struct CurveGeometry {
     // Point markers and the drag marker are squares of this side.
     static constexpr double MarkerSize = 135.0;
 
-    double top = 0;      // top edge of the graph (value = fullScale)
-    double height = 1;   // bottom edge = top + height (value = 0)
+    double top = 0;    // top edge of the graph (value = fullScale)
+    double height = 1; // bottom edge = top + height (value = 0)
     int fullScale = 1;
     std::array<double, Points> columns{}; // marker centre x of points 0..7
-    int divisions = 1;   // grid rows; one axis label per grid line
+    int divisions = 1;                    // grid rows; one axis label per grid line
 
     double bottom() const { return top + height; }
     // Twips per value unit (2.7625 on the pressure graph).
@@ -56,9 +56,9 @@ enum class CurveReadout { Pressure, Temperature, None };
 struct CurveMode {
     int mode = 0;
     CurveId table = CurveId::Oil;
-    QString typeControl;     // the sender-type list whose index is the row shown
+    QString typeControl; // the sender-type list whose index is the row shown
     CurveGeometry geometry;
-    QString unit;            // "Kpa", "°C" or "%"
+    QString unit; // "Kpa", "°C" or "%"
     CurveReadout readout = CurveReadout::None;
 };
 

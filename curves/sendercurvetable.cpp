@@ -8,10 +8,7 @@
 
 namespace rdx {
 
-SenderCurveTable::SenderCurveTable(int rows)
-    : m_rows(qMax(0, rows))
-    , m_ohms(m_rows * Points)
-    , m_value(m_rows * Points)
+SenderCurveTable::SenderCurveTable(int rows) : m_rows(qMax(0, rows)), m_ohms(m_rows * Points), m_value(m_rows * Points)
 {
 }
 
@@ -51,15 +48,9 @@ void SenderCurveTable::setValue(int point, int type, const QString &text)
         m_value[i] = text;
 }
 
-double SenderCurveTable::ohmsNumber(int point, int type) const
-{
-    return leadingNumber(ohms(point, type));
-}
+double SenderCurveTable::ohmsNumber(int point, int type) const { return leadingNumber(ohms(point, type)); }
 
-double SenderCurveTable::valueNumber(int point, int type) const
-{
-    return leadingNumber(value(point, type));
-}
+double SenderCurveTable::valueNumber(int point, int type) const { return leadingNumber(value(point, type)); }
 
 SenderCurveTable &SenderCurves::operator[](CurveId id)
 {
@@ -76,10 +67,7 @@ SenderCurveTable &SenderCurves::operator[](CurveId id)
     return TempCurve;
 }
 
-const SenderCurveTable &SenderCurves::operator[](CurveId id) const
-{
-    return const_cast<SenderCurves &>(*this)[id];
-}
+const SenderCurveTable &SenderCurves::operator[](CurveId id) const { return const_cast<SenderCurves &>(*this)[id]; }
 
 void StandCurve_Value(SenderCurves &curves, int auxKind)
 {
@@ -132,24 +120,12 @@ double timesTen(double v)
 
 } // namespace
 
-qint64 ohmsToRegister(const QString &cell)
-{
-    return roundHalfEven(timesTen(leadingNumber(cell)));
-}
+qint64 ohmsToRegister(const QString &cell) { return roundHalfEven(timesTen(leadingNumber(cell))); }
 
-qint64 valueToRegister(const QString &cell)
-{
-    return roundHalfEven(leadingNumber(cell));
-}
+qint64 valueToRegister(const QString &cell) { return roundHalfEven(leadingNumber(cell)); }
 
-QString registerToOhms(quint16 reg)
-{
-    return QString::number(reg / 10);
-}
+QString registerToOhms(quint16 reg) { return QString::number(reg / 10); }
 
-QString registerToValue(quint16 reg)
-{
-    return QString::number(reg);
-}
+QString registerToValue(quint16 reg) { return QString::number(reg); }
 
 } // namespace rdx

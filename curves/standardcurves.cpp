@@ -64,15 +64,9 @@ const StandardCurveText *rowsOf(StandardSet set)
 
 } // namespace
 
-int standardRowCount(StandardSet set)
-{
-    return set == StandardSet::Fuel ? 6 : 10;
-}
+int standardRowCount(StandardSet set) { return set == StandardSet::Fuel ? 6 : 10; }
 
-int valueFieldWidth(StandardSet set)
-{
-    return set == StandardSet::Oil ? 4 : 3;
-}
+int valueFieldWidth(StandardSet set) { return set == StandardSet::Oil ? 4 : 3; }
 
 QString fixedWidthField(const QString &text, int width, int j)
 {

@@ -53,10 +53,7 @@ QSize ColumnFlow::minimumSizeHint() const
     return {widest + m.left() + m.right(), height + m.top() + m.bottom()};
 }
 
-QSize ColumnFlow::sizeHint() const
-{
-    return QSize(wideWidth(), layout()->sizeHint().height());
-}
+QSize ColumnFlow::sizeHint() const { return QSize(wideWidth(), layout()->sizeHint().height()); }
 
 void ColumnFlow::resizeEvent(QResizeEvent *e)
 {

@@ -3,16 +3,16 @@
 #include "config/paramtable.h"
 #include "editor/editorpage.h"
 
-#include <QCoreApplication>
-#include <algorithm>
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
-#include <QToolButton>
 #include <QPainter>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 
 namespace rdx {
 
@@ -140,9 +140,10 @@ void CompareMarks::show(const QList<ParamDifference> &differences)
         auto it = std::find_if(m_marks.begin(), m_marks.end(), [w](const Mark &m) { return m.target == w; });
         Mark mark = it != m_marks.end() ? *it : Mark{w, new MarkFrame(w), w->toolTip()};
         const QStringList &l = lines.value(w);
-        mark.target->setToolTip(l.size() == 1 ? QCoreApplication::translate("CompareMarks", "In %1: %2").arg(m_reference, l.first())
-                                              : QCoreApplication::translate("CompareMarks", "In %1:").arg(m_reference) + QLatin1Char('\n')
-                                                    + l.join(QLatin1Char('\n')));
+        mark.target->setToolTip(l.size() == 1
+                ? QCoreApplication::translate("CompareMarks", "In %1: %2").arg(m_reference, l.first())
+                : QCoreApplication::translate("CompareMarks", "In %1:").arg(m_reference) + QLatin1Char('\n')
+                    + l.join(QLatin1Char('\n')));
         marks << mark;
     }
     m_marks = marks;

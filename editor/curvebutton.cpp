@@ -53,10 +53,14 @@ CurveEditorChoice curveEditorFor(const QString &button, int auxKind)
         return {D::TemFuel, 2};
     if (button == kAuxButton) {
         switch (auxKind) {
-        case 1: return {D::TemFuel, 5};
-        case 2: return {D::OP, 2};
-        case 3: return {D::TemFuel, 6};
-        default: break;
+        case 1:
+            return {D::TemFuel, 5};
+        case 2:
+            return {D::OP, 2};
+        case 3:
+            return {D::TemFuel, 6};
+        default:
+            break;
         }
     }
     return {};

@@ -33,14 +33,11 @@ QString editorText(const char *text, const char *comment = nullptr)
     return QCoreApplication::translate("EditorPage", text, comment);
 }
 
-QString captionOf(const ParamDef *def)
-{
-    return def ? paramCaption(*def) : QString();
-}
+QString captionOf(const ParamDef *def) { return def ? paramCaption(*def) : QString(); }
 } // namespace
 
 struct EditorPage::Private {
-    Private(EditorPage *page, ConfigModel &m) : q(page), model(m) {}
+    Private(EditorPage *page, ConfigModel &m) : q(page), model(m) { }
 
     EditorPage *q;
     ConfigModel &model;
@@ -109,7 +106,7 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
             grid->addWidget(caption, gridRow, 0);
             column = 1;
         } else if (line.cells.size() == 1 && line.cells.first().kind == layout::CellKind::Param && firstDef
-                   && firstDef->kind != ControlKind::Check && firstDef->kind != ControlKind::Option) {
+            && firstDef->kind != ControlKind::Check && firstDef->kind != ControlKind::Option) {
             column = 1; // keep the controls in the control column
         }
 
@@ -132,7 +129,8 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
                 if (index >= 0) {
                     auto *button = new QPushButton(text);
                     button->setObjectName(cell.name);
-                    QObject::connect(button, &QPushButton::clicked, q, [this, index] { emit q->gainSetClicked(index); });
+                    QObject::connect(
+                        button, &QPushButton::clicked, q, [this, index] { emit q->gainSetClicked(index); });
                     grid->addWidget(button, gridRow, column);
                 } else {
                     // As wide as the button, without its height.

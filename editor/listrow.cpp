@@ -8,8 +8,7 @@
 
 namespace rdx {
 
-ListRow::ListRow(ConfigModel &model, const QString &control, QObject *parent)
-    : ParamRow(model, control, parent)
+ListRow::ListRow(ConfigModel &model, const QString &control, QObject *parent) : ParamRow(model, control, parent)
 {
     m_combo = new QComboBox;
     m_combo->setObjectName(control);

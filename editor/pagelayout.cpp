@@ -11,10 +11,7 @@ Cell param(const QString &name, const char *text = nullptr, const char *comment 
     return Cell{CellKind::Param, name, text, comment};
 }
 
-Cell curveButton(const char *name)
-{
-    return Cell{CellKind::CurveButton, QString::fromLatin1(name), nullptr, nullptr};
-}
+Cell curveButton(const char *name) { return Cell{CellKind::CurveButton, QString::fromLatin1(name), nullptr, nullptr}; }
 
 // A line of one control captioned by its parameter (scroll bars, lists, text boxes).
 Line paramLine(const QString &control, const QString &captionLabel = QString())
@@ -36,14 +33,11 @@ Line paramCellsLine(const QList<Cell> &cells)
 }
 
 // A text box captioned by its parameter, with a unit after its spin buttons.
-Line unitLine(const QString &control, const char *unit)
-{
-    return paramCellsLine({param(control, unit)});
-}
+Line unitLine(const QString &control, const char *unit) { return paramCellsLine({param(control, unit)}); }
 
 // A line with a caption of its own.
 Line ownLine(const char *caption, const QList<Cell> &cells, const QString &captionLabel = QString(),
-             const char *comment = nullptr)
+    const char *comment = nullptr)
 {
     Line l;
     l.caption = caption;
@@ -61,10 +55,7 @@ Line selfLine(const QString &control, const char *text = nullptr, const char *co
     return l;
 }
 
-QString idx(const char *base, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i);
-}
+QString idx(const char *base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
 
 Frame frame(const QString &name, const char *caption, QList<Line> lines, const char *comment = nullptr)
 {
@@ -83,15 +74,12 @@ Page modulePage()
     p.caption = QT_TRANSLATE_NOOP("EditorPage", "Module");
     p.frames = {
         frame(QStringLiteral("PowerOn_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module power on "),
-              {selfLine(QStringLiteral("Option1")),
-               selfLine(QStringLiteral("Option2")),
-               selfLine(QStringLiteral("Option3"))}),
+            {selfLine(QStringLiteral("Option1")), selfLine(QStringLiteral("Option2")),
+                selfLine(QStringLiteral("Option3"))}),
         frame(QStringLiteral("ModuleAddress_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module Address"),
-              {paramLine(QStringLiteral("Soft_Addr_HScroll(0)")),
-               paramLine(QStringLiteral("Soft_Addr_HScroll(1)"))}),
+            {paramLine(QStringLiteral("Soft_Addr_HScroll(0)")), paramLine(QStringLiteral("Soft_Addr_HScroll(1)"))}),
         frame(QStringLiteral("ModuleType_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module Type"),
-              {selfLine(QStringLiteral("Module_Option(0)")),
-               selfLine(QStringLiteral("Module_Option(1)"))}),
+            {selfLine(QStringLiteral("Module_Option(0)")), selfLine(QStringLiteral("Module_Option(1)"))}),
     };
     return p;
 }
@@ -108,27 +96,25 @@ Page miscPage()
     p.columns = 2;
     p.frames = {
         frame(QStringLiteral("CrankDisconnect_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Crank disconnect"),
-              {selfLine(QStringLiteral("hide_Check(0)")),
-               selfLine(QStringLiteral("hide_Check(1)")),
-               selfLine(QStringLiteral("hide_Check(2)")),
-               paramLine(QStringLiteral("Gen_FDis"), QStringLiteral("Label2(69)")),
-               paramLine(QStringLiteral("Gen_MagDis"), QStringLiteral("Label2(121)")),
-               paramLine(QStringLiteral("Gen_OPDis"), QStringLiteral("Label2(70)"))}),
+            {selfLine(QStringLiteral("hide_Check(0)")), selfLine(QStringLiteral("hide_Check(1)")),
+                selfLine(QStringLiteral("hide_Check(2)")),
+                paramLine(QStringLiteral("Gen_FDis"), QStringLiteral("Label2(69)")),
+                paramLine(QStringLiteral("Gen_MagDis"), QStringLiteral("Label2(121)")),
+                paramLine(QStringLiteral("Gen_OPDis"), QStringLiteral("Label2(70)"))}),
         frame(QStringLiteral("Sensing_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Sensing options"),
-              {unitLine(QStringLiteral("Generator"), QT_TRANSLATE_NOOP("EditorPage", "Poles")),
-               unitLine(QStringLiteral("Magnetic_pickup"), QT_TRANSLATE_NOOP("EditorPage", "flywheel teeth"))}),
+            {unitLine(QStringLiteral("Generator"), QT_TRANSLATE_NOOP("EditorPage", "Poles")),
+                unitLine(QStringLiteral("Magnetic_pickup"), QT_TRANSLATE_NOOP("EditorPage", "flywheel teeth"))}),
         frame(QStringLiteral("LoadCurrent_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Load current"),
-              {unitLine(QStringLiteral("CT_Prinary_Text"), QT_TRANSLATE_NOOP("EditorPage", "A")),
-               unitLine(QStringLiteral("Gen_FullLoad_Text"), QT_TRANSLATE_NOOP("EditorPage", "A")),
-               paramLine(QStringLiteral("OICurrent_Trip"))}),
+            {unitLine(QStringLiteral("CT_Prinary_Text"), QT_TRANSLATE_NOOP("EditorPage", "A")),
+                unitLine(QStringLiteral("Gen_FullLoad_Text"), QT_TRANSLATE_NOOP("EditorPage", "A")),
+                paramLine(QStringLiteral("OICurrent_Trip"))}),
         frame(QStringLiteral("Starting_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Starting options"),
-              {paramLine(QStringLiteral("StartNum_Text")),
-               selfLine(QStringLiteral("Check1")),
-               selfLine(QStringLiteral("Check2"))}),
+            {paramLine(QStringLiteral("StartNum_Text")), selfLine(QStringLiteral("Check1")),
+                selfLine(QStringLiteral("Check2"))}),
         frame(QStringLiteral("ModuleLanguage_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module language"),
-              {paramLine(QStringLiteral("CmbModuleLanguage"))}),
+            {paramLine(QStringLiteral("CmbModuleLanguage"))}),
         frame(QStringLiteral("AcOptions_Frame"), QT_TRANSLATE_NOOP("EditorPage", "AC options"),
-              {paramLine(QStringLiteral("Edit_Misc_ACsys_Combo"))}),
+            {paramLine(QStringLiteral("Edit_Misc_ACsys_Combo"))}),
     };
     return p;
 }
@@ -140,14 +126,13 @@ Page inputsOutputsPage()
     analogue.caption = QT_TRANSLATE_NOOP("EditorPage", "Analogue inputs");
     analogue.frames = {
         frame(QStringLiteral("Senders_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Senders"),
-              {paramCellsLine({param(QStringLiteral("Edit_TemIn_Combo")), curveButton("TemFuelCurve_Command")}),
-               paramCellsLine({param(QStringLiteral("Edit_OilIn_Combo")), curveButton("OPCurve_Command")}),
-               paramCellsLine({param(QStringLiteral("Edit_BA1In_Combo")), curveButton("Analog1_Command")}),
-               paramCellsLine({param(QStringLiteral("Edit_Aux1_Combo(0)")), param(QStringLiteral("Edit_Aux1_Combo(1)")),
-                        curveButton("Aux1_Command")})}),
+            {paramCellsLine({param(QStringLiteral("Edit_TemIn_Combo")), curveButton("TemFuelCurve_Command")}),
+                paramCellsLine({param(QStringLiteral("Edit_OilIn_Combo")), curveButton("OPCurve_Command")}),
+                paramCellsLine({param(QStringLiteral("Edit_BA1In_Combo")), curveButton("Analog1_Command")}),
+                paramCellsLine({param(QStringLiteral("Edit_Aux1_Combo(0)")),
+                    param(QStringLiteral("Edit_Aux1_Combo(1)")), curveButton("Aux1_Command")})}),
         frame(QStringLiteral("Frame10"), QT_TRANSLATE_NOOP("EditorPage", "Open sensor"),
-              {paramLine(QStringLiteral("Combo2(0)")),
-               paramLine(QStringLiteral("Combo2(1)"))}),
+            {paramLine(QStringLiteral("Combo2(0)")), paramLine(QStringLiteral("Combo2(1)"))}),
     };
 
     Page digitalIn;
@@ -155,12 +140,11 @@ Page inputsOutputsPage()
     {
         Frame f = frame(QStringLiteral("DigitalInputs_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Digital inputs"), {});
         f.headers = {QT_TRANSLATE_NOOP("EditorPage", "Function"), QT_TRANSLATE_NOOP("EditorPage", "Active"),
-                     QT_TRANSLATE_NOOP("EditorPage", "Delay")};
+            QT_TRANSLATE_NOOP("EditorPage", "Delay")};
         for (int i = 0; i < 5; ++i) {
             Line l = ownLine(QT_TRANSLATE_NOOP("EditorPage", "Input %1"),
-                             {param(idx("Edit_DIn_Combo", i)), param(idx("Combo1", i)),
-                              param(idx("Analog_Timers_HScroll", i))},
-                             idx("Input_Label", i + 1));
+                {param(idx("Edit_DIn_Combo", i)), param(idx("Combo1", i)), param(idx("Analog_Timers_HScroll", i))},
+                idx("Input_Label", i + 1));
             l.captionArg = i + 1;
             f.lines.append(l);
         }
@@ -173,7 +157,7 @@ Page inputsOutputsPage()
         Frame f = frame(QStringLiteral("RelayOutputs_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Relay outputs"), {});
         for (int i = 0; i < 4; ++i) {
             Line l = ownLine(QT_TRANSLATE_NOOP("EditorPage", "Output %1"), {param(idx("Edit_Out_Combo", i))},
-                             idx("Out_Label", i + 1));
+                idx("Out_Label", i + 1));
             l.captionArg = i + 1;
             f.lines.append(l);
         }
@@ -224,11 +208,11 @@ Page thresholdPage()
     one.caption = QT_TRANSLATE_NOOP("EditorPage", "Threshold 1");
     one.frames = {
         frame(QStringLiteral("GeneratorThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Generator"),
-              {paramLine(QStringLiteral("Gens_LV_HScroll")), paramLine(QStringLiteral("Gens_OV_HScroll")),
-               paramLine(QStringLiteral("Gens_LF_HScroll")), paramLine(QStringLiteral("Gens_OF_HScroll"))},
-              "threshold frame"),
+            {paramLine(QStringLiteral("Gens_LV_HScroll")), paramLine(QStringLiteral("Gens_OV_HScroll")),
+                paramLine(QStringLiteral("Gens_LF_HScroll")), paramLine(QStringLiteral("Gens_OF_HScroll"))},
+            "threshold frame"),
         frame(QStringLiteral("MainsThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Mains"),
-              {paramLine(QStringLiteral("Mains_OV_HScroll")), paramLine(QStringLiteral("Mains_LV_HScroll"))}),
+            {paramLine(QStringLiteral("Mains_OV_HScroll")), paramLine(QStringLiteral("Mains_LV_HScroll"))}),
     };
 
     Page two;
@@ -242,14 +226,14 @@ Page thresholdPage()
         two.frames = {
             aux,
             frame(QStringLiteral("EngineThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Engine"),
-                  {paramLine(QStringLiteral("Low_Oil_Hscroll")), paramLine(QStringLiteral("High_Water_HScroll")),
-                   paramLine(QStringLiteral("Gen_OS_Hscroll")), paramLine(QStringLiteral("Gen_LS_Hscroll"))}),
+                {paramLine(QStringLiteral("Low_Oil_Hscroll")), paramLine(QStringLiteral("High_Water_HScroll")),
+                    paramLine(QStringLiteral("Gen_OS_Hscroll")), paramLine(QStringLiteral("Gen_LS_Hscroll"))}),
             frame(QStringLiteral("FuelThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Fuel"),
-                  {paramLine(QStringLiteral("HScroll1")), paramLine(QStringLiteral("HScroll2")),
-                   paramLine(QStringLiteral("Low_Fuel_HScroll"))}),
+                {paramLine(QStringLiteral("HScroll1")), paramLine(QStringLiteral("HScroll2")),
+                    paramLine(QStringLiteral("Low_Fuel_HScroll"))}),
             frame(QStringLiteral("BatteryThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Battery"),
-                  {paramLine(QStringLiteral("Bat_LV_HScroll")), paramLine(QStringLiteral("Bat_OV_HScroll")),
-                   paramLine(QStringLiteral("Charge_Volt_HScroll"))}),
+                {paramLine(QStringLiteral("Bat_LV_HScroll")), paramLine(QStringLiteral("Bat_OV_HScroll")),
+                    paramLine(QStringLiteral("Charge_Volt_HScroll"))}),
         };
     }
 
@@ -276,14 +260,12 @@ Page maintenancePage()
     p.caption = QT_TRANSLATE_NOOP("EditorPage", "Maintenance");
     Line note;
     note.cells = {Cell{CellKind::Note, QStringLiteral("Label66(12)"),
-                       QT_TRANSLATE_NOOP("EditorPage",
-                                         "Setting the maintenance action to \"Not used\" resets the maintenance."),
-                       nullptr}};
+        QT_TRANSLATE_NOOP("EditorPage", "Setting the maintenance action to \"Not used\" resets the maintenance."),
+        nullptr}};
     p.frames = {
         frame(QStringLiteral("Maintenance_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Maintenance"),
-              {paramLine(QStringLiteral("Combo3")),
-               unitLine(QStringLiteral("UpDown14(5)"), QT_TRANSLATE_NOOP("EditorPage", "hours")),
-               note}),
+            {paramLine(QStringLiteral("Combo3")),
+                unitLine(QStringLiteral("UpDown14(5)"), QT_TRANSLATE_NOOP("EditorPage", "hours")), note}),
     };
     return p;
 }
@@ -296,33 +278,28 @@ Page speedControlPage()
     // bars as long as the gain bars above and below.
     auto gain = [](int i) {
         return paramCellsLine({param(idx("HScroll3", i)),
-                               Cell{CellKind::SetButton, QString(), QT_TRANSLATE_NOOP("EditorPage", "Set"), nullptr, -1}});
+            Cell{CellKind::SetButton, QString(), QT_TRANSLATE_NOOP("EditorPage", "Set"), nullptr, -1}});
     };
     int button = 0;
     auto gainWithSet = [&button](int i) {
         return paramCellsLine({param(idx("HScroll3", i)),
-                               Cell{CellKind::SetButton, idx("Command6", button), QT_TRANSLATE_NOOP("EditorPage", "Set"),
-                                    nullptr, button++}});
+            Cell{CellKind::SetButton, idx("Command6", button), QT_TRANSLATE_NOOP("EditorPage", "Set"), nullptr,
+                button++}});
     };
     Page p;
     p.caption = QT_TRANSLATE_NOOP("EditorPage", "Speed Control");
     p.scroll = true;
-    Frame speed = frame(QStringLiteral("SpeedRegulation_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Speed Regulation"), {});
+    Frame speed
+        = frame(QStringLiteral("SpeedRegulation_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Speed Regulation"), {});
     for (int i = 7; i <= 14; ++i)
         speed.lines.append(gainWithSet(i));
-    Frame position =
-        frame(QStringLiteral("PositionRegulation_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Position Regulation"), {});
+    Frame position
+        = frame(QStringLiteral("PositionRegulation_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Position Regulation"), {});
     for (int i : {0, 15, 16})
         position.lines.append(gainWithSet(i));
     p.frames = {
         speed,
-        frame(QStringLiteral("IdleCrank_Frame"), nullptr,
-              {gain(1),
-               gain(2),
-               gain(3),
-               gain(4),
-               gain(5),
-               gain(6)}),
+        frame(QStringLiteral("IdleCrank_Frame"), nullptr, {gain(1), gain(2), gain(3), gain(4), gain(5), gain(6)}),
         position,
     };
     return p;
@@ -332,8 +309,8 @@ Page speedControlPage()
 
 const QList<Page> &editorPages()
 {
-    static const QList<Page> pages = {modulePage(),    miscPage(),        inputsOutputsPage(), timersPage(),
-                                      thresholdPage(), engineRunPage(),   maintenancePage(),   speedControlPage()};
+    static const QList<Page> pages = {modulePage(), miscPage(), inputsOutputsPage(), timersPage(), thresholdPage(),
+        engineRunPage(), maintenancePage(), speedControlPage()};
     return pages;
 }
 

@@ -20,10 +20,10 @@ enum class CellKind {
 
 struct Cell {
     CellKind kind = CellKind::Param;
-    QString name;       // control name, or objectName of the button / note
-    const char *text = nullptr;    // own caption of a check box or option, the unit
-                                   // beside a text box, or the text of a note
-                                   // (context "EditorPage"); null = the parameter's own
+    QString name;                      // control name, or objectName of the button / note
+    const char *text = nullptr;        // own caption of a check box or option, the unit
+                                       // beside a text box, or the text of a note
+                                       // (context "EditorPage"); null = the parameter's own
     const char *textComment = nullptr; // disambiguation of text
     int index = -1;                    // SetButton: the index of its request
 };
@@ -33,27 +33,27 @@ struct Line {
     // set takes the caption of the first cell's parameter, otherwise no caption.
     const char *caption = nullptr;
     const char *captionComment = nullptr;
-    int captionArg = -1;          // fills "%1" in the caption when >= 0
+    int captionArg = -1; // fills "%1" in the caption when >= 0
     bool captionFromParam = false;
-    QString captionLabel;         // objectName of the caption label (may be empty)
+    QString captionLabel; // objectName of the caption label (may be empty)
     QList<Cell> cells;
 };
 
 struct Frame {
     QString objectName;
-    const char *caption = nullptr;      // null: an untitled frame
+    const char *caption = nullptr; // null: an untitled frame
     const char *captionComment = nullptr;
-    QList<const char *> headers;        // optional column headings (after the caption column)
+    QList<const char *> headers; // optional column headings (after the caption column)
     QList<Line> lines;
 };
 
 struct Page {
-    const char *caption = nullptr;      // tab caption (context "EditorPage")
-    QString innerTabs;                  // objectName of an inner tab control, empty if none
-    QList<Page> subPages;               // pages of the inner tab control
-    QList<Frame> frames;                // frames of a page without inner tabs
-    bool scroll = false;                // tall page: shown in a scroll area
-    int columns = 1;                    // frames side by side (filled row by row)
+    const char *caption = nullptr; // tab caption (context "EditorPage")
+    QString innerTabs;             // objectName of an inner tab control, empty if none
+    QList<Page> subPages;          // pages of the inner tab control
+    QList<Frame> frames;           // frames of a page without inner tabs
+    bool scroll = false;           // tall page: shown in a scroll area
+    int columns = 1;               // frames side by side (filled row by row)
 };
 
 // The eight pages of SSTab2, in tab order.

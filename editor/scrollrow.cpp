@@ -11,8 +11,7 @@
 
 namespace rdx {
 
-ScrollRow::ScrollRow(ConfigModel &model, const QString &control, QObject *parent)
-    : ParamRow(model, control, parent)
+ScrollRow::ScrollRow(ConfigModel &model, const QString &control, QObject *parent) : ParamRow(model, control, parent)
 {
     m_valueLabel = m_def && m_def->valueLabel ? QString::fromLatin1(m_def->valueLabel) : QString();
     // Bound labels with names of their own are rewritten by the model (the

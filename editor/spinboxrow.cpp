@@ -1,18 +1,18 @@
 #include "editor/spinboxrow.h"
 
-#include "config/configmodel.h"
 #include "common/numbers.h"
+#include "config/configmodel.h"
 #include "config/paramtable.h"
 #include "monitor/commandcodes.h"
 #include "monitor/ui/runtextrules.h"
 
 #include <QFocusEvent>
-#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace rdx {
 
@@ -111,7 +111,8 @@ void SpinBoxRow::left()
         // An up-down control shown in a box of its own: the typed number,
         // rounded and held to the control's range, becomes its value.
         const qint64 v = roundHalfEven(leadingNumber(m_edit->text()));
-        m_model.setValue(m_spin, static_cast<int>(std::clamp<qint64>(v, m_model.minimum(m_spin), m_model.maximum(m_spin))));
+        m_model.setValue(
+            m_spin, static_cast<int>(std::clamp<qint64>(v, m_model.minimum(m_spin), m_model.maximum(m_spin))));
         refresh();
         return;
     }

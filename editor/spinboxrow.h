@@ -24,6 +24,7 @@ public:
     using QLineEdit::QLineEdit;
 signals:
     void focusLeft();
+
 protected:
     void focusOutEvent(QFocusEvent *e) override;
 };
@@ -37,6 +38,7 @@ public:
     QToolButton *down() const { return m_down; }
 signals:
     void stepped(int direction);
+
 private:
     QToolButton *m_up;
     QToolButton *m_down;

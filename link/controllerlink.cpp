@@ -1,8 +1,8 @@
 #include "link/controllerlink.h"
 
 #include "link/frames.h"
-#include "link/portlock.h"
 #include "link/portaccess.h"
+#include "link/portlock.h"
 #include "link/prompt.h"
 
 #include <QCoreApplication>
@@ -25,10 +25,7 @@ namespace rdx {
 // (DeviceNotFoundError for a missing node, ResourceError/EIO for a serial
 // node without hardware behind it, ...) means the port is not there. The scan
 // lists PermissionError ports and skips the rest.
-static bool portIsHeld(QSerialPort::SerialPortError e)
-{
-    return e == QSerialPort::PermissionError;
-}
+static bool portIsHeld(QSerialPort::SerialPortError e) { return e == QSerialPort::PermissionError; }
 
 // True when the device behind an open port has hung up for good: a USB
 // adapter unplugged, the far end of a pseudo-terminal closed. Reads then
@@ -57,9 +54,9 @@ struct ControllerLink::Private {
     UserPrompt *prompt = &UserPrompt::silent();
     Failure failure = Failure::None;
     QString lockHolder;
-    bool hungUp = false;  // the port was closed because its device went away
-    int wakeups = 0;      // arrivals seen by the current wait
-    int waitCount = -1;   // bytes the current wait is waiting for, -1: none
+    bool hungUp = false; // the port was closed because its device went away
+    int wakeups = 0;     // arrivals seen by the current wait
+    int waitCount = -1;  // bytes the current wait is waiting for, -1: none
     QEventLoop *waitLoop = nullptr;
 };
 
@@ -237,12 +234,12 @@ bool ControllerLink::selectPort(const QString &entry)
     const QString device = d->map.device(n);
     if (n > 0 && deviceAccessDenied(device)) {
         d->prompt->inform(UserPrompt::Icon::Warning, tr("Warning", "port selection"),
-                          tr("The Com%1 can't open: this user may not use %2.").arg(n).arg(device) + QLatin1Char(' ')
-                              + accessHint(device));
+            tr("The Com%1 can't open: this user may not use %2.").arg(n).arg(device) + QLatin1Char(' ')
+                + accessHint(device));
         return false;
     }
     d->prompt->inform(UserPrompt::Icon::Information, tr("Warning", "port selection"),
-           tr("The Com%1 can't open! Please select other one!").arg(n));
+        tr("The Com%1 can't open! Please select other one!").arg(n));
     return false;
 }
 
@@ -468,7 +465,8 @@ quint16 ControllerLink::responseRegister(int r) const
     const int hi = 3 + 2 * r;
     if (r < 0 || hi + 1 >= d->response.size())
         return 0;
-    return static_cast<quint16>(static_cast<quint8>(d->response.at(hi)) * 256 + static_cast<quint8>(d->response.at(hi + 1)));
+    return static_cast<quint16>(
+        static_cast<quint8>(d->response.at(hi)) * 256 + static_cast<quint8>(d->response.at(hi + 1)));
 }
 
 void ControllerLink::setTimeouts(int readMs, int writeMs)

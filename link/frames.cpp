@@ -121,9 +121,6 @@ QByteArray possibleEchoStart(const QByteArray &bytes, const QByteArray &request)
     return {};
 }
 
-QString hexBytes(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.toHex(' ').toUpper());
-}
+QString hexBytes(const QByteArray &bytes) { return QString::fromLatin1(bytes.toHex(' ').toUpper()); }
 
 } // namespace rdx

@@ -13,8 +13,8 @@ namespace rdx {
 namespace {
 
 // The folders where serial locks live, in the order QSerialPort tries them.
-const char *const kLockFolders[] = {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp",
-                                    "/tmp", "/var/tmp", "/var/lock/lockdev", "/run/lock"};
+const char *const kLockFolders[] = {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp",
+    "/var/tmp", "/var/lock/lockdev", "/run/lock"};
 
 QString lockName(const QString &device)
 {

@@ -12,9 +12,9 @@ namespace rdx {
 
 struct PortLockInfo {
     enum class State {
-        None,  // no lock file
-        Held,  // a running process owns it (or it cannot be told)
-        Stale  // empty and not fresh, or its process is gone
+        None, // no lock file
+        Held, // a running process owns it (or it cannot be told)
+        Stale // empty and not fresh, or its process is gone
     };
     State state = State::None;
     QString path;   // the lock file, when there is one

@@ -18,10 +18,7 @@ UserPrompt &UserPrompt::silent()
     return prompt;
 }
 
-void UserPrompt::inform(Icon icon, const QString &title, const QString &text)
-{
-    ask(icon, Buttons::Ok, title, text);
-}
+void UserPrompt::inform(Icon icon, const QString &title, const QString &text) { ask(icon, Buttons::Ok, title, text); }
 
 bool UserPrompt::askRetry(const QString &title, const QString &text)
 {

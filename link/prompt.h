@@ -20,7 +20,7 @@ public:
     virtual Answer ask(Icon icon, Buttons buttons, const QString &title, const QString &text) = 0;
 
     void inform(Icon icon, const QString &title, const QString &text);
-    bool askRetry(const QString &title, const QString &text);            // true = Retry
+    bool askRetry(const QString &title, const QString &text);               // true = Retry
     bool askOkCancel(Icon icon, const QString &title, const QString &text); // true = OK
 
     // A prompt that shows nothing: Ok to notices, Cancel to questions. What

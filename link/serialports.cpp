@@ -25,7 +25,8 @@ QStringList devicesOfGroup(const QDir &dev, const QString &prefix, const QString
 {
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
     QList<QPair<int, QString>> found;
-    const QStringList names = dev.entryList({prefix + QLatin1Char('*')}, QDir::System | QDir::Files | QDir::NoDotAndDotDot);
+    const QStringList names
+        = dev.entryList({prefix + QLatin1Char('*')}, QDir::System | QDir::Files | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         const QString tail = name.mid(prefix.size());
         if (!digits.match(tail).hasMatch())

@@ -21,7 +21,7 @@ class PortMap {
 public:
     PortMap() = default;
     // Devices found on the machine (none of them named).
-    explicit PortMap(QStringList devices) : m_devices(std::move(devices)), m_named(m_devices.size(), false) {}
+    explicit PortMap(QStringList devices) : m_devices(std::move(devices)), m_named(m_devices.size(), false) { }
 
     // The default map of this machine, or the RDX450_PORTS override.
     static PortMap system();

@@ -37,11 +37,16 @@ const Row &row(int k) { return kRows.at(std::size_t(k)); }
 QList<int> groupRows(int g)
 {
     switch (g) {
-    case 1: return {3, 4, 5};
-    case 2: return {6, 7, 8};
-    case 3: return {9, 10, 11, 12, 13};
-    case 4: return {14, 2, 0, 1};
-    default: return {};
+    case 1:
+        return {3, 4, 5};
+    case 2:
+        return {6, 7, 8};
+    case 3:
+        return {9, 10, 11, 12, 13};
+    case 4:
+        return {14, 2, 0, 1};
+    default:
+        return {};
     }
 }
 

@@ -33,14 +33,14 @@ inline constexpr int kRatioNeutral = 1000, kOffsetNeutral = 0;
 enum class Kind { Ratio, Offset };
 
 struct Row {
-    int group;              // 1..4
-    int statusRegister;     // where the measurement is read
-    int divisor;            // displayed value = register / divisor
-    const char *format;     // display pattern of the measurement
+    int group;          // 1..4
+    int statusRegister; // where the measurement is read
+    int divisor;        // displayed value = register / divisor
+    const char *format; // display pattern of the measurement
     const char *defaultTarget;
     int coefficientRegister;
     Kind kind;
-    int scale;              // S: raw units per displayed unit
+    int scale; // S: raw units per displayed unit
 };
 
 // Row k (0..14), the index of the row's controls.
@@ -82,8 +82,8 @@ NewCoefficient offsetCoefficient(int K, double T, double M);
 enum class Request { Single, WholeGroup };
 // The rule of row k: K its current coefficient, target the typed text and
 // shown the displayed measurement, both read as leading numbers.
-NewCoefficient rowCoefficient(int k, int K, const QString &target, const QString &shown,
-                              Request request = Request::Single);
+NewCoefficient rowCoefficient(
+    int k, int K, const QString &target, const QString &shown, Request request = Request::Single);
 
 // The neutral coefficient of row k: 1000 for a ratio, 0 for an offset.
 int neutralValue(int k);

@@ -89,7 +89,8 @@ void CalibrationCycle::Read_Adjust_Value()
 {
     const QByteArray &answer = m_link.responseBuffer();
     for (int k = 0; k < kRowCount; ++k)
-        m_display.setText(measurementName(k), measurementText(k, monitor::answerRegister(answer, 0, row(k).statusRegister)));
+        m_display.setText(
+            measurementName(k), measurementText(k, monitor::answerRegister(answer, 0, row(k).statusRegister)));
 }
 
 void CalibrationCycle::Read_Adjust_XISHU()
@@ -99,7 +100,8 @@ void CalibrationCycle::Read_Adjust_XISHU()
         m_factor[std::size_t(i)] = Int16_Press(monitor::answerRegister(answer, kFactorBlockStart, 340 + i));
     m_factor[14] = Int16_Press(monitor::answerRegister(answer, kFactorBlockStart, 335));
     for (int k = 0; k < kRowCount; ++k)
-        m_display.setText(factorName(k), QString::number(m_factor[std::size_t(factorIndex(row(k).coefficientRegister))]));
+        m_display.setText(
+            factorName(k), QString::number(m_factor[std::size_t(factorIndex(row(k).coefficientRegister))]));
 }
 
 void CalibrationCycle::carryOut(int code)
@@ -133,7 +135,8 @@ void CalibrationCycle::adjustRow(int k, Request request)
         return;
     }
     const bool zero = n.verdict == Verdict::ZeroMeasurement;
-    m_results.append({k, row(k).coefficientRegister, n.value, zero ? RowOutcome::ZeroMeasurement : RowOutcome::OutOfBand});
+    m_results.append(
+        {k, row(k).coefficientRegister, n.value, zero ? RowOutcome::ZeroMeasurement : RowOutcome::OutOfBand});
     m_link.prompt().inform(UserPrompt::Icon::Warning, warnTitle(), zero ? zeroMeasurementText() : outOfBandText());
 }
 

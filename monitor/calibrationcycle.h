@@ -35,17 +35,17 @@ class CalibrationCycle : public QObject {
     Q_OBJECT
 public:
     enum class TickOutcome {
-        Skipped,   // the link or an earlier tick was engaged; nothing done
+        Skipped,    // the link or an earlier tick was engaged; nothing done
         ReadFailed, // a read went unanswered; a pending request waits
-        Read,      // both blocks read, nothing was pending
-        Carried    // both blocks read and the pending request carried out
+        Read,       // both blocks read, nothing was pending
+        Carried     // both blocks read and the pending request carried out
     };
     Q_ENUM(TickOutcome)
 
     // What became of one row of a request.
     enum class RowOutcome {
-        Written,        // the coefficient went out and the module confirmed it
-        NotConfirmed,   // it went out but no valid answer came back
+        Written,      // the coefficient went out and the module confirmed it
+        NotConfirmed, // it went out but no valid answer came back
         ZeroMeasurement,
         OutOfBand
     };

@@ -136,14 +136,15 @@ QList<ChartReadout> ChartData::readouts(int chart, double x, double y) const
     const qint64 py = roundHalfEven(y);
     const bool speed = chart == SpeedChart;
     QList<ChartReadout> out;
-    out.append({0, QStringLiteral("X: ") + annotationNumber(px) + QStringLiteral("  Y: ") + annotationNumber(py)
-                       + (speed ? QStringLiteral("RPM") : QStringLiteral("%"))});
+    out.append({0,
+        QStringLiteral("X: ") + annotationNumber(px) + QStringLiteral("  Y: ") + annotationNumber(py)
+            + (speed ? QStringLiteral("RPM") : QStringLiteral("%"))});
     const auto rows = speed ? std::span<const ReadoutRow>(kSpeedChartReadouts)
                             : std::span<const ReadoutRow>(kThrottleChartReadouts);
     for (const ReadoutRow &row : rows) {
-        out.append({row.tool, QCoreApplication::translate(kContext, row.label)
-                                  + annotationNumber(readoutValue(row.chart, row.series, px))
-                                  + QLatin1String(row.unit)});
+        out.append({row.tool,
+            QCoreApplication::translate(kContext, row.label) + annotationNumber(readoutValue(row.chart, row.series, px))
+                + QLatin1String(row.unit)});
     }
     return out;
 }
@@ -151,8 +152,8 @@ QList<ChartReadout> ChartData::readouts(int chart, double x, double y) const
 QString ChartData::csv() const
 {
     QString text = csvRow({QStringLiteral("Sample"), QStringLiteral("PC time"), QStringLiteral("Target speed [RPM]"),
-                           QStringLiteral("Speed [RPM]"), QStringLiteral("Target throttle [%]"),
-                           QStringLiteral("Throttle 1 [%]"), QStringLiteral("Throttle 2 [%]")});
+        QStringLiteral("Speed [RPM]"), QStringLiteral("Target throttle [%]"), QStringLiteral("Throttle 1 [%]"),
+        QStringLiteral("Throttle 2 [%]")});
     // Each chart's points are in tick order: walk them alongside the ticks.
     std::array<int, ChartCount> next = {0, 0};
     for (int tick = 0; tick < int(m_tickTimes.size()); ++tick) {

@@ -35,7 +35,7 @@ struct ChartSample {
 
 // An annotation text that the pointer position produced.
 struct ChartReadout {
-    int tool;     // annotation index on the chart under the pointer
+    int tool; // annotation index on the chart under the pointer
     QString text;
 };
 
@@ -106,7 +106,7 @@ QString annotationNumber(qint64 value);
 
 // The values the poll tick offers the charts, from what the display shows
 // now (Speed_Label, Label16(3..5)) and the kept target speed.
-ChartSample chartSample(const DisplayState &display, qint16 targetSpeed,
-                        const QDateTime &now = QDateTime::currentDateTime());
+ChartSample chartSample(
+    const DisplayState &display, qint16 targetSpeed, const QDateTime &now = QDateTime::currentDateTime());
 
 } // namespace rdx

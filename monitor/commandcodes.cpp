@@ -11,9 +11,17 @@ const char *const kCommandWords[kRemoteCommandCount] = {"start", "stop", "test",
 // Rows of the "Speed Control" page in button order: the eight speed
 // regulation gains, then the three position regulation gains.
 const GainRow kGains[kGainCount] = {
-    {"HScroll3(7)", 362},  {"HScroll3(8)", 363},  {"HScroll3(9)", 364}, {"HScroll3(10)", 365},
-    {"HScroll3(11)", 366}, {"HScroll3(12)", 367}, {"HScroll3(13)", 368}, {"HScroll3(14)", 369},
-    {"HScroll3(0)", 370},  {"HScroll3(15)", 371}, {"HScroll3(16)", 372},
+    {"HScroll3(7)", 362},
+    {"HScroll3(8)", 363},
+    {"HScroll3(9)", 364},
+    {"HScroll3(10)", 365},
+    {"HScroll3(11)", 366},
+    {"HScroll3(12)", 367},
+    {"HScroll3(13)", 368},
+    {"HScroll3(14)", 369},
+    {"HScroll3(0)", 370},
+    {"HScroll3(15)", 371},
+    {"HScroll3(16)", 372},
 };
 
 constexpr quint64 kUpDownMaxima[kRunTextCount] = {65535, kMinutesMax, 65535, 2147483647};
@@ -94,7 +102,10 @@ std::optional<QList<RegisterWrite>> presetWrites(Counter which, const QStringLis
     return std::nullopt;
 }
 
-bool keyAccepted(QChar typed) { return typed == QLatin1Char('\b') || (typed >= QLatin1Char('0') && typed <= QLatin1Char('9')); }
+bool keyAccepted(QChar typed)
+{
+    return typed == QLatin1Char('\b') || (typed >= QLatin1Char('0') && typed <= QLatin1Char('9'));
+}
 
 QString capped(const QString &text, quint64 max)
 {

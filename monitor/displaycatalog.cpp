@@ -89,12 +89,18 @@ QString itemValue(const DisplayState &display, const CatalogItem &item)
 {
     const DisplayItem &d = display.item(item.name);
     switch (item.kind) {
-    case ItemKind::Text: return d.text;
-    case ItemKind::Lamp: return shadeName(d.background);
-    case ItemKind::List: return d.entries.join(QLatin1Char('\n'));
-    case ItemKind::Banner: return d.visible ? shadeName(d.background) : QStringLiteral("hidden");
-    case ItemKind::Shown: return d.visible ? QStringLiteral("shown") : QStringLiteral("hidden");
-    case ItemKind::Enabled: return d.enabled ? QStringLiteral("enabled") : QStringLiteral("disabled");
+    case ItemKind::Text:
+        return d.text;
+    case ItemKind::Lamp:
+        return shadeName(d.background);
+    case ItemKind::List:
+        return d.entries.join(QLatin1Char('\n'));
+    case ItemKind::Banner:
+        return d.visible ? shadeName(d.background) : QStringLiteral("hidden");
+    case ItemKind::Shown:
+        return d.visible ? QStringLiteral("shown") : QStringLiteral("hidden");
+    case ItemKind::Enabled:
+        return d.enabled ? QStringLiteral("enabled") : QStringLiteral("disabled");
     case ItemKind::Button:
         if (!d.visible)
             return d.text + QStringLiteral(" (hidden)");
@@ -117,8 +123,8 @@ void initialDisplay(DisplayState &display)
         display.set(indexed("WARN_Label", i), {{}, {}, Shade::Yellow, Shade::Default, false, true});
         display.set(indexed("SHUTDOWN_Label", i), {{}, {}, Shade::Red, Shade::White, false, true});
     }
-    for (const char *name : {"GENS_State_Label", "GENS_State_List", "MAINS_State_Label", "MAINS_State_List",
-                             "SHUTDOWN_List", "WARN_List"})
+    for (const char *name :
+        {"GENS_State_Label", "GENS_State_List", "MAINS_State_Label", "MAINS_State_List", "SHUTDOWN_List", "WARN_List"})
         display.setVisible(QLatin1String(name), false);
 
     for (int i = 0; i < 2; ++i) {

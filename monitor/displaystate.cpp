@@ -5,17 +5,23 @@ namespace rdx {
 QString shadeName(Shade shade)
 {
     switch (shade) {
-    case Shade::White: return QStringLiteral("white");
-    case Shade::Red: return QStringLiteral("red");
-    case Shade::Green: return QStringLiteral("green");
-    case Shade::Yellow: return QStringLiteral("yellow");
-    case Shade::ButtonFace: return QStringLiteral("buttonface");
-    case Shade::Default: break;
+    case Shade::White:
+        return QStringLiteral("white");
+    case Shade::Red:
+        return QStringLiteral("red");
+    case Shade::Green:
+        return QStringLiteral("green");
+    case Shade::Yellow:
+        return QStringLiteral("yellow");
+    case Shade::ButtonFace:
+        return QStringLiteral("buttonface");
+    case Shade::Default:
+        break;
     }
     return {};
 }
 
-DisplayState::DisplayState(QObject *parent) : QObject(parent) {}
+DisplayState::DisplayState(QObject *parent) : QObject(parent) { }
 
 const DisplayItem &DisplayState::item(const QString &name) const
 {

@@ -4,8 +4,8 @@
 // objectName of the control an item belongs to ("Bat_Label", "Label16(3)",
 // "SHUTDOWN_List", "Test_Misc_Lamp(5)"), and the command line prints it. So
 // the rules live in one place, run without a window, and the pages stay thin.
-#include <QList>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -20,10 +20,10 @@ enum class Shade { Default, White, Red, Green, Yellow, ButtonFace };
 QString shadeName(Shade shade);
 
 struct DisplayItem {
-    QString text;                       // label text or button caption
-    QStringList entries;                // list boxes, in order of appearance
-    Shade background = Shade::Default;  // lamps, LEDs, banners
-    Shade foreground = Shade::Default;  // text colour of banners
+    QString text;                      // label text or button caption
+    QStringList entries;               // list boxes, in order of appearance
+    Shade background = Shade::Default; // lamps, LEDs, banners
+    Shade foreground = Shade::Default; // text colour of banners
     bool visible = true;
     bool enabled = true;
     bool operator==(const DisplayItem &) const = default;

@@ -104,10 +104,14 @@ int Set_Display_Caption(const QByteArray &answer, DisplayState &display)
 std::optional<QString> moduleStateText(int g, int P, int m, int D, int t)
 {
     switch (m) {
-    case 0: return withTimer(translated(QT_TRANSLATE_NOOP3("Monitor", "Start delay", "module state")), D);
-    case 1: return withTimer(translated(QT_TRANSLATE_NOOP3("Monitor", "Stop delay", "module state")), D);
-    case 2: break;
-    default: return std::nullopt;
+    case 0:
+        return withTimer(translated(QT_TRANSLATE_NOOP3("Monitor", "Start delay", "module state")), D);
+    case 1:
+        return withTimer(translated(QT_TRANSLATE_NOOP3("Monitor", "Stop delay", "module state")), D);
+    case 2:
+        break;
+    default:
+        return std::nullopt;
     }
     if (t == 1)
         return withTimer(translated(QT_TRANSLATE_NOOP3("Monitor", "Transfer rest", "module state")), D);
@@ -136,10 +140,12 @@ StatusDecode Set_Display_Value(const QByteArray &answer, DisplayState &display)
     const bool showLineToNeutral = display.item(name(kChangeLn, 1)).text == QLatin1String(kLineToLine);
     for (const MeasurementRow &row : measurementRows()) {
         const int r = row.llReg >= 0 && !showLineToNeutral ? row.llReg : row.reg;
-        display.setText(QLatin1String(row.label), formatPattern(double(reg(r)) / row.divisor, QLatin1String(row.pattern)));
+        display.setText(
+            QLatin1String(row.label), formatPattern(double(reg(r)) / row.divisor, QLatin1String(row.pattern)));
     }
-    display.setText(QStringLiteral("Label15"), formatPattern(reg(30), QStringLiteral("###0")) + QLatin1Char(':')
-                                                   + formatPattern(reg(31), QStringLiteral("#0")));
+    display.setText(QStringLiteral("Label15"),
+        formatPattern(reg(30), QStringLiteral("###0")) + QLatin1Char(':')
+            + formatPattern(reg(31), QStringLiteral("#0")));
 
     result.targetSpeed = qint16(reg(32));
 
@@ -147,7 +153,7 @@ StatusDecode Set_Display_Value(const QByteArray &answer, DisplayState &display)
         display.setText(QStringLiteral("StateDelay_Label"), *state);
 
     const QString runTime = counter(reg(42), reg(43)) + QLatin1Char(':') + formatPattern(reg(44), QStringLiteral("00"))
-                            + QLatin1Char(':') + formatPattern(reg(45), QStringLiteral("00"));
+        + QLatin1Char(':') + formatPattern(reg(45), QStringLiteral("00"));
     display.setText(QStringLiteral("GRunTime_Label"), runTime);
     display.setText(QStringLiteral("Run_Label(0)"), runTime);
     display.setText(QStringLiteral("Run_Label(1)"), counter(reg(46), reg(47)));
@@ -156,7 +162,7 @@ StatusDecode Set_Display_Value(const QByteArray &answer, DisplayState &display)
     display.setText(QStringLiteral("Run_Label(2)"), energy);
 
     display.setText(QStringLiteral("ModInf_Ver_Label"),
-                    QStringLiteral("Version ") + formatPattern(reg(50) / 10.0, QStringLiteral("####0.0")));
+        QStringLiteral("Version ") + formatPattern(reg(50) / 10.0, QStringLiteral("####0.0")));
     result.decoded = true;
     return result;
 }

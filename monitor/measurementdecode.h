@@ -38,7 +38,7 @@ inline constexpr char kLineToNeutral[] = "L-N";
 int Set_Display_Caption(const QByteArray &answer, DisplayState &display);
 
 struct StatusDecode {
-    bool decoded = false;  // false: answer too short, nothing changed
+    bool decoded = false;   // false: answer too short, nothing changed
     qint16 targetSpeed = 0; // register 32, signed
 };
 

@@ -29,8 +29,7 @@ QTimer *makeTimer(QObject *parent, const char *name, int intervalMs)
 
 // The buttons a connection test enables or disables.
 const char *const kLinkButtons[] = {"Change_LN_Command(0)", "Change_LN_Command(1)", "Remote_Command(0)",
-                                    "Remote_Command(1)", "Remote_Command(2)", "Remote_Command(3)",
-                                    "Remote_Command(4)"};
+    "Remote_Command(1)", "Remote_Command(2)", "Remote_Command(3)", "Remote_Command(4)"};
 
 // Restores a flag when a scope ends, however it ends.
 class FlagScope {
@@ -47,7 +46,9 @@ private:
 } // namespace
 
 PollCycle::PollCycle(ControllerLink &link, DisplayState &display, QObject *parent)
-    : QObject(parent), m_link(link), m_display(display),
+    : QObject(parent),
+      m_link(link),
+      m_display(display),
       m_sampleTimer(makeTimer(this, "Sample_Timer", 1000)),
       m_alarmsTimer(makeTimer(this, "Alarms_Timer", 500)),
       m_clockTimer(makeTimer(this, "PCTime_Timer", 1000)),
@@ -170,7 +171,7 @@ bool PollCycle::TypeCom_Normal()
 bool PollCycle::readCaptions()
 {
     if (!m_link.Read(quint8(m_moduleAddress), 3, monitor::kCaptionBlockStart, monitor::kCaptionBlockCount,
-                     monitor::kCaptionAnswerLength)) {
+            monitor::kCaptionAnswerLength)) {
         m_linkLost = true;
         return false;
     }

@@ -113,10 +113,10 @@ signals:
     void linkConfirmed();
     // Steps of the poll tick that send: emitted in tick order, each handled
     // synchronously before the tick goes on. The value is already cleared.
-    void remoteCommandDue(int coil);     // force command coil 0..4
-    void gainSetDue(int index);          // write gain of Command6(index)
-    void chartsDue();                    // feed the charts from the display and targetSpeed()
-    void counterPresetDue(int which);    // 1 run time, 2 starts, 3 energy
+    void remoteCommandDue(int coil);  // force command coil 0..4
+    void gainSetDue(int index);       // write gain of Command6(index)
+    void chartsDue();                 // feed the charts from the display and targetSpeed()
+    void counterPresetDue(int which); // 1 run time, 2 starts, 3 energy
     void tickDone(rdx::PollCycle::TickOutcome outcome);
 
 private:

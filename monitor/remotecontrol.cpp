@@ -15,7 +15,10 @@ constexpr quint8 kForceCoil = 5, kPresetRegister = 6;
 } // namespace
 
 RemoteControl::RemoteControl(ControllerLink &link, ConfigModel &model, PollCycle &poll, QObject *parent)
-    : QObject(parent), m_link(link), m_model(model), m_poll(poll),
+    : QObject(parent),
+      m_link(link),
+      m_model(model),
+      m_poll(poll),
       m_runText(commands::kRunTextCount, QStringLiteral("0"))
 {
     // The tick emits these in its order and waits for each handler.
@@ -113,8 +116,8 @@ Outcome RemoteControl::sendCounterPreset(int which)
 {
     Outcome outcome = Outcome::ValueOutOfRange;
     // The boxes are read now, not at the click: they may have changed since.
-    const auto writes = which >= 1 && which <= 3 ? commands::presetWrites(commands::Counter(which), m_runText)
-                                                 : std::nullopt;
+    const auto writes
+        = which >= 1 && which <= 3 ? commands::presetWrites(commands::Counter(which), m_runText) : std::nullopt;
     if (!writes) {
         if (which >= 1 && which <= 3)
             tellTooLarge();
@@ -133,7 +136,7 @@ Outcome RemoteControl::sendCounterPreset(int which)
 void RemoteControl::tellTooLarge()
 {
     m_link.prompt().inform(UserPrompt::Icon::Warning, tr("Error"),
-                           tr("The value is too large for the module's counter! Nothing was written."));
+        tr("The value is too large for the module's counter! Nothing was written."));
 }
 
 } // namespace rdx

@@ -28,12 +28,12 @@ const MeasurementRow kMeasurements[] = {
     {14, -1, 1, "##0", "Load_I_Label(0)"},
     {15, -1, 1, "##0", "Load_I_Label(1)"},
     {16, -1, 1, "##0", "Load_I_Label(2)"},
-    {17, -1, 1, "0", "Wt_Label"},            // engine temperature
-    {19, -1, 1, "0", "Op_Label"},            // oil pressure
-    {21, -1, 1, "0", "BA1_Label"},           // fuel level
+    {17, -1, 1, "0", "Wt_Label"},  // engine temperature
+    {19, -1, 1, "0", "Op_Label"},  // oil pressure
+    {21, -1, 1, "0", "BA1_Label"}, // fuel level
     {23, -1, 1, "###0", "Speed_Label"},
     {24, -1, 10, "##0.0", "Bat_Label"},
-    {25, -1, 10, "##0.0", "D_Label"},        // charger D+
+    {25, -1, 10, "##0.0", "D_Label"}, // charger D+
     {26, -1, 1, "####0", "Load_Power_Label"},
     {27, -1, 1, "####0", "BPower_Label"},
     {28, -1, 1, "####0", "VAPower_Label"},
@@ -43,18 +43,43 @@ const MeasurementRow kMeasurements[] = {
 // ----------------------------------------------------- function texts ----
 
 const Text kOutputFunctions[] = {
-    QT_TRANSLATE_NOOP3("Monitor", "Not used", "output function"), QT_TRANSLATE_NOOP3("Monitor", "Common alarm", "output function"), QT_TRANSLATE_NOOP3("Monitor", "Energized to stop", "output function"), QT_TRANSLATE_NOOP3("Monitor", "Idle control", "output function"),
-    QT_TRANSLATE_NOOP3("Monitor", "Preheat control", "output function"), QT_TRANSLATE_NOOP3("Monitor", "Close gens", "output function"), QT_TRANSLATE_NOOP3("Monitor", "Reserved", "output function"), QT_TRANSLATE_NOOP3("Monitor", "Open ATS", "output function"),
-    QT_TRANSLATE_NOOP3("Monitor", "Raise speed", "output function"), QT_TRANSLATE_NOOP3("Monitor", "Drop speed", "output function"), QT_TRANSLATE_NOOP3("Monitor", "Generator run output", "output function"), QT_TRANSLATE_NOOP3("Monitor", "Fuel pump control", "output function"),
-    QT_TRANSLATE_NOOP3("Monitor", "High speed control", "output function"), QT_TRANSLATE_NOOP3("Monitor", "In auto mode", "output function"), QT_TRANSLATE_NOOP3("Monitor", "Reserved", "output function"), QT_TRANSLATE_NOOP3("Monitor", "Reserved", "output function"),
-    QT_TRANSLATE_NOOP3("Monitor", "Reserved", "output function"), QT_TRANSLATE_NOOP3("Monitor", "Reserved", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Not used", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Common alarm", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Energized to stop", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Idle control", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Preheat control", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Close gens", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Reserved", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Open ATS", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Raise speed", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Drop speed", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Generator run output", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Fuel pump control", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "High speed control", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "In auto mode", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Reserved", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Reserved", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Reserved", "output function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Reserved", "output function"),
 };
 
 const Text kInputFunctions[] = {
-    QT_TRANSLATE_NOOP3("Monitor", "Not used", "input function"), QT_TRANSLATE_NOOP3("Monitor", "High temp input", "input function"), QT_TRANSLATE_NOOP3("Monitor", "Low pressure input", "input function"), QT_TRANSLATE_NOOP3("Monitor", "Warn input", "input function"),
-    QT_TRANSLATE_NOOP3("Monitor", "Shutdown input", "input function"), QT_TRANSLATE_NOOP3("Monitor", "WTH STOP by cool", "input function"), QT_TRANSLATE_NOOP3("Monitor", "Gens closed input", "input function"), QT_TRANSLATE_NOOP3("Monitor", "Reserved", "input function"),
-    QT_TRANSLATE_NOOP3("Monitor", "Inhibit WTH STOP", "input function"), QT_TRANSLATE_NOOP3("Monitor", "Inhibit OPL STOP", "input function"), QT_TRANSLATE_NOOP3("Monitor", "Remote start", "input function"), QT_TRANSLATE_NOOP3("Monitor", "Fuel level warn", "input function"),
-    QT_TRANSLATE_NOOP3("Monitor", "Coolant level warn", "input function"), QT_TRANSLATE_NOOP3("Monitor", "Fuel level shutdown", "input function"), QT_TRANSLATE_NOOP3("Monitor", "Coolant level shutdown", "input function"), QT_TRANSLATE_NOOP3("Monitor", "Reserved", "input function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Not used", "input function"),
+    QT_TRANSLATE_NOOP3("Monitor", "High temp input", "input function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Low pressure input", "input function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Warn input", "input function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Shutdown input", "input function"),
+    QT_TRANSLATE_NOOP3("Monitor", "WTH STOP by cool", "input function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Gens closed input", "input function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Reserved", "input function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Inhibit WTH STOP", "input function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Inhibit OPL STOP", "input function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Remote start", "input function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Fuel level warn", "input function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Coolant level warn", "input function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Fuel level shutdown", "input function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Coolant level shutdown", "input function"),
+    QT_TRANSLATE_NOOP3("Monitor", "Reserved", "input function"),
 };
 
 const GensStateRow kGensStates[] = {
@@ -81,14 +106,21 @@ constexpr const char *kGens = "GENS_State_List";
 constexpr const char *kShutdown = "SHUTDOWN_List";
 constexpr const char *kWarn = "WARN_List";
 
-constexpr CoilRow entry(int coil, const char *list, Text text) { return {coil, nullptr, Shade::Default, Shade::Default, list, text}; }
+constexpr CoilRow entry(int coil, const char *list, Text text)
+{
+    return {coil, nullptr, Shade::Default, Shade::Default, list, text};
+}
 constexpr CoilRow shutdown(int coil, Text text) { return entry(coil, kShutdown, text); }
 constexpr CoilRow warning(int coil, Text text) { return entry(coil, kWarn, text); }
 constexpr CoilRow lamp(int coil, const char *name, Shade on, Shade off) { return {coil, name, on, off, nullptr, {}}; }
-constexpr CoilRow input(int coil, int k, bool inverted) { return {coil, nullptr, Shade::Default, Shade::Default, nullptr, {}, k, inverted}; }
+constexpr CoilRow input(int coil, int k, bool inverted)
+{
+    return {coil, nullptr, Shade::Default, Shade::Default, nullptr, {}, k, inverted};
+}
 
 const CoilRow kCoils[] = {
-    {7, "Test_Lamp(3)", Shade::Green, Shade::White, kGens, QT_TRANSLATE_NOOP3("Monitor", "Gens loading", "generator state")},
+    {7, "Test_Lamp(3)", Shade::Green, Shade::White, kGens,
+        QT_TRANSLATE_NOOP3("Monitor", "Gens loading", "generator state")},
     shutdown(8, QT_TRANSLATE_NOOP3("Monitor", "Emergency stop", "shutdown")),
     shutdown(9, QT_TRANSLATE_NOOP3("Monitor", "Over speed", "shutdown")),
     shutdown(10, QT_TRANSLATE_NOOP3("Monitor", "Under speed", "shutdown")),
@@ -143,7 +175,8 @@ const CoilRow kCoils[] = {
     lamp(61, "OUT4_LED", Shade::Yellow, Shade::ButtonFace),
     shutdown(70, QT_TRANSLATE_NOOP3("Monitor", "Aux Sensor 1 High", "shutdown")),
     shutdown(71, QT_TRANSLATE_NOOP3("Monitor", "Aux Sensor 1 Low", "shutdown")),
-    {72, "Test_Lamp(2)", Shade::Green, Shade::White, kGens, QT_TRANSLATE_NOOP3("Monitor", "Gens normal", "generator state")},
+    {72, "Test_Lamp(2)", Shade::Green, Shade::White, kGens,
+        QT_TRANSLATE_NOOP3("Monitor", "Gens normal", "generator state")},
     entry(73, kGens, QT_TRANSLATE_NOOP3("Monitor", "Gens over volt", "generator state")),
     entry(74, kGens, QT_TRANSLATE_NOOP3("Monitor", "Gens under volt", "generator state")),
     entry(75, kGens, QT_TRANSLATE_NOOP3("Monitor", "Gens over freq", "generator state")),

@@ -11,20 +11,20 @@ ShellOptions parseCommandLine(const QStringList &arguments)
     p.setApplicationDescription(QStringLiteral("RDX450 configuration and supervision tool"));
     p.addHelpOption();
     p.addVersionOption();
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Serial device to offer as COM1."),
-                                  QStringLiteral("DEVICE"));
-    const QCommandLineOption simulate(QStringLiteral("simulate"),
-                                      QStringLiteral("Start the built-in module simulator and offer it as COM1."));
+    const QCommandLineOption port(
+        QStringLiteral("port"), QStringLiteral("Serial device to offer as COM1."), QStringLiteral("DEVICE"));
+    const QCommandLineOption simulate(
+        QStringLiteral("simulate"), QStringLiteral("Start the built-in module simulator and offer it as COM1."));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Folder of pw.dat (default: $RDX450_DATA_DIR, the program's "
-                                                    "folder when writable, else the per-user data folder)."),
-                                     QStringLiteral("DIR"));
-    const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("Language preselected at login: en or zh."),
-                                  QStringLiteral("LANG"));
+        QStringLiteral("Folder of pw.dat (default: $RDX450_DATA_DIR, the program's "
+                       "folder when writable, else the per-user data folder)."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption lang(
+        QStringLiteral("lang"), QStringLiteral("Language preselected at login: en or zh."), QStringLiteral("LANG"));
     const QCommandLineOption setMaster(QStringLiteral("set-master"),
-                                       QStringLiteral("Set master password 1 or 2 (asked twice on the terminal; "
-                                                      "empty restores the built-in one) and exit."),
-                                       QStringLiteral("N"));
+        QStringLiteral("Set master password 1 or 2 (asked twice on the terminal; "
+                       "empty restores the built-in one) and exit."),
+        QStringLiteral("N"));
     p.addOptions({port, simulate, dataDir, lang, setMaster});
     p.process(arguments);
 

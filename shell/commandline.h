@@ -9,13 +9,13 @@
 namespace rdx {
 
 struct ShellOptions {
-    QString port;      // --port DEVICE (DEVICE becomes COM1)
+    QString port;          // --port DEVICE (DEVICE becomes COM1)
     bool simulate = false; // --simulate
-    QString dataDir;   // --data-dir DIR
-    QString lang;      // --lang en|zh, empty when not given
-    int setMaster = 0; // --set-master 1|2, 0 when not given
+    QString dataDir;       // --data-dir DIR
+    QString lang;          // --lang en|zh, empty when not given
+    int setMaster = 0;     // --set-master 1|2, 0 when not given
     bool ok = true;
-    QString error;     // when !ok: one line for stderr
+    QString error; // when !ok: one line for stderr
 };
 
 // Parses arguments (arguments[0] is the program). --help and --version are

@@ -17,8 +17,13 @@
 namespace rdx {
 
 CompareController::CompareController(ConfigModel &model, EditorPage &editor, QTabWidget &pages, UserPrompt &prompt,
-                                     TransferWindows &words, QWidget *window, QObject *parent)
-    : QObject(parent), m_model(model), m_editor(&editor), m_pages(&pages), m_prompt(prompt), m_words(words),
+    TransferWindows &words, QWidget *window, QObject *parent)
+    : QObject(parent),
+      m_model(model),
+      m_editor(&editor),
+      m_pages(&pages),
+      m_prompt(prompt),
+      m_words(words),
       m_parentWindow(window)
 {
     setObjectName(QStringLiteral("CompareController"));
@@ -53,7 +58,7 @@ Outcome CompareController::compareWithFile(const QString &path)
     m_marks = std::make_unique<CompareMarks>(*m_editor, name);
     m_marks->show(m_comparison->differences());
     connect(m_comparison.get(), &LiveComparison::differencesChanged, m_marks.get(),
-            [this] { m_marks->show(m_comparison->differences()); });
+        [this] { m_marks->show(m_comparison->differences()); });
 
     m_window = new CompareWindow(*m_comparison, m_parentWindow);
     connect(m_window, &CompareWindow::parameterActivated, this, &CompareController::showParameter);
@@ -65,7 +70,7 @@ Outcome CompareController::compareWithFile(const QString &path)
         if (const QScreen *screen = m_parentWindow->screen())
             main = main.intersected(screen->availableGeometry());
         m_window->move(qMax(main.left(), main.right() - m_window->width() - 24),
-                       qMax(main.top(), main.bottom() - m_window->height() - 24));
+            qMax(main.top(), main.bottom() - m_window->height() - 24));
     }
     m_window->show();
     return Outcome::Done;

@@ -28,7 +28,7 @@ class CompareController : public QObject {
 public:
     // pages is SSTab1, which holds editor; window parents the dialogs.
     CompareController(ConfigModel &model, EditorPage &editor, QTabWidget &pages, UserPrompt &prompt,
-                      TransferWindows &words, QWidget *window, QObject *parent = nullptr);
+        TransferWindows &words, QWidget *window, QObject *parent = nullptr);
     ~CompareController() override;
 
     // The button: the file dialog, then compareWithFile().

@@ -38,8 +38,8 @@ QLabel *infoLabel(const char *name, QWidget *parent)
 }
 } // namespace
 
-ConfigManagerPage::ConfigManagerPage(ConfigModel &model, ConfigTransfers &transfers, TransferWindows &windows,
-                                     QWidget *parent)
+ConfigManagerPage::ConfigManagerPage(
+    ConfigModel &model, ConfigTransfers &transfers, TransferWindows &windows, QWidget *parent)
     : QWidget(parent), m_model(model)
 {
     setObjectName(QStringLiteral("ConfigManagerPage"));
@@ -85,7 +85,8 @@ ConfigManagerPage::ConfigManagerPage(ConfigModel &model, ConfigTransfers &transf
     connect(m_load, &QPushButton::clicked, &windows, [&windows] { windows.loadFromDisk(); });
     connect(m_compare, &QPushButton::clicked, this, &ConfigManagerPage::compareRequested);
     connect(m_exit, &QPushButton::clicked, this, &ConfigManagerPage::exitRequested);
-    connect(&transfers, &ConfigTransfers::inProgressChanged, this, [this](bool running) { setCommandsEnabled(!running); });
+    connect(
+        &transfers, &ConfigTransfers::inProgressChanged, this, [this](bool running) { setCommandsEnabled(!running); });
     setCommandsEnabled(!transfers.inProgress());
 
     // The module type and the configuration's origin are the model's labels.
@@ -113,8 +114,7 @@ void ConfigManagerPage::showLabel(const QString &label)
     if (label == QLatin1String("Module_Label")) {
         const QString type = m_model.labelText(label);
         m_moduleLabel->setText(type.isEmpty() ? QStringLiteral("RDX450") : type);
-    }
-    else if (label == QLatin1String("FileLoad_Label"))
+    } else if (label == QLatin1String("FileLoad_Label"))
         m_fileLoadLabel->setText(m_model.labelText(label));
 }
 

@@ -18,8 +18,8 @@ class TransferWindows;
 class ConfigManagerPage : public QWidget {
     Q_OBJECT
 public:
-    ConfigManagerPage(ConfigModel &model, ConfigTransfers &transfers, TransferWindows &windows,
-                      QWidget *parent = nullptr);
+    ConfigManagerPage(
+        ConfigModel &model, ConfigTransfers &transfers, TransferWindows &windows, QWidget *parent = nullptr);
 
     // The level of the login: its name in "Access level", and the level the
     // write runs at.

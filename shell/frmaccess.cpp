@@ -20,8 +20,7 @@
 
 namespace rdx {
 
-FrmAccess::FrmAccess(const PasswordStore &store, Language initial, QWidget *parent)
-    : QDialog(parent), m_store(store)
+FrmAccess::FrmAccess(const PasswordStore &store, Language initial, QWidget *parent) : QDialog(parent), m_store(store)
 {
     setObjectName(QStringLiteral("FrmAccess"));
     // A title but no close box; a tool window stays out of the taskbar.

@@ -1,18 +1,18 @@
-#include "common/version.h"
 #include "shell/frmmain.h"
+#include "common/version.h"
 
 #include "config/configmodel.h"
 #include "config/transfers.h"
 #include "config/ui/transferwindows.h"
-#include "monitor/chartdata.h"
-#include "monitor/calibrationcycle.h"
-#include "monitor/measurementdecode.h"
-#include "monitor/ui/chartwindowhost.h"
-#include "monitor/pollcycle.h"
-#include "monitor/remotecontrol.h"
 #include "editor/editorpage.h"
 #include "link/prompt.h"
+#include "monitor/calibrationcycle.h"
+#include "monitor/chartdata.h"
 #include "monitor/displaystate.h"
+#include "monitor/measurementdecode.h"
+#include "monitor/pollcycle.h"
+#include "monitor/remotecontrol.h"
+#include "monitor/ui/chartwindowhost.h"
 #include "shell/accesslevel.h"
 #include "shell/adjustpage.h"
 #include "shell/comparecontroller.h"
@@ -22,7 +22,6 @@
 #include "shell/setuppage.h"
 #include "shell/supervisionpage.h"
 #include "shell/windowplacement.h"
-
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -85,7 +84,8 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
 
     connect(m_configManager, &ConfigManagerPage::exitRequested, this, &QWidget::close);
     // "Compare with file…": owned by the pages, so it ends before the model does.
-    auto *compare = new CompareController(*m_model, *m_editor, *m_tab1, m_link.prompt(), *m_transferWindows, this, m_tab1);
+    auto *compare
+        = new CompareController(*m_model, *m_editor, *m_tab1, m_link.prompt(), *m_transferWindows, this, m_tab1);
     connect(m_configManager, &ConfigManagerPage::compareRequested, compare, &CompareController::chooseFile);
     connect(m_setup, &SetupPage::portChosen, this, &FrmMain::selectPort);
     connect(m_setup, &SetupPage::passwordChangeRequested, this, &FrmMain::changePassword);
@@ -109,7 +109,7 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     connect(m_supervision, &SupervisionPage::remoteCommandClicked, m_remote, &RemoteControl::remoteCommandClicked);
     connect(m_editor, &EditorPage::gainSetClicked, m_remote, &RemoteControl::gainSetClicked);
     connect(m_supervision, &SupervisionPage::lnClicked, this,
-            [this](int index) { monitor::switchLineKind(*m_display, index); });
+        [this](int index) { monitor::switchLineKind(*m_display, index); });
 
     // The charts are fed by every poll tick, their window open or not;
     // "Monitoring" shows it.
@@ -143,7 +143,6 @@ FrmMain::~FrmMain()
     m_link.closePort();
 }
 
-
 void FrmMain::load()
 {
     // Captions are in the chosen language already: every text goes through
@@ -167,8 +166,8 @@ void FrmMain::load()
     m_model->StandCurve_Value();
 
     // Inner pages back to the first.
-    for (QTabWidget *t : {m_editor->SSTab2(), m_editor->SSTab3(), m_editor->SSTab4(), m_editor->SSTab6(),
-                          m_supervision->SSTab9()}) {
+    for (QTabWidget *t :
+        {m_editor->SSTab2(), m_editor->SSTab3(), m_editor->SSTab4(), m_editor->SSTab6(), m_supervision->SSTab9()}) {
         if (t)
             t->setCurrentIndex(0);
     }

@@ -38,9 +38,9 @@ public:
     enum Page { ConfigManager = 0, EditConfig = 1, RemoteSupervision = 2, Setup = 3, Adjust = 4 };
 
     struct Options {
-        PortMap ports;         // COM1..COM16 devices
-        QString dataFolder;    // where pw.dat lives
-        int accessLevel = 0;   // the level of the login
+        PortMap ports;                // COM1..COM16 devices
+        QString dataFolder;           // where pw.dat lives
+        int accessLevel = 0;          // the level of the login
         UserPrompt *prompt = nullptr; // answers every message (not owned); silent when null
     };
 

@@ -1,6 +1,5 @@
 #include "shell/language.h"
 
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>

@@ -5,9 +5,9 @@
 // from the terminal instead.
 #include "common/version.h"
 #include "shell/app.h"
-#include "shell/filedialoglocale.h"
 #include "shell/commandline.h"
 #include "shell/datafolder.h"
+#include "shell/filedialoglocale.h"
 #include "shell/messageboxprompt.h"
 #include "shell/passwordstore.h"
 
@@ -29,7 +29,7 @@ std::optional<QString> readSecretLine(const char *promptText)
 {
     std::fputs(promptText, stderr);
     std::fflush(stderr);
-    termios old {};
+    termios old{};
     const bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &old) == 0;
     if (tty) {
         termios quiet = old;

@@ -51,10 +51,20 @@ bool costAcceptable(const QByteArray &line)
         if (!ok || kv.size() < 3 || kv.at(1) != '=')
             return false;
         switch (kv.at(0)) {
-        case 'm': m = v; seen |= 1; break;
-        case 't': t = v; seen |= 2; break;
-        case 'p': p = v; seen |= 4; break;
-        default: return false;
+        case 'm':
+            m = v;
+            seen |= 1;
+            break;
+        case 't':
+            t = v;
+            seen |= 2;
+            break;
+        case 'p':
+            p = v;
+            seen |= 4;
+            break;
+        default:
+            return false;
         }
     }
     return seen == 7 && m >= 8 && m <= kMemLimitKiB && t >= 1 && t <= kOpsLimit && p == 1;
@@ -145,7 +155,7 @@ QByteArray filler()
 
 } // namespace
 
-PasswordStore::PasswordStore(const QString &folder) : m_folder(folder) {}
+PasswordStore::PasswordStore(const QString &folder) : m_folder(folder) { }
 
 QString PasswordStore::path() const { return QDir(m_folder).filePath(QStringLiteral("pw.dat")); }
 QString PasswordStore::mastersPath() const { return QDir(m_folder).filePath(QStringLiteral("masters.dat")); }
@@ -161,7 +171,7 @@ QByteArray PasswordStore::hashPassword(const QString &password, bool *hashOk)
     char out[crypto_pwhash_STRBYTES];
     if (!sodiumReady()
         || crypto_pwhash_str(out, utf8.constData(), quint64(utf8.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                             crypto_pwhash_MEMLIMIT_INTERACTIVE)
+               crypto_pwhash_MEMLIMIT_INTERACTIVE)
             != 0) {
         if (hashOk)
             *hashOk = false;

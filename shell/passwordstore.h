@@ -31,8 +31,8 @@ public:
     explicit PasswordStore(const QString &folder);
 
     QString folder() const { return m_folder; }
-    QString path() const;        // <folder>/pw.dat
-    QString mastersPath() const; // <folder>/masters.dat
+    QString path() const;         // <folder>/pw.dat
+    QString mastersPath() const;  // <folder>/masters.dat
     QString setupLogPath() const; // <folder>/ST6UNST.LOG
 
     // The login check for a typed password. On the first login after the

@@ -43,13 +43,12 @@ QMargins frameOf(const QWidget *window)
     const QRect client = window->geometry();
     if (window->isVisible() && frame != client)
         return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                        frame.bottom() - client.bottom());
+            frame.bottom() - client.bottom());
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return {};
     const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     return QMargins(border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight), border, border);
 }
-
 
 } // namespace
 
@@ -84,8 +83,8 @@ QSettings *toolSettings()
 {
     static QSettings *settings = nullptr;
     if (!settings)
-        settings = new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("RDX450"),
-                                 QStringLiteral("rdx450"), qApp);
+        settings = new QSettings(
+            QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("RDX450"), QStringLiteral("rdx450"), qApp);
     return settings;
 }
 

@@ -20,8 +20,7 @@ void centreOnScreen(QWidget *window);
 // geometry when it is valid and at least partly on that area, otherwise the
 // preferred size centred. The result is never larger than the area less the
 // frame, and it is moved, if need be, so that the whole frame lies inside.
-QRect fitWindow(const QRect &available, const QMargins &frame, const QSize &preferred,
-                const QRect &saved = QRect());
+QRect fitWindow(const QRect &available, const QMargins &frame, const QSize &preferred, const QRect &saved = QRect());
 
 // The settings of the tool (organisation and application name set here).
 QSettings *toolSettings();

@@ -19,21 +19,37 @@ double approach(double now, double target, double share) { return now + (target 
 
 } // namespace
 
-EngineModel::EngineModel(QVector<quint16> &registers, QVector<bool> &coils) : m_regs(registers), m_coils(coils) {}
+EngineModel::EngineModel(QVector<quint16> &registers, QVector<bool> &coils) : m_regs(registers), m_coils(coils) { }
 
 void EngineModel::resync()
 {
     m_pinnedRegs.clear();
     m_pinnedCoils.clear();
     switch (m_regs.at(34)) {
-    case 1: m_state = State::Preheat; break;
-    case 3: m_state = State::Cranking; break;
-    case 5: m_state = State::SafeTime; break;
-    case 7: m_state = State::WarmUp; break;
-    case 9: m_state = State::Running; break;
-    case 10: m_state = State::Cooling; break;
-    case 13: m_state = State::WaitStop; break;
-    default: m_state = State::StandBy; break;
+    case 1:
+        m_state = State::Preheat;
+        break;
+    case 3:
+        m_state = State::Cranking;
+        break;
+    case 5:
+        m_state = State::SafeTime;
+        break;
+    case 7:
+        m_state = State::WarmUp;
+        break;
+    case 9:
+        m_state = State::Running;
+        break;
+    case 10:
+        m_state = State::Cooling;
+        break;
+    case 13:
+        m_state = State::WaitStop;
+        break;
+    default:
+        m_state = State::StandBy;
+        break;
     }
     m_remaining = m_regs.at(35);
     m_crankSeconds = 0;
@@ -81,13 +97,20 @@ int EngineModel::delayOf(State s) const
         return m_delayCap > 0 ? qMin(d, m_delayCap) : d;
     };
     switch (s) {
-    case State::Preheat: return capped(265);
-    case State::Cranking: return m_regs.at(266) > 0 ? m_regs.at(266) : 8; // a limit, not a wait
-    case State::SafeTime: return capped(268);
-    case State::WarmUp: return capped(270);
-    case State::Cooling: return capped(271);
-    case State::WaitStop: return m_regs.at(274) > 0 ? m_regs.at(274) : 10;
-    default: return 0;
+    case State::Preheat:
+        return capped(265);
+    case State::Cranking:
+        return m_regs.at(266) > 0 ? m_regs.at(266) : 8; // a limit, not a wait
+    case State::SafeTime:
+        return capped(268);
+    case State::WarmUp:
+        return capped(270);
+    case State::Cooling:
+        return capped(271);
+    case State::WaitStop:
+        return m_regs.at(274) > 0 ? m_regs.at(274) : 10;
+    default:
+        return 0;
     }
 }
 
@@ -101,11 +124,20 @@ void EngineModel::enter(State s)
         return;
     // A timed step with no delay is skipped.
     switch (s) {
-    case State::Preheat: enter(State::Cranking); break;
-    case State::SafeTime: enter(State::WarmUp); break;
-    case State::WarmUp: enter(State::Running); break;
-    case State::Cooling: cutFuel(); break;
-    default: break;
+    case State::Preheat:
+        enter(State::Cranking);
+        break;
+    case State::SafeTime:
+        enter(State::WarmUp);
+        break;
+    case State::WarmUp:
+        enter(State::Running);
+        break;
+    case State::Cooling:
+        cutFuel();
+        break;
+    default:
+        break;
     }
 }
 
@@ -167,7 +199,7 @@ void EngineModel::stepPhysics()
     const double rated = m_regs.at(256) > 0 ? m_regs.at(256) : 1500.0;
     const double idle = m_regs.at(257) > 0 ? m_regs.at(257) : 900.0;
     const bool fuelled = m_state == State::SafeTime || m_state == State::WarmUp || m_state == State::Running
-                         || m_state == State::Cooling;
+        || m_state == State::Cooling;
     EnginePhysics &p = m_phys;
 
     p.loadFraction = approach(p.loadFraction, onLoad() ? 1.0 : 0.0, 0.5);
@@ -259,19 +291,33 @@ EngineModel::CommandOutcome EngineModel::command(int coil)
     case int(Command::Stop):
         setMode(kModeStop);
         switch (m_state) {
-        case State::Preheat: enter(State::StandBy); break;
+        case State::Preheat:
+            enter(State::StandBy);
+            break;
         case State::Cranking:
-        case State::Cooling: cutFuel(); break; // a second stop skips the cooling
+        case State::Cooling:
+            cutFuel();
+            break; // a second stop skips the cooling
         case State::SafeTime:
         case State::WarmUp:
-        case State::Running: enter(State::Cooling); break;
-        default: break;
+        case State::Running:
+            enter(State::Cooling);
+            break;
+        default:
+            break;
         }
         break;
-    case int(Command::Test): setMode(kModeTest); break;
-    case int(Command::Auto): setMode(kModeAuto); break;
-    case int(Command::Manual): setMode(kModeManual); break;
-    default: return CommandOutcome::NotACommand;
+    case int(Command::Test):
+        setMode(kModeTest);
+        break;
+    case int(Command::Auto):
+        setMode(kModeAuto);
+        break;
+    case int(Command::Manual):
+        setMode(kModeManual);
+        break;
+    default:
+        return CommandOutcome::NotACommand;
     }
     publishState();
     return CommandOutcome::Done;
@@ -288,7 +334,7 @@ void EngineModel::setMode(int modeCoil)
 bool EngineModel::isAlarmCoil(int coil)
 {
     return (coil >= 8 && coil <= 39) || (coil >= 44 && coil <= 47) || coil == 70 || coil == 71
-           || (coil >= 73 && coil <= 77);
+        || (coil >= 73 && coil <= 77);
 }
 
 bool EngineModel::isShutdownCoil(int coil)
@@ -361,7 +407,7 @@ void EngineModel::publishState()
     putReg(38, 0);
 
     const bool fuelOn = m_state == State::Cranking || m_state == State::SafeTime || m_state == State::WarmUp
-                        || m_state == State::Running || m_state == State::Cooling;
+        || m_state == State::Running || m_state == State::Cooling;
     bool generatorFault = false;
     for (int c = 73; c <= 77; ++c)
         generatorFault = generatorFault || m_coils.at(c);
@@ -378,15 +424,32 @@ void EngineModel::publishState()
     for (int k = 0; k < 4; ++k) {
         bool on = false;
         switch (m_regs.at(308 + k) & 0xFF) {
-        case 1: on = anyAlarm; break;                                                          // common alarm
-        case 2: on = m_state == State::WaitStop; break;                                        // energized to stop
-        case 3: on = m_state == State::Cranking; break;                                        // idle control
-        case 4: on = m_state == State::Preheat; break;                                         // preheat
-        case 5: on = onLoad(); break;                                                          // close generator
-        case 10: on = fuelOn; break;                                                           // generator run
-        case 12: on = m_state == State::WarmUp || m_state == State::Running; break;            // high speed
-        case 13: on = m_coils.at(kModeAuto); break;                                            // in auto mode
-        default: break;
+        case 1:
+            on = anyAlarm;
+            break; // common alarm
+        case 2:
+            on = m_state == State::WaitStop;
+            break; // energized to stop
+        case 3:
+            on = m_state == State::Cranking;
+            break; // idle control
+        case 4:
+            on = m_state == State::Preheat;
+            break; // preheat
+        case 5:
+            on = onLoad();
+            break; // close generator
+        case 10:
+            on = fuelOn;
+            break; // generator run
+        case 12:
+            on = m_state == State::WarmUp || m_state == State::Running;
+            break; // high speed
+        case 13:
+            on = m_coils.at(kModeAuto);
+            break; // in auto mode
+        default:
+            break;
         }
         putCoil(kFirstRelayOutput + k, on);
     }

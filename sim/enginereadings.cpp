@@ -20,11 +20,21 @@ struct Coefficient {
     CoefKind kind;
 };
 constexpr Coefficient kCoefficients[] = {
-    {340, 5, CoefKind::Ratio},   {341, 6, CoefKind::Ratio},   {342, 2, CoefKind::Ratio},
-    {343, 7, CoefKind::Ratio},   {344, 8, CoefKind::Ratio},   {345, 9, CoefKind::Ratio},
-    {346, 14, CoefKind::Ratio},  {347, 15, CoefKind::Ratio},  {348, 16, CoefKind::Ratio},
-    {349, 18, CoefKind::Offset}, {350, 20, CoefKind::Offset}, {351, 22, CoefKind::Offset},
-    {352, 24, CoefKind::Ratio},  {353, 25, CoefKind::Ratio},  {335, 1, CoefKind::Offset},
+    {340, 5, CoefKind::Ratio},
+    {341, 6, CoefKind::Ratio},
+    {342, 2, CoefKind::Ratio},
+    {343, 7, CoefKind::Ratio},
+    {344, 8, CoefKind::Ratio},
+    {345, 9, CoefKind::Ratio},
+    {346, 14, CoefKind::Ratio},
+    {347, 15, CoefKind::Ratio},
+    {348, 16, CoefKind::Ratio},
+    {349, 18, CoefKind::Offset},
+    {350, 20, CoefKind::Offset},
+    {351, 22, CoefKind::Offset},
+    {352, 24, CoefKind::Ratio},
+    {353, 25, CoefKind::Ratio},
+    {335, 1, CoefKind::Offset},
 };
 
 // The raw measurement corrected by the coefficient that belongs to `reading`.
@@ -81,12 +91,13 @@ int senderResistance(const QVector<quint16> &regs, int first, double value, int 
             return qRound(a.ohms);
         return qRound(a.ohms + (b.ohms - a.ohms) * (value - a.value) / (b.value - a.value));
     }
-    const Point &nearest = std::abs(value - pts.first().value) <= std::abs(value - pts.last().value) ? pts.first() : pts.last();
+    const Point &nearest
+        = std::abs(value - pts.first().value) <= std::abs(value - pts.last().value) ? pts.first() : pts.last();
     return qRound(nearest.ohms);
 }
 
-void publishReadings(QVector<quint16> &regs, const EnginePhysics &p, NoiseSource &noise,
-                     const std::function<bool(int)> &writable)
+void publishReadings(
+    QVector<quint16> &regs, const EnginePhysics &p, NoiseSource &noise, const std::function<bool(int)> &writable)
 {
     auto put = [&](int reg, double v) {
         if (writable(reg))
@@ -109,8 +120,8 @@ void publishReadings(QVector<quint16> &regs, const EnginePhysics &p, NoiseSource
         const double v = excitation > 0 ? kRatedPhaseVolts * excitation + phaseOffset[ph] + noise.next(1) : 0.0;
         volts[ph] = corrected(regs, 7 + ph, v);
         const double a = (excitation > 0 && p.loadFraction > 0)
-                             ? kNominalAmps * p.loadFraction + ampOffset[ph] + noise.next(1)
-                             : 0.0;
+            ? kNominalAmps * p.loadFraction + ampOffset[ph] + noise.next(1)
+            : 0.0;
         amps[ph] = corrected(regs, 14 + ph, qMax(0.0, a));
         put(7 + ph, volts[ph]);
         put(14 + ph, amps[ph]);

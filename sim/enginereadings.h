@@ -48,7 +48,7 @@ int senderResistance(const QVector<quint16> &regs, int first, double value, int 
 
 // Writes the measurement registers (0..29 and 32) from the physics. Registers
 // for which `writable` says false are left alone (they were pinned by hand).
-void publishReadings(QVector<quint16> &regs, const EnginePhysics &p, NoiseSource &noise,
-                     const std::function<bool(int)> &writable);
+void publishReadings(
+    QVector<quint16> &regs, const EnginePhysics &p, NoiseSource &noise, const std::function<bool(int)> &writable);
 
 } // namespace rdx

@@ -54,17 +54,33 @@ int main(int argc, char **argv)
                        "Commands on standard input, one a line:\n")
         + rdx::simCommandSummary());
     p.addHelpOption();
-    p.addOption({QStringLiteral("link"), QStringLiteral("Symbolic link to the pty (removed at exit)."), QStringLiteral("PATH")});
+    p.addOption({QStringLiteral("link"), QStringLiteral("Symbolic link to the pty (removed at exit)."),
+        QStringLiteral("PATH")});
     p.addOption({QStringLiteral("log"), QStringLiteral("Append one line per frame to FILE."), QStringLiteral("FILE")});
-    p.addOption({QStringLiteral("fault"), QStringLiteral("Fault to inject from the start: %1.").arg(ModuleSimulator::faultNames().join(QStringLiteral(", "))), QStringLiteral("NAME")});
-    p.addOption({QStringLiteral("fault-count"), QStringLiteral("Number of requests the fault applies to (default: all)."), QStringLiteral("N")});
+    p.addOption({QStringLiteral("fault"),
+        QStringLiteral("Fault to inject from the start: %1.")
+            .arg(ModuleSimulator::faultNames().join(QStringLiteral(", "))),
+        QStringLiteral("NAME")});
+    p.addOption({QStringLiteral("fault-count"),
+        QStringLiteral("Number of requests the fault applies to (default: all)."), QStringLiteral("N")});
     p.addOption({QStringLiteral("pace"), QStringLiteral("Send answers at the real line rate (9600 baud, 8N2).")});
-    p.addOption({QStringLiteral("address"), QStringLiteral("Module address 1..254 (register 327)."), QStringLiteral("N")});
-    p.addOption({QStringLiteral("static"), QStringLiteral("Nothing changes by itself: the engine stands still (commands still act; \"advance N\" moves it).")});
-    p.addOption({QStringLiteral("seed"), QStringLiteral("Seed of the measurement noise (default 1); the same seed gives the same values."), QStringLiteral("N")});
-    p.addOption({QStringLiteral("max-delay"), QStringLiteral("Longest timed step of the start and stop sequence in seconds, 0 = the configured delays (default %1).").arg(rdx::EngineModel::DefaultDelayCap), QStringLiteral("S")});
-    p.addOption({QStringLiteral("set"), QStringLiteral("Set holding register REG to VALUE and pin it (repeatable)."), QStringLiteral("REG=VALUE")});
-    p.addOption({QStringLiteral("coil"), QStringLiteral("Set status coil N to 0 or 1 and pin it (repeatable)."), QStringLiteral("N=0|1")});
+    p.addOption(
+        {QStringLiteral("address"), QStringLiteral("Module address 1..254 (register 327)."), QStringLiteral("N")});
+    p.addOption({QStringLiteral("static"),
+        QStringLiteral(
+            "Nothing changes by itself: the engine stands still (commands still act; \"advance N\" moves it).")});
+    p.addOption({QStringLiteral("seed"),
+        QStringLiteral("Seed of the measurement noise (default 1); the same seed gives the same values."),
+        QStringLiteral("N")});
+    p.addOption({QStringLiteral("max-delay"),
+        QStringLiteral(
+            "Longest timed step of the start and stop sequence in seconds, 0 = the configured delays (default %1).")
+            .arg(rdx::EngineModel::DefaultDelayCap),
+        QStringLiteral("S")});
+    p.addOption({QStringLiteral("set"), QStringLiteral("Set holding register REG to VALUE and pin it (repeatable)."),
+        QStringLiteral("REG=VALUE")});
+    p.addOption({QStringLiteral("coil"), QStringLiteral("Set status coil N to 0 or 1 and pin it (repeatable)."),
+        QStringLiteral("N=0|1")});
     p.process(app);
 
     auto usage = [](const QString &msg) {
@@ -83,7 +99,9 @@ int main(int argc, char **argv)
     if (p.isSet(QStringLiteral("fault"))) {
         const auto f = ModuleSimulator::faultFromName(p.value(QStringLiteral("fault")));
         if (!f)
-            return usage(QStringLiteral("unknown fault '%1' (one of: %2)").arg(p.value(QStringLiteral("fault")), ModuleSimulator::faultNames().join(QStringLiteral(", "))));
+            return usage(
+                QStringLiteral("unknown fault '%1' (one of: %2)")
+                    .arg(p.value(QStringLiteral("fault")), ModuleSimulator::faultNames().join(QStringLiteral(", "))));
         int count = ModuleSimulator::Permanent;
         if (p.isSet(QStringLiteral("fault-count"))) {
             bool ok = false;
@@ -154,7 +172,7 @@ int main(int argc, char **argv)
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFd) == 0) {
         auto *sn = new QSocketNotifier(g_signalFd[1], QSocketNotifier::Read, &app);
         QObject::connect(sn, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
-        struct sigaction sa {};
+        struct sigaction sa { };
         sa.sa_handler = onSignal;
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = SA_RESTART;

@@ -1,7 +1,7 @@
 #include "sim/modulesimulator.h"
-#include "sim/enginemodel.h"
 #include "config/configmodel.h"
 #include "config/session.h"
+#include "sim/enginemodel.h"
 
 #include "link/frames.h"
 
@@ -104,7 +104,8 @@ bool ModuleSimulator::start(QString *error)
     if (isRunning())
         return true;
     auto failWith = [&](const char *what) {
-        const QString reason = QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+        const QString reason
+            = QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
         stop();
         if (error)
             *error = reason;
@@ -162,34 +163,56 @@ QString ModuleSimulator::lineSettings() const
         return {};
     int baud = 0;
     switch (::cfgetospeed(&t)) {
-    case B1200: baud = 1200; break;
-    case B2400: baud = 2400; break;
-    case B4800: baud = 4800; break;
-    case B9600: baud = 9600; break;
-    case B19200: baud = 19200; break;
-    case B38400: baud = 38400; break;
-    case B57600: baud = 57600; break;
-    case B115200: baud = 115200; break;
-    default: break;
+    case B1200:
+        baud = 1200;
+        break;
+    case B2400:
+        baud = 2400;
+        break;
+    case B4800:
+        baud = 4800;
+        break;
+    case B9600:
+        baud = 9600;
+        break;
+    case B19200:
+        baud = 19200;
+        break;
+    case B38400:
+        baud = 38400;
+        break;
+    case B57600:
+        baud = 57600;
+        break;
+    case B115200:
+        baud = 115200;
+        break;
+    default:
+        break;
     }
     const char parity = !(t.c_cflag & PARENB) ? 'n' : (t.c_cflag & PARODD) ? 'o' : 'e';
     int bits = 8;
     switch (t.c_cflag & CSIZE) {
-    case CS5: bits = 5; break;
-    case CS6: bits = 6; break;
-    case CS7: bits = 7; break;
-    default: break;
+    case CS5:
+        bits = 5;
+        break;
+    case CS6:
+        bits = 6;
+        break;
+    case CS7:
+        bits = 7;
+        break;
+    default:
+        break;
     }
-    QString s = QStringLiteral("%1,%2,%3,%4").arg(baud).arg(QLatin1Char(parity)).arg(bits).arg((t.c_cflag & CSTOPB) ? 2 : 1);
+    QString s
+        = QStringLiteral("%1,%2,%3,%4").arg(baud).arg(QLatin1Char(parity)).arg(bits).arg((t.c_cflag & CSTOPB) ? 2 : 1);
     if (t.c_cflag & CRTSCTS)
         s += QStringLiteral(",rtscts");
     return s;
 }
 
-quint16 ModuleSimulator::holdingRegister(int r) const
-{
-    return (r >= 0 && r < RegisterCount) ? d->regs.at(r) : 0;
-}
+quint16 ModuleSimulator::holdingRegister(int r) const { return (r >= 0 && r < RegisterCount) ? d->regs.at(r) : 0; }
 
 void ModuleSimulator::setHoldingRegister(int r, quint16 value)
 {

@@ -33,8 +33,10 @@ struct Mode {
     EngineModel::Command command;
 };
 constexpr Mode kCommands[] = {
-    {"start", EngineModel::Command::Start}, {"stop", EngineModel::Command::Stop},
-    {"test", EngineModel::Command::Test},   {"auto", EngineModel::Command::Auto},
+    {"start", EngineModel::Command::Start},
+    {"stop", EngineModel::Command::Stop},
+    {"test", EngineModel::Command::Test},
+    {"auto", EngineModel::Command::Auto},
     {"manual", EngineModel::Command::Manual},
 };
 
@@ -54,7 +56,7 @@ SimCommandError runSimCommand(ModuleSimulator &sim, const QString &line)
         if (w.size() != 1)
             return E::Unknown;
         return sim.engine().command(int(m.command)) == EngineModel::CommandOutcome::RefusedByShutdown ? E::StartRefused
-                                                                                                       : E::None;
+                                                                                                      : E::None;
     }
     if (verb == QLatin1String("fault") && (w.size() == 2 || w.size() == 3)) {
         const auto f = ModuleSimulator::faultFromName(w.at(1));
@@ -119,30 +121,35 @@ SimCommandError runSimCommand(ModuleSimulator &sim, const QString &line)
 QString simCommandErrorText(SimCommandError e)
 {
     switch (e) {
-    case SimCommandError::None: return {};
-    case SimCommandError::Unknown: return QStringLiteral("unknown command");
-    case SimCommandError::BadNumber: return QStringLiteral("not a number");
-    case SimCommandError::OutOfRange: return QStringLiteral("out of range");
-    case SimCommandError::NotAnAlarm: return QStringLiteral("not an alarm coil (8..39, 44..47, 70, 71, 73..77)");
-    case SimCommandError::StartRefused: return QStringLiteral("start refused: a shutdown alarm is set");
+    case SimCommandError::None:
+        return {};
+    case SimCommandError::Unknown:
+        return QStringLiteral("unknown command");
+    case SimCommandError::BadNumber:
+        return QStringLiteral("not a number");
+    case SimCommandError::OutOfRange:
+        return QStringLiteral("out of range");
+    case SimCommandError::NotAnAlarm:
+        return QStringLiteral("not an alarm coil (8..39, 44..47, 70, 71, 73..77)");
+    case SimCommandError::StartRefused:
+        return QStringLiteral("start refused: a shutdown alarm is set");
     }
     return {};
 }
 
 QString simCommandSummary()
 {
-    return QStringLiteral(
-        "  start | stop | test | auto | manual   as the remote command coils 0..4\n"
-        "  alarm COIL on|off      set or clear an alarm coil (8..39, 44..47, 70, 71,\n"
-        "                         73..77); the common alarm (coil 0) follows, a\n"
-        "                         shutdown alarm stops the engine\n"
-        "  set REGISTER VALUE     set a holding register and pin it\n"
-        "  coil COIL 0|1          set a status coil and pin it\n"
-        "  release REGISTER       let the engine drive a pinned register again\n"
-        "  release coil COIL      the same for a coil\n"
-        "  advance SECONDS        move simulated time on (also with --static)\n"
-        "  fault NAME [COUNT]     inject a fault for COUNT requests (default: until\n"
-        "                         changed); NAME none clears it");
+    return QStringLiteral("  start | stop | test | auto | manual   as the remote command coils 0..4\n"
+                          "  alarm COIL on|off      set or clear an alarm coil (8..39, 44..47, 70, 71,\n"
+                          "                         73..77); the common alarm (coil 0) follows, a\n"
+                          "                         shutdown alarm stops the engine\n"
+                          "  set REGISTER VALUE     set a holding register and pin it\n"
+                          "  coil COIL 0|1          set a status coil and pin it\n"
+                          "  release REGISTER       let the engine drive a pinned register again\n"
+                          "  release coil COIL      the same for a coil\n"
+                          "  advance SECONDS        move simulated time on (also with --static)\n"
+                          "  fault NAME [COUNT]     inject a fault for COUNT requests (default: until\n"
+                          "                         changed); NAME none clears it");
 }
 
 std::optional<std::pair<int, quint16>> parseRegisterAssignment(const QString &text)

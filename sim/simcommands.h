@@ -12,11 +12,11 @@ class ModuleSimulator;
 
 enum class SimCommandError {
     None,
-    Unknown,         // no such command, or the wrong number of words
-    BadNumber,       // a word that should be a number is not one
-    OutOfRange,      // register, coil, value or count outside its range
-    NotAnAlarm,      // "alarm N" with a coil that is no alarm coil
-    StartRefused,    // "start" while a shutdown alarm is set
+    Unknown,      // no such command, or the wrong number of words
+    BadNumber,    // a word that should be a number is not one
+    OutOfRange,   // register, coil, value or count outside its range
+    NotAnAlarm,   // "alarm N" with a coil that is no alarm coil
+    StartRefused, // "start" while a shutdown alarm is set
 };
 
 // Carries out one line. Empty lines do nothing and succeed.

@@ -3,8 +3,8 @@
 // request writes and in which order, refusals, read failures, overlap).
 #include "monitor/calibration.h"
 #include "monitor/calibrationcycle.h"
-#include "support/scriptedprompt.h"
 #include "sim/enginemodel.h"
+#include "support/scriptedprompt.h"
 #include "support/simfixture.h"
 
 #include <QTimer>
@@ -83,36 +83,61 @@ void TstCalibration::rowRule_data()
     QTest::addColumn<int>("verdict");
     QTest::addColumn<qint64>("value");
     const int ok = int(Verdict::Accepted), zero = int(Verdict::ZeroMeasurement), band = int(Verdict::OutOfBand);
-    QTest::newRow("battery 27.0 -> 27.6") << 12 << 1000 << "276" << "27.0" << false << ok << qint64(1022);
-    QTest::newRow("oil sender 301.5 -> 300.0") << 10 << 0 << "3000" << "301.5" << false << ok << qint64(-15);
-    QTest::newRow("voltage already right") << 3 << 1000 << "220" << "220" << false << ok << qint64(1000);
-    QTest::newRow("voltage 150 -> 220 too far") << 4 << 1000 << "220" << "150" << false << band << qint64(1466);
-    QTest::newRow("current reads 0") << 7 << 1000 << "500" << "0" << false << zero << qint64(0);
-    QTest::newRow("offset 250 too far") << 9 << 150 << "3000" << "290.0" << false << band << qint64(250);
+    QTest::newRow("battery 27.0 -> 27.6") << 12 << 1000 << "276"
+                                          << "27.0" << false << ok << qint64(1022);
+    QTest::newRow("oil sender 301.5 -> 300.0") << 10 << 0 << "3000"
+                                               << "301.5" << false << ok << qint64(-15);
+    QTest::newRow("voltage already right") << 3 << 1000 << "220"
+                                           << "220" << false << ok << qint64(1000);
+    QTest::newRow("voltage 150 -> 220 too far") << 4 << 1000 << "220"
+                                                << "150" << false << band << qint64(1466);
+    QTest::newRow("current reads 0") << 7 << 1000 << "500"
+                                     << "0" << false << zero << qint64(0);
+    QTest::newRow("offset 250 too far") << 9 << 150 << "3000"
+                                        << "290.0" << false << band << qint64(250);
     // 277000 / 270 = 1025.9: the division truncates.
-    QTest::newRow("division truncates") << 12 << 1000 << "277" << "27.0" << false << ok << qint64(1025);
+    QTest::newRow("division truncates") << 12 << 1000 << "277"
+                                        << "27.0" << false << ok << qint64(1025);
     // R(667 x 1.5) = R(1000.5) = 1000, the even neighbour.
-    QTest::newRow("product half to even") << 3 << 667 << "1.5" << "1" << false << ok << qint64(1000);
+    QTest::newRow("product half to even") << 3 << 667 << "1.5"
+                                          << "1" << false << ok << qint64(1000);
     // R(0 + 3000.5 - 3000) = R(0.5) = 0.
-    QTest::newRow("offset half to even") << 11 << 0 << "3000.5" << "300.0" << false << ok << qint64(0);
-    QTest::newRow("ratio lower edge") << 3 << 701 << "100" << "100" << false << ok << qint64(701);
-    QTest::newRow("ratio below band") << 3 << 700 << "100" << "100" << false << band << qint64(700);
-    QTest::newRow("ratio upper edge") << 3 << 1299 << "100" << "100" << false << ok << qint64(1299);
-    QTest::newRow("ratio above band") << 3 << 1300 << "100" << "100" << false << band << qint64(1300);
-    QTest::newRow("offset upper edge") << 14 << 199 << "100" << "10.0" << false << ok << qint64(199);
-    QTest::newRow("offset above band") << 14 << 200 << "100" << "10.0" << false << band << qint64(200);
-    QTest::newRow("offset lower edge") << 14 << -199 << "100" << "10.0" << false << ok << qint64(-199);
-    QTest::newRow("offset below band") << 14 << -200 << "100" << "10.0" << false << band << qint64(-200);
-    QTest::newRow("aux sensor 2 scale 100") << 2 << 1000 << "500" << "4.90" << false << ok << qint64(1020);
-    QTest::newRow("target read as leading number") << 12 << 1000 << " 276V" << "27.0" << false << ok << qint64(1022);
-    QTest::newRow("target without a number") << 12 << 1000 << "abc" << "27.0" << false << band << qint64(0);
-    QTest::newRow("huge target") << 12 << 1000 << "1e300" << "27.0" << false << band << qint64(Q_INT64_C(1) << 53) / 270;
+    QTest::newRow("offset half to even") << 11 << 0 << "3000.5"
+                                         << "300.0" << false << ok << qint64(0);
+    QTest::newRow("ratio lower edge") << 3 << 701 << "100"
+                                      << "100" << false << ok << qint64(701);
+    QTest::newRow("ratio below band") << 3 << 700 << "100"
+                                      << "100" << false << band << qint64(700);
+    QTest::newRow("ratio upper edge") << 3 << 1299 << "100"
+                                      << "100" << false << ok << qint64(1299);
+    QTest::newRow("ratio above band") << 3 << 1300 << "100"
+                                      << "100" << false << band << qint64(1300);
+    QTest::newRow("offset upper edge") << 14 << 199 << "100"
+                                       << "10.0" << false << ok << qint64(199);
+    QTest::newRow("offset above band") << 14 << 200 << "100"
+                                       << "10.0" << false << band << qint64(200);
+    QTest::newRow("offset lower edge") << 14 << -199 << "100"
+                                       << "10.0" << false << ok << qint64(-199);
+    QTest::newRow("offset below band") << 14 << -200 << "100"
+                                       << "10.0" << false << band << qint64(-200);
+    QTest::newRow("aux sensor 2 scale 100") << 2 << 1000 << "500"
+                                            << "4.90" << false << ok << qint64(1020);
+    QTest::newRow("target read as leading number") << 12 << 1000 << " 276V"
+                                                   << "27.0" << false << ok << qint64(1022);
+    QTest::newRow("target without a number") << 12 << 1000 << "abc"
+                                             << "27.0" << false << band << qint64(0);
+    QTest::newRow("huge target") << 12 << 1000 << "1e300"
+                                 << "27.0" << false << band << qint64(Q_INT64_C(1) << 53) / 270;
     // "Set All" of the engine group refuses a sender that reads nothing; a
     // single Set and the offset row of another group compute it.
-    QTest::newRow("sender 0, single Set") << 9 << 0 << "100" << "0" << false << ok << qint64(100);
-    QTest::newRow("sender 0, Set All") << 9 << 0 << "100" << "0.0" << true << zero << qint64(0);
-    QTest::newRow("aux 1 reads 0, Set All") << 14 << 0 << "100" << "0.0" << true << ok << qint64(100);
-    QTest::newRow("ratio 0, Set All") << 12 << 1000 << "276" << "0.0" << true << zero << qint64(0);
+    QTest::newRow("sender 0, single Set") << 9 << 0 << "100"
+                                          << "0" << false << ok << qint64(100);
+    QTest::newRow("sender 0, Set All") << 9 << 0 << "100"
+                                       << "0.0" << true << zero << qint64(0);
+    QTest::newRow("aux 1 reads 0, Set All") << 14 << 0 << "100"
+                                            << "0.0" << true << ok << qint64(100);
+    QTest::newRow("ratio 0, Set All") << 12 << 1000 << "276"
+                                      << "0.0" << true << zero << qint64(0);
 }
 
 void TstCalibration::rowRule()
@@ -155,9 +180,9 @@ void TstCalibration::adjustCodes()
         int code;
         What what;
         int index;
-    } cases[] = {{0, What::None, 0},    {1, What::Set, 0},      {15, What::Set, 14},   {16, What::None, 0},
-                 {40, What::None, 0},   {41, What::SetAll, 1},  {44, What::SetAll, 4}, {45, What::None, 0},
-                 {51, What::Default, 1}, {54, What::Default, 4}, {55, What::None, 0}};
+    } cases[] = {{0, What::None, 0}, {1, What::Set, 0}, {15, What::Set, 14}, {16, What::None, 0}, {40, What::None, 0},
+        {41, What::SetAll, 1}, {44, What::SetAll, 4}, {45, What::None, 0}, {51, What::Default, 1},
+        {54, What::Default, 4}, {55, What::None, 0}};
     for (const auto &c : cases) {
         const AdjustRequest r = decodeAdjustCode(c.code);
         QVERIFY2(r.what == c.what && (c.what == What::None || r.index == c.index), qPrintable(QString::number(c.code)));
@@ -311,10 +336,10 @@ void TstCalibration::failedReadKeepsTheRequest()
     // The status block answers, the coefficient block does not (once).
     bool failed = false;
     QObject::connect(&rig.sim.sim(), &ModuleSimulator::requestReceived, &rig.sim.sim(),
-                     [&](const QByteArray &, int, int, int address, int) {
-                         if (address == kFactorBlockStart && !std::exchange(failed, true))
-                             rig.sim.sim().setFault(Fault::NoAnswer, 1);
-                     });
+        [&](const QByteArray &, int, int, int address, int) {
+            if (address == kFactorBlockStart && !std::exchange(failed, true))
+                rig.sim.sim().setFault(Fault::NoAnswer, 1);
+        });
     QCOMPARE(rig.cycle.tick(), Tick::ReadFailed);
     QCOMPARE(rig.display.item("ShpRxd").background, Shade::White);
     QCOMPARE(rig.display.item("ShpTxd").background, Shade::White);

@@ -30,8 +30,7 @@ struct Page {
     CalibrationCycle cycle{link, display};
     CalibrationPanel panel{cycle, display};
 
-    template <typename T>
-    T *find(const QString &name) const
+    template <typename T> T *find(const QString &name) const
     {
         const QList<T *> all = panel.findChildren<T *>(name);
         return all.size() == 1 ? all.first() : nullptr;
@@ -83,8 +82,8 @@ void TstCalibrationPage::targetsGoToTheCycle()
     Page p;
     auto *battery = p.find<QLineEdit>(QStringLiteral("TxtAdjDis(12)"));
     QVERIFY(battery);
-    const QStringList defaults = {"500", "500", "500", "220", "220", "220", "500", "500",
-                                  "500", "3000", "3000", "3000", "276", "276", "3000"};
+    const QStringList defaults
+        = {"500", "500", "500", "220", "220", "220", "500", "500", "500", "3000", "3000", "3000", "276", "276", "3000"};
     for (int k = 0; k < 15; ++k)
         QCOMPARE(p.find<QLineEdit>(QStringLiteral("TxtAdjDis(%1)").arg(k))->text(), defaults.at(k));
     battery->clear();
@@ -161,9 +160,10 @@ void TstCalibrationPage::captions()
     for (const auto &[name, texts] : cases)
         QCOMPARE(text(QLatin1String(name)), texts.at(chinese ? 1 : 0));
     QCOMPARE(CalibrationCycle::warnTitle(), chinese ? QString("警告") : QString("Warn"));
-    QCOMPARE(CalibrationCycle::zeroMeasurementText(), chinese ? QString("电压不能为0！") : QString("voltage can't be 0!"));
+    QCOMPARE(
+        CalibrationCycle::zeroMeasurementText(), chinese ? QString("电压不能为0！") : QString("voltage can't be 0!"));
     QCOMPARE(CalibrationCycle::outOfBandText(),
-             chinese ? QString("误差太大，不能整定！") : QString("The error margin is too big,Can't adjust!"));
+        chinese ? QString("误差太大，不能整定！") : QString("The error margin is too big,Can't adjust!"));
 }
 
 // Logged in at level 5 with the module attached: the Adjust page shows the
@@ -193,7 +193,8 @@ void TstCalibrationPage::levelFiveCorrectsTheBattery()
     w.findChild<QPushButton *>(QStringLiteral("Command2(12)"))->click();
     QVERIFY(sim.writes().isEmpty()); // the button only queues
     QTRY_COMPARE_WITH_TIMEOUT(sim.sim().holdingRegister(352), quint16(1029), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(w.findChild<QLabel *>(QStringLiteral("LblAdjFactor(12)"))->text(), QStringLiteral("1029"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        w.findChild<QLabel *>(QStringLiteral("LblAdjFactor(12)"))->text(), QStringLiteral("1029"), 10000);
     QCOMPARE(sim.writes().size(), 1);
     QVERIFY(prompt.records.isEmpty());
 

@@ -15,10 +15,7 @@ namespace {
 const QDateTime kStart(QDate(2024, 5, 6), QTime(7, 8, 9));
 
 // Sample n of a test run: every value tells which tick gave it.
-ChartSample sample(int n)
-{
-    return {kStart.addSecs(n), 1000.0 + n, 900.0 + n, 10.0 + n, 20.5 + n, 30.25 + n};
-}
+ChartSample sample(int n) { return {kStart.addSecs(n), 1000.0 + n, 900.0 + n, 10.0 + n, 20.5 + n, 30.25 + n}; }
 
 // Data started at kStart and fed samples 1..ticks.
 void feedTicks(ChartData &data, int from, int to)
@@ -102,17 +99,19 @@ void TstChartData::readouts_data()
 
     // Samples 1..5 fed: x = n shows sample n.
     QTest::newRow("speed chart, inside") << int(ChartData::SpeedChart) << 2.4 << 1499.5
-        << QStringList{"0:X:  2  Y:  1500RPM", "6:Target Speed: 1002RPM", "5:Actual Speed: 902RPM",
-                       "4:Target Position: 12%", "2:Actual Position(1): 22%", "3:Actual Position(2): 32%"};
-    QTest::newRow("x at 0 and below show 0") << int(ChartData::SpeedChart) << -3.2 << -40.0
-        << QStringList{"0:X: -3  Y: -40RPM", "6:Target Speed: 0RPM", "5:Actual Speed: 0RPM",
-                       "4:Target Position: 0%", "2:Actual Position(1): 0%", "3:Actual Position(2): 0%"};
+                                         << QStringList{"0:X:  2  Y:  1500RPM", "6:Target Speed: 1002RPM",
+                                                "5:Actual Speed: 902RPM", "4:Target Position: 12%",
+                                                "2:Actual Position(1): 22%", "3:Actual Position(2): 32%"};
+    QTest::newRow("x at 0 and below show 0")
+        << int(ChartData::SpeedChart) << -3.2 << -40.0
+        << QStringList{"0:X: -3  Y: -40RPM", "6:Target Speed: 0RPM", "5:Actual Speed: 0RPM", "4:Target Position: 0%",
+               "2:Actual Position(1): 0%", "3:Actual Position(2): 0%"};
     QTest::newRow("past the end: the last sample") << int(ChartData::ThrottleChart) << 80.0 << 55.5
-        << QStringList{"0:X:  80  Y:  56%", "2:Target Position: 15%", "3:Actual Position(1): 26%",
-                       "4:Actual Position(2): 35%"};
+                                                   << QStringList{"0:X:  80  Y:  56%", "2:Target Position: 15%",
+                                                          "3:Actual Position(1): 26%", "4:Actual Position(2): 35%"};
     QTest::newRow("halves round to even") << int(ChartData::ThrottleChart) << 2.5 << 0.5
-        << QStringList{"0:X:  2  Y:  0%", "2:Target Position: 12%", "3:Actual Position(1): 22%",
-                       "4:Actual Position(2): 32%"};
+                                          << QStringList{"0:X:  2  Y:  0%", "2:Target Position: 12%",
+                                                 "3:Actual Position(1): 22%", "4:Actual Position(2): 32%"};
 }
 
 void TstChartData::readouts()
@@ -142,13 +141,10 @@ void TstChartData::csvTable()
     feedTicks(data, 3, 3);
 
     const QStringList lines = data.csv().split("\r\n");
-    QCOMPARE(lines, (QStringList{
-        "Sample,PC time,Target speed [RPM],Speed [RPM],Target throttle [%],Throttle 1 [%],Throttle 2 [%]",
-        "0,2024-05-06 07:08:09,0,0,0,0,0",
-        "1,2024-05-06 07:08:10,1001,901,11,21.5,31.25",
-        "2,2024-05-06 07:08:11,1002,902,,,",
-        "3,2024-05-06 07:08:12,,,13,23.5,33.25",
-        ""}));
+    QCOMPARE(lines,
+        (QStringList{"Sample,PC time,Target speed [RPM],Speed [RPM],Target throttle [%],Throttle 1 [%],Throttle 2 [%]",
+            "0,2024-05-06 07:08:09,0,0,0,0,0", "1,2024-05-06 07:08:10,1001,901,11,21.5,31.25",
+            "2,2024-05-06 07:08:11,1002,902,,,", "3,2024-05-06 07:08:12,,,13,23.5,33.25", ""}));
 }
 
 void TstChartData::saveCsv()

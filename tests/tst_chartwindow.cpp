@@ -25,10 +25,7 @@ using namespace rdx;
 
 namespace {
 
-ChartSample sample(int n)
-{
-    return {QDateTime::currentDateTime(), 1500.0, 1400.0 + n, 40.0, 41.0 + n % 7, 42.0};
-}
+ChartSample sample(int n) { return {QDateTime::currentDateTime(), 1500.0, 1400.0 + n, 40.0, 41.0 + n % 7, 42.0}; }
 
 } // namespace
 
@@ -52,12 +49,12 @@ void TstChartWindow::seriesAndCaptions_data()
     QTest::addColumn<QStringList>("texts"); // window, titles, Pause, Run, TChart2 tool 2, TChart1 tool 6 after a move
 
     QTest::newRow("English") << false
-        << QStringList{"RDX450 Monitoring Interface", "Engine Speed Real-time Curve",
-                       "Throttle Position Real-time Curve", "Pause", "Run", "Target Position: 0%",
-                       "Target Speed: 1500RPM"};
+                             << QStringList{"RDX450 Monitoring Interface", "Engine Speed Real-time Curve",
+                                    "Throttle Position Real-time Curve", "Pause", "Run", "Target Position: 0%",
+                                    "Target Speed: 1500RPM"};
     QTest::newRow("Chinese") << true
-        << QStringList{"RDX450监视界面", "发动机转速信号采集实时曲线图", "节气门位置采集实时曲线图", "暂停", "运行",
-                       "目标位置: 00.0%", "目标转速: 1500RPM"};
+                             << QStringList{"RDX450监视界面", "发动机转速信号采集实时曲线图",
+                                    "节气门位置采集实时曲线图", "暂停", "运行", "目标位置: 00.0%", "目标转速: 1500RPM"};
 }
 
 void TstChartWindow::seriesAndCaptions()

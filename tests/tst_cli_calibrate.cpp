@@ -57,9 +57,15 @@ void TstCliCalibrate::refusals_data()
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("message");
-    QTest::newRow("too far") << 8 << 150 << "4" << "en" << "Warn: The error margin is too big,Can't adjust!";
-    QTest::newRow("reads zero") << 15 << 0 << "7" << "en" << "Warn: voltage can't be 0!";
-    QTest::newRow("reads zero, Chinese") << 15 << 0 << "7" << "zh" << "警告: 电压不能为0！";
+    QTest::newRow("too far") << 8 << 150 << "4"
+                             << "en"
+                             << "Warn: The error margin is too big,Can't adjust!";
+    QTest::newRow("reads zero") << 15 << 0 << "7"
+                                << "en"
+                                << "Warn: voltage can't be 0!";
+    QTest::newRow("reads zero, Chinese") << 15 << 0 << "7"
+                                         << "zh"
+                                         << "警告: 电压不能为0！";
 }
 
 void TstCliCalibrate::refusals()
@@ -109,10 +115,10 @@ void TstCliCalibrate::failures()
     sim.sim().setHoldingRegister(24, 270);
     if (onWrite)
         QObject::connect(&sim.sim(), &ModuleSimulator::requestReceived, &sim.sim(),
-                         [&](const QByteArray &, int, int function, int, int) {
-                             if (function == 6)
-                                 sim.sim().setFault(Fault::NoAnswer, 1);
-                         });
+            [&](const QByteArray &, int, int function, int, int) {
+                if (function == 6)
+                    sim.sim().setFault(Fault::NoAnswer, 1);
+            });
     else
         sim.sim().setFault(Fault::NoAnswer);
     const CliRun r = runCli({"--port", sim.devicePath(), "calibrate", "--row", "12", "--target", "276"});

@@ -157,9 +157,9 @@ void TestCliConfig::showRejects()
 void TestCliConfig::resave()
 {
     QByteArray in = withField(m_defaults, 283, "00475");
-    in = withField(in, 301, "12345");     // free register: saved as 0
-    in.replace(8, 2, "XY");                // any two characters after RDX45000
-    in.chop(2);                            // no line end
+    in = withField(in, 301, "12345"); // free register: saved as 0
+    in.replace(8, 2, "XY");           // any two characters after RDX45000
+    in.chop(2);                       // no line end
     QVERIFY(writeAll(path("in.Tqv"), in));
     const Run r = cli({"resave", path("in.Tqv"), "--out", path("out.Tqv")});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));

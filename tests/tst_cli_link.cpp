@@ -63,15 +63,22 @@ void TstCliLink::frame_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("bytes");
-    QTest::newRow("read 1 at 355") << QStringList{"--slave", "1", "--function", "3", "--address", "355", "--value", "1"} << "01 03 01 63 00 01 75 E8";
-    QTest::newRow("read 52 at 0") << QStringList{"--function", "3", "--address", "0", "--value", "52"} << "01 03 00 00 00 34 44 1D";
-    QTest::newRow("read 80 coils") << QStringList{"--slave", "1", "--function", "1", "--address", "0", "--value", "80"} << "01 01 00 00 00 50 3C 36";
-    QTest::newRow("preset 300") << QStringList{"--slave", "0", "--function", "6", "--address", "300", "--value", "1"} << "00 06 01 2C 00 01 89 EE";
-    QTest::newRow("force coil 0, value ignored") << QStringList{"--slave", "1", "--function", "5", "--address", "0", "--value", "1"} << "01 05 00 00 00 FF 8D 8A";
+    QTest::newRow("read 1 at 355") << QStringList{"--slave", "1", "--function", "3", "--address", "355", "--value", "1"}
+                                   << "01 03 01 63 00 01 75 E8";
+    QTest::newRow("read 52 at 0") << QStringList{"--function", "3", "--address", "0", "--value", "52"}
+                                  << "01 03 00 00 00 34 44 1D";
+    QTest::newRow("read 80 coils") << QStringList{"--slave", "1", "--function", "1", "--address", "0", "--value", "80"}
+                                   << "01 01 00 00 00 50 3C 36";
+    QTest::newRow("preset 300") << QStringList{"--slave", "0", "--function", "6", "--address", "300", "--value", "1"}
+                                << "00 06 01 2C 00 01 89 EE";
+    QTest::newRow("force coil 0, value ignored") << QStringList{"--slave", "1", "--function", "5", "--address", "0",
+        "--value", "1"} << "01 05 00 00 00 FF 8D 8A";
     // Numbers are decimal: leading zeros (as the configuration files store
     // values) mean nothing; they used to be read as octal.
-    QTest::newRow("zero-padded: 0300 is 300") << QStringList{"--slave", "00", "--function", "06", "--address", "0300", "--value", "00300"} << "00 06 01 2C 01 2C 48 63";
-    QTest::newRow("zero-padded: 09 is 9") << QStringList{"--slave", "0", "--function", "6", "--address", "300", "--value", "09"} << "00 06 01 2C 00 09 88 28";
+    QTest::newRow("zero-padded: 0300 is 300") << QStringList{"--slave", "00", "--function", "06", "--address", "0300",
+        "--value", "00300"} << "00 06 01 2C 01 2C 48 63";
+    QTest::newRow("zero-padded: 09 is 9") << QStringList{"--slave", "0", "--function", "6", "--address", "300",
+        "--value", "09"} << "00 06 01 2C 00 09 88 28";
 }
 
 void TstCliLink::frame()
@@ -129,16 +136,22 @@ void TstCliLink::failures_data()
     QTest::newRow("port cannot open") << (QStringList{"@missing"} + read52) << Fault::None << 1 << "cannot open";
     QTest::newRow("write cancelled") << QStringList{"write", "--address", "300", "--value", "1"} << Fault::NoAnswer << 1
                                      << "rdx450-cli: Write error: Communication failure!";
-    QTest::newRow("count too large") << QStringList{"read", "--address", "0", "--count", "126"} << Fault::None << 2 << "--count";
-    QTest::newRow("write value too large") << QStringList{"write", "--address", "300", "--value", "65536"} << Fault::None << 2 << "--value";
-    QTest::newRow("function 2") << QStringList{"read", "--function", "2", "--address", "0", "--count", "1"} << Fault::None << 2 << "--function";
+    QTest::newRow("count too large") << QStringList{"read", "--address", "0", "--count", "126"} << Fault::None << 2
+                                     << "--count";
+    QTest::newRow("write value too large")
+        << QStringList{"write", "--address", "300", "--value", "65536"} << Fault::None << 2 << "--value";
+    QTest::newRow("function 2") << QStringList{"read", "--function", "2", "--address", "0", "--count", "1"}
+                                << Fault::None << 2 << "--function";
     QTest::newRow("missing --count") << QStringList{"read", "--address", "0"} << Fault::None << 2 << "--count";
     QTest::newRow("no command") << QStringList{} << Fault::None << 2 << "no command";
     QTest::newRow("unknown command") << QStringList{"fetch"} << Fault::None << 2 << "unknown command 'fetch'";
-    QTest::newRow("hex is not a number") << QStringList{"write", "--address", "0x12C", "--value", "1"} << Fault::None << 2 << "--address takes a whole number";
-    QTest::newRow("exponent is not a number") << QStringList{"write", "--address", "300", "--value", "1e3"} << Fault::None << 2 << "--value takes a whole number";
+    QTest::newRow("hex is not a number") << QStringList{"write", "--address", "0x12C", "--value", "1"} << Fault::None
+                                         << 2 << "--address takes a whole number";
+    QTest::newRow("exponent is not a number") << QStringList{"write", "--address", "300", "--value", "1e3"}
+                                              << Fault::None << 2 << "--value takes a whole number";
     QTest::newRow("device hangs up") << (QStringList{"@hangup"} + read52) << Fault::NoAnswer << 1 << "went away";
-    QTest::newRow("unknown option") << QStringList{"read", "--address", "0", "--count", "1", "--speed", "1"} << Fault::None << 2 << "speed";
+    QTest::newRow("unknown option") << QStringList{"read", "--address", "0", "--count", "1", "--speed", "1"}
+                                    << Fault::None << 2 << "speed";
 }
 
 // Every failure is one line on stderr and a non-zero exit, nothing on stdout.
@@ -160,7 +173,7 @@ void TstCliLink::failures()
         // The module's end goes away once the request is in.
         args.removeFirst();
         QObject::connect(&sim.sim(), &ModuleSimulator::requestReceived, &sim.sim(),
-                         [&sim] { QTimer::singleShot(20, &sim.sim(), [&sim] { sim.sim().stop(); }); });
+            [&sim] { QTimer::singleShot(20, &sim.sim(), [&sim] { sim.sim().stop(); }); });
     }
     const Run r = runCli(QStringList{"--port", port} + args);
     QCOMPARE(r.exitCode, exitCode);
@@ -173,8 +186,10 @@ void TstCliLink::writeAndCoilFrames_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("frame");
-    QTest::newRow("write: slave 0, function 6") << QStringList{"write", "--address", "300", "--value", "4660"} << "00 06 01 2C 12 34 45 59";
-    QTest::newRow("write to slave 1") << QStringList{"write", "--slave", "1", "--address", "300", "--value", "5"} << "01 06 01 2C 00 05 89 FC";
+    QTest::newRow("write: slave 0, function 6")
+        << QStringList{"write", "--address", "300", "--value", "4660"} << "00 06 01 2C 12 34 45 59";
+    QTest::newRow("write to slave 1") << QStringList{"write", "--slave", "1", "--address", "300", "--value", "5"}
+                                      << "01 06 01 2C 00 05 89 FC";
     QTest::newRow("coil: slave 1, 00 FF") << QStringList{"coil", "--coil", "3"} << "01 05 00 03 00 FF 7D 8A";
 }
 

@@ -84,11 +84,10 @@ void TstCliRecord::rowsAreWhatStatusShows()
 
     const CliRun status = runCli({"--port", sim.devicePath(), "status"});
     QCOMPARE(status.exitCode, 0);
-    const QList<QPair<QString, QString>> columns = {
-        {"Tachometer [rpm]", "Speed_Label"},          {"Battery Volt [V]", "Bat_Label"},
-        {"Throttle 1 [%]", "Label16(4)"},             {"Generator Run Time [h:m:s]", "GRunTime_Label"},
-        {"Module state", "StateDelay_Label"},         {"Software version", "ModInf_Ver_Label"},
-        {"Generator voltage 2 (L-N) [V]", "GENS_ULN_Label(1)"}};
+    const QList<QPair<QString, QString>> columns
+        = {{"Tachometer [rpm]", "Speed_Label"}, {"Battery Volt [V]", "Bat_Label"}, {"Throttle 1 [%]", "Label16(4)"},
+            {"Generator Run Time [h:m:s]", "GRunTime_Label"}, {"Module state", "StateDelay_Label"},
+            {"Software version", "ModInf_Ver_Label"}, {"Generator voltage 2 (L-N) [V]", "GENS_ULN_Label(1)"}};
     for (int row = 1; row < lines.size(); ++row) {
         const QStringList fields = lines.at(row).split(',');
         QCOMPARE(fields.size(), header.size());

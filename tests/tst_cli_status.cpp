@@ -130,7 +130,8 @@ void TstCliStatus::chinese()
     setAlarmImage(sim.sim());
     const CliRun r = runCli({"--port", sim.devicePath(), "status", "--lang", "zh"});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(entriesOf(r.out, "SHUTDOWN_List"), QStringList({QString::fromUtf8("紧急停机"), QString::fromUtf8("起动失败")}));
+    QCOMPARE(
+        entriesOf(r.out, "SHUTDOWN_List"), QStringList({QString::fromUtf8("紧急停机"), QString::fromUtf8("起动失败")}));
     QCOMPARE(valueOf(r.out, "StateDelay_Label"), QString::fromUtf8("发电机组正常运行"));
 }
 
@@ -142,7 +143,8 @@ void TstCliStatus::failures_data()
     QTest::addColumn<QString>("errPart");
     QTest::addColumn<int>("requests");
     QTest::newRow("silent module") << QStringList{} << "silent" << 1 << "does not answer at address 1" << 1;
-    QTest::newRow("other address") << QStringList{"--slave", "7"} << "answers" << 1 << "does not answer at address 7" << 1;
+    QTest::newRow("other address") << QStringList{"--slave", "7"} << "answers" << 1 << "does not answer at address 7"
+                                   << 1;
     QTest::newRow("caption read fails") << QStringList{} << "bad captions" << 1 << "does not answer" << 2;
     QTest::newRow("slave 0 refused") << QStringList{"--slave", "0"} << "answers" << 2 << "--slave" << 0;
 }
@@ -159,10 +161,11 @@ void TstCliStatus::failures()
     QVERIFY2(sim.start(), qPrintable(sim.error()));
     if (module == "silent")
         sim.sim().setFault(Fault::NoAnswer);
-    QObject::connect(&sim.sim(), &ModuleSimulator::requestReceived, &sim.sim(), [&](const QByteArray &, int, int, int address) {
-        if (module == "bad captions" && address == 308)
-            sim.sim().setFault(Fault::WrongCrc, 1);
-    });
+    QObject::connect(
+        &sim.sim(), &ModuleSimulator::requestReceived, &sim.sim(), [&](const QByteArray &, int, int, int address) {
+            if (module == "bad captions" && address == 308)
+                sim.sim().setFault(Fault::WrongCrc, 1);
+        });
     const CliRun r = runCli(QStringList{"--port", sim.devicePath(), "status"} + args);
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY(r.out.isEmpty());

@@ -81,10 +81,9 @@ private slots:
     {
         ModuleSimulator &a = source->sim();
         // A configuration unlike the factory one, at module address 9.
-        const QList<QPair<int, int>> changes = {
-            {262, 45}, {279, 300}, {283, 455}, {302, 800}, {303, 650}, {306, 250}, {307, 1},
-            {326, 2}, {327, 9}, {330, 5}, {337, 5}, {356, 1}, {357, 3}, {358, 90}, {359, 95},
-            {360, 10}, {361, 5}, {362, 1234}};
+        const QList<QPair<int, int>> changes
+            = {{262, 45}, {279, 300}, {283, 455}, {302, 800}, {303, 650}, {306, 250}, {307, 1}, {326, 2}, {327, 9},
+                {330, 5}, {337, 5}, {356, 1}, {357, 3}, {358, 90}, {359, 95}, {360, 10}, {361, 5}, {362, 1234}};
         for (const auto &c : changes)
             a.setHoldingRegister(c.first, static_cast<quint16>(c.second));
         for (int p = 0; p < 8; ++p) {
@@ -104,15 +103,15 @@ private slots:
 
         const QString file = dir->filePath(QStringLiteral("module.Tqv"));
         const CliRun read = runCli({QStringLiteral("--port"), source->devicePath(), QStringLiteral("read-config"),
-                                    QStringLiteral("--slave"), QStringLiteral("9"), QStringLiteral("--out"), file});
+            QStringLiteral("--slave"), QStringLiteral("9"), QStringLiteral("--out"), file});
         QVERIFY2(read.exitCode == 0, qPrintable(read.err));
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.size(), 972);
 
         // The file carries address 9; the target still answers at 1.
-        const CliRun write = runCli({QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"), file,
-                                     QStringLiteral("--slave"), QStringLiteral("1")});
+        const CliRun write = runCli({QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"),
+            file, QStringLiteral("--slave"), QStringLiteral("1")});
         QVERIFY2(write.exitCode == 0, qPrintable(write.err));
         QVERIFY(write.err.contains(QStringLiteral("52%\n")));
         QVERIFY(write.err.contains(QStringLiteral("100%\n")));
@@ -121,7 +120,8 @@ private slots:
             const bool untouched = isFreeRegister(r) || r == 355;
             const quint16 expected = untouched ? before.at(r) : a.holdingRegister(r);
             if (b.holdingRegister(r) != expected)
-                QFAIL(qPrintable(QStringLiteral("register %1: %2, expected %3").arg(r).arg(b.holdingRegister(r)).arg(expected)));
+                QFAIL(qPrintable(
+                    QStringLiteral("register %1: %2, expected %3").arg(r).arg(b.holdingRegister(r)).arg(expected)));
         }
         QCOMPARE(target->writes().size(), 159);
         for (const auto &w : target->writes())
@@ -130,8 +130,8 @@ private slots:
 
         // The source answers at 9: probed at 3 it stays silent, and the write
         // says so and sends nothing.
-        const CliRun again = runCli({QStringLiteral("--port"), source->devicePath(), QStringLiteral("write-config"), file,
-                                     QStringLiteral("--slave"), QStringLiteral("3")});
+        const CliRun again = runCli({QStringLiteral("--port"), source->devicePath(), QStringLiteral("write-config"),
+            file, QStringLiteral("--slave"), QStringLiteral("3")});
         QCOMPARE(again.exitCode, 1);
         QVERIFY2(again.err.contains(QStringLiteral("does not answer at address 3")), qPrintable(again.err));
         QVERIFY(source->writes().isEmpty());
@@ -158,9 +158,9 @@ private slots:
         if (silent)
             source->sim().setFault(ModuleSimulator::Fault::NoAnswer);
         const QString file = dir->filePath(QStringLiteral("out.Tqv"));
-        const CliRun run = runCli(QStringList{QStringLiteral("--port"), source->devicePath(), QStringLiteral("read-config"),
-                                              QStringLiteral("--out"), file}
-                                  + extra);
+        const CliRun run = runCli(QStringList{QStringLiteral("--port"), source->devicePath(),
+                                      QStringLiteral("read-config"), QStringLiteral("--out"), file}
+            + extra);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY(!QFile::exists(file));
@@ -173,7 +173,8 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("NOTACONFIG\r\n");
         f.close();
-        const CliRun run = runCli({QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"), file});
+        const CliRun run
+            = runCli({QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"), file});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(QStringLiteral("Load in the mistake doCument!")), qPrintable(run.err));
         QVERIFY(target->requests.isEmpty());
@@ -201,7 +202,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
-        const CliRun run = runCli({QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"), file});
+        const CliRun run
+            = runCli({QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"), file});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(reason), qPrintable(run.err));
         QVERIFY(target->requests.isEmpty());
@@ -228,12 +230,12 @@ private slots:
         // The module misses one register twice, then answers again.
         bool faulted = false;
         connect(&target->sim(), &ModuleSimulator::requestReceived, this,
-                [this, &faulted, faultAt](const QByteArray &, int, int function, int address, int) {
-                    if (function == 6 && address == faultAt && !faulted) {
-                        faulted = true;
-                        target->sim().setFault(ModuleSimulator::Fault::NoAnswer, 2);
-                    }
-                });
+            [this, &faulted, faultAt](const QByteArray &, int, int function, int address, int) {
+                if (function == 6 && address == faultAt && !faulted) {
+                    faulted = true;
+                    target->sim().setFault(ModuleSimulator::Fault::NoAnswer, 2);
+                }
+            });
         const QString file = dir->filePath(QStringLiteral("defaults.Tqv"));
         const CliRun defaults = runCli({QStringLiteral("defaults"), QStringLiteral("--out"), file});
         QVERIFY2(defaults.exitCode == 0, qPrintable(defaults.err));

@@ -74,22 +74,38 @@ void TestCodec::decodeSingleRegister_data()
     QTest::addColumn<int>("regValue");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("poles 0 shows 4") << "Generator" << "8" << 277 << 0 << "4";
-    QTest::newRow("poles 6") << "Generator" << "8" << 277 << 6 << "6";
-    QTest::newRow("poles beyond spin range") << "Generator" << "8" << 277 << 70 << "8";
-    QTest::newRow("OV above 32767 unchanged") << "Gens_OV_HScroll" << "" << 279 << 40000 << "264";
-    QTest::newRow("OV above range unchanged") << "Gens_OV_HScroll" << "" << 279 << 700 << "264";
-    QTest::newRow("OV in range") << "Gens_OV_HScroll" << "" << 279 << 620 << "620";
-    QTest::newRow("OV below range unchanged") << "Gens_OV_HScroll" << "" << 279 << 29 << "264";
-    QTest::newRow("text box takes any value") << "Magnetic_pickup" << "" << 276 << 40000 << "40000";
-    QTest::newRow("power-on mode 3 unchanged") << "Option2" << "1" << 326 << 3 << "1";
-    QTest::newRow("power-on mode 2") << "Option3" << "" << 326 << 2 << "1";
-    QTest::newRow("power-on mode 0 clears others") << "Option2" << "1" << 326 << 0 << "0";
-    QTest::newRow("fuel sender 4 is first Reserved") << "Edit_BA1In_Combo" << "" << 339 << 4 << "4";
-    QTest::newRow("fuel sender 6 beyond list") << "Edit_BA1In_Combo" << "" << 339 << 6 << "3";
-    QTest::newRow("list index above 32767") << "Combo3" << "2" << 307 << 65535 << "2";
-    QTest::newRow("check box") << "Check1" << "" << 324 << 1 << "1";
-    QTest::newRow("check box 2 refused") << "Check1" << "" << 324 << 2 << "0";
+    QTest::newRow("poles 0 shows 4") << "Generator"
+                                     << "8" << 277 << 0 << "4";
+    QTest::newRow("poles 6") << "Generator"
+                             << "8" << 277 << 6 << "6";
+    QTest::newRow("poles beyond spin range") << "Generator"
+                                             << "8" << 277 << 70 << "8";
+    QTest::newRow("OV above 32767 unchanged") << "Gens_OV_HScroll"
+                                              << "" << 279 << 40000 << "264";
+    QTest::newRow("OV above range unchanged") << "Gens_OV_HScroll"
+                                              << "" << 279 << 700 << "264";
+    QTest::newRow("OV in range") << "Gens_OV_HScroll"
+                                 << "" << 279 << 620 << "620";
+    QTest::newRow("OV below range unchanged") << "Gens_OV_HScroll"
+                                              << "" << 279 << 29 << "264";
+    QTest::newRow("text box takes any value") << "Magnetic_pickup"
+                                              << "" << 276 << 40000 << "40000";
+    QTest::newRow("power-on mode 3 unchanged") << "Option2"
+                                               << "1" << 326 << 3 << "1";
+    QTest::newRow("power-on mode 2") << "Option3"
+                                     << "" << 326 << 2 << "1";
+    QTest::newRow("power-on mode 0 clears others") << "Option2"
+                                                   << "1" << 326 << 0 << "0";
+    QTest::newRow("fuel sender 4 is first Reserved") << "Edit_BA1In_Combo"
+                                                     << "" << 339 << 4 << "4";
+    QTest::newRow("fuel sender 6 beyond list") << "Edit_BA1In_Combo"
+                                               << "" << 339 << 6 << "3";
+    QTest::newRow("list index above 32767") << "Combo3"
+                                            << "2" << 307 << 65535 << "2";
+    QTest::newRow("check box") << "Check1"
+                               << "" << 324 << 1 << "1";
+    QTest::newRow("check box 2 refused") << "Check1"
+                                         << "" << 324 << 2 << "0";
 }
 
 void TestCodec::decodeSingleRegister()
@@ -211,10 +227,10 @@ void TestCodec::curvesFollowSenderTypes()
     QByteArray img = imageOf(m);
     for (int reg = 384; reg <= 447; ++reg)
         put(img, reg, 1000 + reg);
-    put(img, 337, 2);  // temperature sender in use
-    put(img, 338, 0);  // oil pressure not used
-    put(img, 339, 0);  // fuel level not used ...
-    put(img, 356, 1);  // ... while the auxiliary sensor is used
+    put(img, 337, 2); // temperature sender in use
+    put(img, 338, 0); // oil pressure not used
+    put(img, 339, 0); // fuel level not used ...
+    put(img, 356, 1); // ... while the auxiliary sensor is used
     put(img, 357, 1);
     m.EditConfig_Value(img);
 

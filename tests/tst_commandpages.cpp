@@ -44,8 +44,7 @@ struct Pages {
     RemoteControl remote{link, model, poll};
     EditorPage editor{model};
     Pages() { editor.attachRemoteControl(remote); }
-    template <class T = QWidget>
-    T *w(const QString &name) const
+    template <class T = QWidget> T *w(const QString &name) const
     {
         const auto found = editor.findChildren<T *>(name);
         return found.size() == 1 ? found.first() : nullptr;
@@ -98,7 +97,7 @@ void TstCommandPages::gainButtonsSitInTheirRows()
         QCOMPARE(button->parentWidget(), bar->parentWidget());
         QCOMPARE(gridRow(button), gridRow(bar));
         QCOMPARE(button->parentWidget()->objectName(),
-                 i < 8 ? QStringLiteral("SpeedRegulation_Frame") : QStringLiteral("PositionRegulation_Frame"));
+            i < 8 ? QStringLiteral("SpeedRegulation_Frame") : QStringLiteral("PositionRegulation_Frame"));
         button->click();
         QCOMPARE(clicked.size(), i + 1);
         QCOMPARE(clicked.last().at(0).toInt(), i);
@@ -113,13 +112,20 @@ void TstCommandPages::boxRules_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("backspace");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("hours: letters dropped") << "RunText(0)" << "7x8" << false << "78";
-    QTest::newRow("minutes 75") << "RunText(1)" << "75" << false << "59";
-    QTest::newRow("starts: sign and point dropped") << "RunText(2)" << "-1.5" << false << "15";
-    QTest::newRow("energy: backspace") << "RunText(3)" << "123" << true << "12";
-    QTest::newRow("maintenance: letters dropped") << "RunText(5)" << "7x8" << false << "78";
-    QTest::newRow("maintenance above its maximum") << "RunText(5)" << "6000" << false << "5000";
-    QTest::newRow("maintenance: backspace") << "RunText(5)" << "45" << true << "4";
+    QTest::newRow("hours: letters dropped") << "RunText(0)"
+                                            << "7x8" << false << "78";
+    QTest::newRow("minutes 75") << "RunText(1)"
+                                << "75" << false << "59";
+    QTest::newRow("starts: sign and point dropped") << "RunText(2)"
+                                                    << "-1.5" << false << "15";
+    QTest::newRow("energy: backspace") << "RunText(3)"
+                                       << "123" << true << "12";
+    QTest::newRow("maintenance: letters dropped") << "RunText(5)"
+                                                  << "7x8" << false << "78";
+    QTest::newRow("maintenance above its maximum") << "RunText(5)"
+                                                   << "6000" << false << "5000";
+    QTest::newRow("maintenance: backspace") << "RunText(5)"
+                                            << "45" << true << "4";
 }
 
 void TstCommandPages::boxRules()

@@ -58,40 +58,69 @@ private slots:
         QTest::addColumn<QString>("shownB");
         const QStringList same; // the control itself
         QTest::newRow("bar") << 262 << 30 << "Start_Timers_HScroll(2)" << same << "Start Timers / Start Delay"
-                             << "1s" << "30s";
+                             << "1s"
+                             << "30s";
         QTest::newRow("bar in tenths") << 283 << 455 << "Gens_LF_HScroll" << same
-                                       << "Generator / Generator Under Frequency" << "45.0Hz" << "45.5Hz";
+                                       << "Generator / Generator Under Frequency"
+                                       << "45.0Hz"
+                                       << "45.5Hz";
         QTest::newRow("list") << 308 << 4 << "Edit_Out_Combo(0)" << same << "Relay outputs / Output 1"
-                              << "Energized to stop" << "Preheat control";
-        QTest::newRow("list in a line of three") << 292 << 1 << "Combo1(2)" << same
-                                                 << "Digital inputs / Input 3 Active" << "Close to activate"
+                              << "Energized to stop"
+                              << "Preheat control";
+        QTest::newRow("list in a line of three") << 292 << 1 << "Combo1(2)" << same << "Digital inputs / Input 3 Active"
+                                                 << "Close to activate"
                                                  << "Open to activate";
         QTest::newRow("check") << 324 << 1 << "Check1" << same << "Starting options / Inhibit WTH STOP"
-                               << "Unchecked" << "Checked";
-        QTest::newRow("one box of the crank code") << 330 << 5 << "hide_Check(2)" << same
-                                                   << "Crank disconnect / Oil pressure" << "Unchecked" << "Checked";
-        QTest::newRow("text box") << 302 << 600 << "CT_Prinary_Text" << same
-                                  << "Load current / CT primary (L1,L2,L3)" << "500 A" << "600 A";
-        QTest::newRow("generator poles, 0 reads 4") << 277 << 0 << "" << same << "" << "" << "";
+                               << "Unchecked"
+                               << "Checked";
+        QTest::newRow("one box of the crank code")
+            << 330 << 5 << "hide_Check(2)" << same << "Crank disconnect / Oil pressure"
+            << "Unchecked"
+            << "Checked";
+        QTest::newRow("text box") << 302 << 600 << "CT_Prinary_Text" << same << "Load current / CT primary (L1,L2,L3)"
+                                  << "500 A"
+                                  << "600 A";
+        QTest::newRow("generator poles, 0 reads 4") << 277 << 0 << "" << same << ""
+                                                    << ""
+                                                    << "";
         QTest::newRow("generator poles") << 277 << 6 << "Generator" << same << "Sensing options / Generator"
-                                         << "4 Poles" << "6 Poles";
+                                         << "4 Poles"
+                                         << "6 Poles";
         QTest::newRow("up-down") << 306 << 45 << "UpDown14(5)" << same << "Maintenance / Next Maintenance Time"
-                                 << "30 hours" << "45 hours";
+                                 << "30 hours"
+                                 << "45 hours";
         QTest::newRow("option group") << 326 << 2 << "Option1" << QStringList{"Option1", "Option3"}
-                                      << "Module / Module power on" << "Stop mode" << "Auto mode";
+                                      << "Module / Module power on"
+                                      << "Stop mode"
+                                      << "Auto mode";
         QTest::newRow("module address") << 327 << 7 << "Soft_Addr_HScroll(1)" << same << "Module Address / Setting"
-                                        << "1" << "7";
-        QTest::newRow("curve point resistance") << 386 << 1234 << "TempCurve" << same
-                                                << "Temperature sender curve / Point 3 resistance" << "28" << "123";
-        QTest::newRow("curve point value") << 394 << 77 << "TempCurve" << same
-                                           << "Temperature sender curve / Point 3 value" << "100" << "77";
+                                        << "1"
+                                        << "7";
+        QTest::newRow("curve point resistance")
+            << 386 << 1234 << "TempCurve" << same << "Temperature sender curve / Point 3 resistance"
+            << "28"
+            << "123";
+        QTest::newRow("curve point value")
+            << 394 << 77 << "TempCurve" << same << "Temperature sender curve / Point 3 value"
+            << "100"
+            << "77";
         // Nothing to report: no parameter uses the register, or the
         // parameter shows the same value.
-        QTest::newRow("unused register") << 313 << 9 << "" << same << "" << "" << "";
-        QTest::newRow("calibration register") << 340 << 1234 << "" << same << "" << "" << "";
-        QTest::newRow("value beyond the bar") << 279 << 700 << "" << same << "" << "" << "";
-        QTest::newRow("value beyond the list") << 339 << 6 << "" << same << "" << "" << "";
-        QTest::newRow("module type code 20 reads as 10") << 355 << 20 << "" << same << "" << "" << "";
+        QTest::newRow("unused register") << 313 << 9 << "" << same << ""
+                                         << ""
+                                         << "";
+        QTest::newRow("calibration register") << 340 << 1234 << "" << same << ""
+                                              << ""
+                                              << "";
+        QTest::newRow("value beyond the bar") << 279 << 700 << "" << same << ""
+                                              << ""
+                                              << "";
+        QTest::newRow("value beyond the list") << 339 << 6 << "" << same << ""
+                                               << ""
+                                               << "";
+        QTest::newRow("module type code 20 reads as 10") << 355 << 20 << "" << same << ""
+                                                         << ""
+                                                         << "";
     }
 
     void oneRegisterChanged()
@@ -141,11 +170,19 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("shownA");
         QTest::addColumn<QString>("shownB");
-        QTest::newRow("bar") << 262 << 30 << "开机定时器 / 开机延时" << "1s" << "30s";
-        QTest::newRow("list") << 308 << 4 << "模块继电器输出 / 输出1" << "得电停机控制" << "预热控制";
-        QTest::newRow("check") << 324 << 1 << "起动选项 / 水温高禁止停机" << "未选中" << "选中";
+        QTest::newRow("bar") << 262 << 30 << "开机定时器 / 开机延时"
+                             << "1s"
+                             << "30s";
+        QTest::newRow("list") << 308 << 4 << "模块继电器输出 / 输出1"
+                              << "得电停机控制"
+                              << "预热控制";
+        QTest::newRow("check") << 324 << 1 << "起动选项 / 水温高禁止停机"
+                               << "未选中"
+                               << "选中";
         // Both module types read "RDX450" in Chinese: the numbers tell them apart.
-        QTest::newRow("same caption") << 355 << 11 << "模块 / 模块类型" << "RDX450 (10)" << "RDX450 (11)";
+        QTest::newRow("same caption") << 355 << 11 << "模块 / 模块类型"
+                                      << "RDX450 (10)"
+                                      << "RDX450 (11)";
     }
 
     void chinese()

@@ -39,8 +39,10 @@ void TestCompareGui::threeChangesMarkedAndListed_data()
     QTest::addColumn<bool>("chinese");
     QTest::addColumn<QString>("firstTitle");
     QTest::addColumn<QString>("checkTip");
-    QTest::newRow("en") << false << "Start Timers / Start Delay" << "In saved.Tqv: Unchecked";
-    QTest::newRow("zh") << true << "开机定时器 / 开机延时" << "saved.Tqv 中为：未选中";
+    QTest::newRow("en") << false << "Start Timers / Start Delay"
+                        << "In saved.Tqv: Unchecked";
+    QTest::newRow("zh") << true << "开机定时器 / 开机延时"
+                        << "saved.Tqv 中为：未选中";
 }
 
 void TestCompareGui::threeChangesMarkedAndListed()

@@ -26,10 +26,7 @@ QString fileText(const ConfigModel &m)
 
 QString field(const QString &text, int reg) { return text.mid(10 + 5 * (reg - 256), 5); }
 
-QString withField(QString text, int reg, const QString &value)
-{
-    return text.replace(10 + 5 * (reg - 256), 5, value);
-}
+QString withField(QString text, int reg, const QString &value) { return text.replace(10 + 5 * (reg - 256), 5, value); }
 
 QByteArray readAll(const QString &path)
 {
@@ -106,17 +103,18 @@ void TestConfigFile::load_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("fileLabel");
-    QTest::addColumn<int>("ratedSpeed");   // HScroll3(1) afterwards
-    QTest::addColumn<int>("overVolts");    // Gens_OV_HScroll afterwards
+    QTest::addColumn<int>("ratedSpeed"); // HScroll3(1) afterwards
+    QTest::addColumn<int>("overVolts");  // Gens_OV_HScroll afterwards
 
     using R = ConfigModel::LoadResult;
     QTest::newRow("with line end") << changed + "\r\n" << int(R::Decoded) << "f.Tqv" << 1234 << 264;
-    QTest::newRow("any two characters after RDX45000") << "RDX45000XY" + changed.mid(10) << int(R::Decoded)
-                                                       << "f.Tqv" << 1234 << 264;
+    QTest::newRow("any two characters after RDX45000")
+        << "RDX45000XY" + changed.mid(10) << int(R::Decoded) << "f.Tqv" << 1234 << 264;
     // Every register decodes as 0; bars whose range excludes 0 keep their state.
     QTest::newRow("signature only") << "RDX45000" << int(R::Decoded) << "f.Tqv" << 0 << 264;
     QTest::newRow("short text") << changed.left(20) << int(R::Decoded) << "f.Tqv" << 1234 << 264;
-    QTest::newRow("lower-case signature") << "rdx45000" + changed.mid(8) << int(R::WrongFile) << "Default" << 1500 << 264;
+    QTest::newRow("lower-case signature")
+        << "rdx45000" + changed.mid(8) << int(R::WrongFile) << "Default" << 1500 << 264;
     QTest::newRow("empty") << QString() << int(R::WrongFile) << "Default" << 1500 << 264;
     // A refused file changes nothing, "File loaded" included.
     QTest::newRow("field 70000 refuses the file")
@@ -125,8 +123,8 @@ void TestConfigFile::load_data()
                                     << "Default" << 1500 << 264;
     QTest::newRow("field too large for a number refuses the file")
         << withField(changed, 300, QStringLiteral("1e999")) << int(R::FieldOutOfRange) << "Default" << 1500 << 264;
-    QTest::newRow("fraction rounds half to even") << withField(changed, 279, QStringLiteral("300.5"))
-                                                  << int(R::Decoded) << "f.Tqv" << 1234 << 300;
+    QTest::newRow("fraction rounds half to even")
+        << withField(changed, 279, QStringLiteral("300.5")) << int(R::Decoded) << "f.Tqv" << 1234 << 300;
     QTest::newRow("letters read as the number before them")
         << withField(changed, 279, QStringLiteral("31x99")) << int(R::Decoded) << "f.Tqv" << 1234 << 31;
 }
@@ -243,7 +241,7 @@ void TestConfigFile::saveRefusesNonRegularTarget()
     ConfigModel m;
     loadFactoryState(m);
     QCOMPARE(saveConfigFile(m, fifo), Outcome::NotRegularFile);
-    struct stat st {};
+    struct stat st { };
     QCOMPARE(::stat(qPrintable(fifo), &st), 0);
     QVERIFY(S_ISFIFO(st.st_mode));
     // A regular file is still replaced.

@@ -90,21 +90,66 @@ void TestConfigModel::leaveTextBox_data()
     QTest::addColumn<QString>("spin");
     QTest::addColumn<int>("expectedSpin"); // -1: the spin keeps its value
 
-    QTest::newRow("CT fraction kept, spin rounded") << "CT_Prinary_Text" << "12.5" << "12.5" << "CT_Prinary_UpDown" << 12;
-    QTest::newRow("CT half to even up") << "CT_Prinary_Text" << "13.5" << "13.5" << "CT_Prinary_UpDown" << 14;
-    QTest::newRow("CT trailing letters") << "CT_Prinary_Text" << "12abc" << "12" << "CT_Prinary_UpDown" << 12;
-    QTest::newRow("CT below 5") << "CT_Prinary_Text" << "3" << "5" << "CT_Prinary_UpDown" << 5;
-    QTest::newRow("CT above spin max") << "CT_Prinary_Text" << "7000" << "6000" << "CT_Prinary_UpDown" << 6000;
-    QTest::newRow("CT no number") << "CT_Prinary_Text" << "abc" << "5" << "CT_Prinary_UpDown" << 5;
-    QTest::newRow("poles odd stays") << "Generator" << "5" << "5" << "UpDown1" << -1;
-    QTest::newRow("poles trailing zero") << "Generator" << "4.50" << "4.5" << "UpDown1" << -1;
-    QTest::newRow("poles above 64") << "Generator" << "70" << "64" << "UpDown1" << -1;
-    QTest::newRow("poles below 2") << "Generator" << " 1" << "2" << "UpDown1" << -1;
-    QTest::newRow("pickup above spin, below typed bound") << "Magnetic_pickup" << "400" << "400" << "UpDown3" << -1;
-    QTest::newRow("pickup above 500") << "Magnetic_pickup" << "600" << "500" << "UpDown3" << -1;
-    QTest::newRow("starts above 9") << "StartNum_Text" << "10" << "9" << "UpDown2" << -1;
-    QTest::newRow("starts below 1") << "StartNum_Text" << "0" << "1" << "UpDown2" << -1;
-    QTest::newRow("address half to even") << "Soft_ADDR_TextBox" << " 12.5" << "12" << "Soft_ADDR_UpDown" << 12;
+    QTest::newRow("CT fraction kept, spin rounded") << "CT_Prinary_Text"
+                                                    << "12.5"
+                                                    << "12.5"
+                                                    << "CT_Prinary_UpDown" << 12;
+    QTest::newRow("CT half to even up") << "CT_Prinary_Text"
+                                        << "13.5"
+                                        << "13.5"
+                                        << "CT_Prinary_UpDown" << 14;
+    QTest::newRow("CT trailing letters") << "CT_Prinary_Text"
+                                         << "12abc"
+                                         << "12"
+                                         << "CT_Prinary_UpDown" << 12;
+    QTest::newRow("CT below 5") << "CT_Prinary_Text"
+                                << "3"
+                                << "5"
+                                << "CT_Prinary_UpDown" << 5;
+    QTest::newRow("CT above spin max") << "CT_Prinary_Text"
+                                       << "7000"
+                                       << "6000"
+                                       << "CT_Prinary_UpDown" << 6000;
+    QTest::newRow("CT no number") << "CT_Prinary_Text"
+                                  << "abc"
+                                  << "5"
+                                  << "CT_Prinary_UpDown" << 5;
+    QTest::newRow("poles odd stays") << "Generator"
+                                     << "5"
+                                     << "5"
+                                     << "UpDown1" << -1;
+    QTest::newRow("poles trailing zero") << "Generator"
+                                         << "4.50"
+                                         << "4.5"
+                                         << "UpDown1" << -1;
+    QTest::newRow("poles above 64") << "Generator"
+                                    << "70"
+                                    << "64"
+                                    << "UpDown1" << -1;
+    QTest::newRow("poles below 2") << "Generator"
+                                   << " 1"
+                                   << "2"
+                                   << "UpDown1" << -1;
+    QTest::newRow("pickup above spin, below typed bound") << "Magnetic_pickup"
+                                                          << "400"
+                                                          << "400"
+                                                          << "UpDown3" << -1;
+    QTest::newRow("pickup above 500") << "Magnetic_pickup"
+                                      << "600"
+                                      << "500"
+                                      << "UpDown3" << -1;
+    QTest::newRow("starts above 9") << "StartNum_Text"
+                                    << "10"
+                                    << "9"
+                                    << "UpDown2" << -1;
+    QTest::newRow("starts below 1") << "StartNum_Text"
+                                    << "0"
+                                    << "1"
+                                    << "UpDown2" << -1;
+    QTest::newRow("address half to even") << "Soft_ADDR_TextBox"
+                                          << " 12.5"
+                                          << "12"
+                                          << "Soft_ADDR_UpDown" << 12;
 }
 
 void TestConfigModel::leaveTextBox()
@@ -195,16 +240,36 @@ void TestConfigModel::spinStepsShownNumber_data()
     QTest::addColumn<QString>("expectedText");
     QTest::addColumn<int>("expectedSpin"); // -1: the spin keeps its value
 
-    QTest::newRow("attempts 9 up") << "StartNum_Text" << "9" << "UpDown2" << +1 << "10" << 10;
-    QTest::newRow("attempts 9 down") << "StartNum_Text" << "9" << "UpDown2" << -1 << "8" << 8;
-    QTest::newRow("CT 12 up") << "CT_Prinary_Text" << "12" << "CT_Prinary_UpDown" << +1 << "13" << 13;
-    QTest::newRow("CT fraction rounds first") << "CT_Prinary_Text" << "12.5" << "CT_Prinary_UpDown" << +1 << "13" << 13;
-    QTest::newRow("CT empty box up") << "CT_Prinary_Text" << "" << "CT_Prinary_UpDown" << +1 << "5" << 5;
-    QTest::newRow("CT below range down stays") << "CT_Prinary_Text" << "3" << "CT_Prinary_UpDown" << -1 << "3" << -1;
-    QTest::newRow("pickup above spin range up stays") << "Magnetic_pickup" << "400" << "UpDown3" << +1 << "400" << -1;
-    QTest::newRow("pickup above spin range down enters it") << "Magnetic_pickup" << "400" << "UpDown3" << -1 << "300" << 300;
-    QTest::newRow("poles odd up by 2") << "Generator" << "5" << "UpDown1" << +1 << "7" << 7;
-    QTest::newRow("address box") << "Soft_ADDR_TextBox" << "40" << "Soft_ADDR_UpDown" << +1 << "41" << 41;
+    QTest::newRow("attempts 9 up") << "StartNum_Text"
+                                   << "9"
+                                   << "UpDown2" << +1 << "10" << 10;
+    QTest::newRow("attempts 9 down") << "StartNum_Text"
+                                     << "9"
+                                     << "UpDown2" << -1 << "8" << 8;
+    QTest::newRow("CT 12 up") << "CT_Prinary_Text"
+                              << "12"
+                              << "CT_Prinary_UpDown" << +1 << "13" << 13;
+    QTest::newRow("CT fraction rounds first") << "CT_Prinary_Text"
+                                              << "12.5"
+                                              << "CT_Prinary_UpDown" << +1 << "13" << 13;
+    QTest::newRow("CT empty box up") << "CT_Prinary_Text"
+                                     << ""
+                                     << "CT_Prinary_UpDown" << +1 << "5" << 5;
+    QTest::newRow("CT below range down stays") << "CT_Prinary_Text"
+                                               << "3"
+                                               << "CT_Prinary_UpDown" << -1 << "3" << -1;
+    QTest::newRow("pickup above spin range up stays") << "Magnetic_pickup"
+                                                      << "400"
+                                                      << "UpDown3" << +1 << "400" << -1;
+    QTest::newRow("pickup above spin range down enters it") << "Magnetic_pickup"
+                                                            << "400"
+                                                            << "UpDown3" << -1 << "300" << 300;
+    QTest::newRow("poles odd up by 2") << "Generator"
+                                       << "5"
+                                       << "UpDown1" << +1 << "7" << 7;
+    QTest::newRow("address box") << "Soft_ADDR_TextBox"
+                                 << "40"
+                                 << "Soft_ADDR_UpDown" << +1 << "41" << 41;
 }
 
 void TestConfigModel::spinStepsShownNumber()
@@ -305,8 +370,7 @@ void TestConfigModel::crankDisconnectRule()
     QFETCH(int, set);
     QFETCH(QList<int>, expected);
     static const char *const rows[3][3] = {{"Gen_FDis", "Gen_FDis_Label", "Label2(69)"},
-                                           {"Gen_MagDis", "Gen_MagDis_label", "Label2(121)"},
-                                           {"Gen_OPDis", "Gen_OPDis_label", "Label2(70)"}};
+        {"Gen_MagDis", "Gen_MagDis_label", "Label2(121)"}, {"Gen_OPDis", "Gen_OPDis_label", "Label2(70)"}};
     ConfigModel m;
     // Reach the start state in an order the rule lets through.
     for (int i : {2, 0, 1})
@@ -333,10 +397,13 @@ void TestConfigModel::auxKind_data()
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("low");
     QTest::addColumn<QString>("high");
-    QTest::newRow("not used") << 0 << 1 << 0 << "0" << "1000";
+    QTest::newRow("not used") << 0 << 1 << 0 << "0"
+                              << "1000";
     QTest::newRow("temperature") << 1 << 10 << 8 << QString::fromUtf8("0°C") << QString::fromUtf8("1000°C");
-    QTest::newRow("oil pressure") << 2 << 10 << 8 << "0kPa" << "1000kPa";
-    QTest::newRow("fuel level") << 3 << 6 << 3 << "0%" << "1000%";
+    QTest::newRow("oil pressure") << 2 << 10 << 8 << "0kPa"
+                                  << "1000kPa";
+    QTest::newRow("fuel level") << 3 << 6 << 3 << "0%"
+                                << "1000%";
 }
 
 void TestConfigModel::auxKind()

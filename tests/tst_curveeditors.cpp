@@ -3,8 +3,8 @@
 // mouse, the arrow keys, the resistance boxes, OK and Cancel, and the
 // captions in both languages.
 #include "config/configmodel.h"
-#include "curves/ui/curvegraph.h"
 #include "curves/curvemodes.h"
+#include "curves/ui/curvegraph.h"
 #include "curves/ui/opcurve.h"
 #include "curves/ui/temfuelcurve.h"
 #include "shell/language.h"
@@ -87,10 +87,7 @@ struct Fixture {
         return l;
     }
 
-    QPoint pixel(double xTwips, double yTwips) const
-    {
-        return graph()->toPixels({xTwips, yTwips}).toPoint();
-    }
+    QPoint pixel(double xTwips, double yTwips) const { return graph()->toPixels({xTwips, yTwips}).toPoint(); }
     void press(int point) const
     {
         const QPointF c = graph()->markerCentre(point);
@@ -103,8 +100,8 @@ struct Fixture {
         const double x = g->curveGeometry().columns[g->selectedPoint()];
         QTest::mousePress(g, Qt::LeftButton, {}, pixel(x, g->dragMarkerTop() + 67.5));
         const QPoint to = pixel(x, yTwips);
-        QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(g->mapToGlobal(to)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(
+            QEvent::MouseMove, QPointF(to), QPointF(g->mapToGlobal(to)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(g, &move);
         QTest::mouseRelease(g, Qt::LeftButton, {}, to);
     }
@@ -145,10 +142,7 @@ private slots:
     void boxesShowWholeText();
 };
 
-void TstCurveEditors::cleanup()
-{
-    setLanguage(Language::English);
-}
+void TstCurveEditors::cleanup() { setLanguage(Language::English); }
 
 void TstCurveEditors::loading_data()
 {
@@ -175,30 +169,27 @@ void TstCurveEditors::loading_data()
     // Point 0 at 1034: loading counts as a change.
     QTest::newRow("oil DATCON") << "OP" << 1 << -1 << "Edit_OilIn_Combo" << 6 << oilCaption << oilTitle << "Kpa"
                                 << QStringList{"0", "38", "62", "101", "127", "160", "206", "207"}
-                                << ints({1034, 1034, 758, 483, 345, 207, 69, 0})
-                                << QStringList{"10.3Bar", "149.9Psi"};
+                                << ints({1034, 1034, 758, 483, 345, 207, 69, 0}) << QStringList{"10.3Bar", "149.9Psi"};
     QTest::newRow("aux as pressure, VDO") << "OP" << 2 << 2 << "Edit_Aux1_Combo(1)" << 2 << oilCaption << oilTitle
                                           << "Kpa" << QStringList{"0", "16", "32", "48", "64", "96", "128", "176"}
                                           << ints({0, 0, 179, 241, 338, 503, 703, 1034}) << QStringList{"0", "0"};
-    QTest::newRow("temperature VDO") << "TF" << 1 << -1 << "Edit_TemIn_Combo" << 2 << tempCaption << tempTitle
-                                     << "°C" << QStringList{"0", "32", "64", "96", "128", "192", "256", "480"}
+    QTest::newRow("temperature VDO") << "TF" << 1 << -1 << "Edit_TemIn_Combo" << 2 << tempCaption << tempTitle << "°C"
+                                     << QStringList{"0", "32", "64", "96", "128", "192", "256", "480"}
                                      << ints({163, 110, 85, 73, 64, 53, 44, 35}) << QStringList{"325°F"};
     // The "Not used" curve of a temperature sender ends at 1 ohm.
-    QTest::newRow("temperature not used") << "TF" << 1 << -1 << "Edit_TemIn_Combo" << 0 << tempCaption
-                                          << tempTitle << "°C"
-                                          << QStringList{"0", "0", "0", "0", "0", "0", "0", "1"}
-                                          << ints({0, 0, 0, 0, 0, 0, 0, 0}) << QStringList{"32°F"};
-    QTest::newRow("aux as temperature, PTB") << "TF" << 5 << 1 << "Edit_Aux1_Combo(1)" << 4 << tempCaption
-                                             << tempTitle << "°C"
-                                             << QStringList{"0", "17", "28", "36", "64", "128", "288", "732"}
+    QTest::newRow("temperature not used")
+        << "TF" << 1 << -1 << "Edit_TemIn_Combo" << 0 << tempCaption << tempTitle << "°C"
+        << QStringList{"0", "0", "0", "0", "0", "0", "0", "1"} << ints({0, 0, 0, 0, 0, 0, 0, 0}) << QStringList{"32°F"};
+    QTest::newRow("aux as temperature, PTB") << "TF" << 5 << 1 << "Edit_Aux1_Combo(1)" << 4 << tempCaption << tempTitle
+                                             << "°C" << QStringList{"0", "17", "28", "36", "64", "128", "288", "732"}
                                              << ints({180, 130, 110, 100, 80, 60, 40, 20}) << QStringList{"356°F"};
     QTest::newRow("fuel level PTA") << "TF" << 2 << -1 << "Edit_BA1In_Combo" << 2 << fuelCaption << fuelTitle << "%"
                                     << QStringList{"0", "20", "40", "80", "100", "120", "160", "200"}
                                     << ints({0, 10, 20, 40, 50, 60, 80, 100}) << QStringList{};
-    QTest::newRow("aux as fuel level, custom") << "TF" << 6 << 3 << "Edit_Aux1_Combo(1)" << 1 << fuelCaption
-                                               << fuelTitle << "%"
-                                               << QStringList{"0", "20", "40", "80", "100", "120", "160", "200"}
-                                               << ints({0, 10, 20, 40, 50, 60, 80, 100}) << QStringList{};
+    QTest::newRow("aux as fuel level, custom")
+        << "TF" << 6 << 3 << "Edit_Aux1_Combo(1)" << 1 << fuelCaption << fuelTitle << "%"
+        << QStringList{"0", "20", "40", "80", "100", "120", "160", "200"} << ints({0, 10, 20, 40, 50, 60, 80, 100})
+        << QStringList{};
 }
 
 void TstCurveEditors::loading()
@@ -302,7 +293,8 @@ void TstCurveEditors::selectAndDrag()
     // value shown, so the value shown is the value stored.
     f.drag(geo.top + geo.height * 0.37);
     const int v = f.shown();
-    QVERIFY2(qAbs(v - geo.fullScale * 0.63) <= 2 * g->twipsPerPixel() / geo.unitHeight() + 1, qPrintable(QString::number(v)));
+    QVERIFY2(qAbs(v - geo.fullScale * 0.63) <= 2 * g->twipsPerPixel() / geo.unitHeight() + 1,
+        qPrintable(QString::number(v)));
     QCOMPARE(g->valueOf(3), v);
     QCOMPARE(g->markerTop(3), geo.markerTopFor(v));
     QCOMPARE(g->dragMarkerTop(), g->markerTop(3));
@@ -392,17 +384,51 @@ void TstCurveEditors::resistanceBoxes_data()
     QTest::addColumn<QString>("left");
     // Oil PTA (25 35 59 98 134 162 192 200) and temperature PTA
     // (19 32 56 77 106 217 327 508) are loaded.
-    QTest::newRow("OP above the limit") << "OP" << 7 << "" << "7000" << "7000" << "6000";
-    QTest::newRow("OP below the point before") << "OP" << 3 << "" << "50" << "50" << "59";
-    QTest::newRow("OP above the point after") << "OP" << 3 << "" << "140" << "140" << "134";
-    QTest::newRow("OP other keys discarded") << "OP" << 4 << "" << "1a2-b,0 " << "120" << "120";
-    QTest::newRow("OP four characters") << "OP" << 7 << "" << "123456" << "1234" << "1234";
-    QTest::newRow("OP four characters after the text") << "OP" << 7 << "200" << "\x01" "56" << "2005" << "2005";
-    QTest::newRow("OP fraction and slash") << "OP" << 4 << "" << "99.50/" << "99.5" << "99.5";
-    QTest::newRow("OP backspace keeps 0") << "OP" << 0 << "5" << "\b" << "0" << "0";
-    QTest::newRow("TF backspace empties") << "TF" << 0 << "5" << "\b" << "" << "0";
-    QTest::newRow("TF no length limit") << "TF" << 7 << "" << "0012345" << "0012345" << "6000";
-    QTest::newRow("TF below the point before") << "TF" << 2 << "" << "20" << "20" << "32";
+    QTest::newRow("OP above the limit") << "OP" << 7 << ""
+                                        << "7000"
+                                        << "7000"
+                                        << "6000";
+    QTest::newRow("OP below the point before") << "OP" << 3 << ""
+                                               << "50"
+                                               << "50"
+                                               << "59";
+    QTest::newRow("OP above the point after") << "OP" << 3 << ""
+                                              << "140"
+                                              << "140"
+                                              << "134";
+    QTest::newRow("OP other keys discarded") << "OP" << 4 << ""
+                                             << "1a2-b,0 "
+                                             << "120"
+                                             << "120";
+    QTest::newRow("OP four characters") << "OP" << 7 << ""
+                                        << "123456"
+                                        << "1234"
+                                        << "1234";
+    QTest::newRow("OP four characters after the text") << "OP" << 7 << "200"
+                                                       << "\x01"
+                                                          "56"
+                                                       << "2005"
+                                                       << "2005";
+    QTest::newRow("OP fraction and slash") << "OP" << 4 << ""
+                                           << "99.50/"
+                                           << "99.5"
+                                           << "99.5";
+    QTest::newRow("OP backspace keeps 0") << "OP" << 0 << "5"
+                                          << "\b"
+                                          << "0"
+                                          << "0";
+    QTest::newRow("TF backspace empties") << "TF" << 0 << "5"
+                                          << "\b"
+                                          << ""
+                                          << "0";
+    QTest::newRow("TF no length limit") << "TF" << 7 << ""
+                                        << "0012345"
+                                        << "0012345"
+                                        << "6000";
+    QTest::newRow("TF below the point before") << "TF" << 2 << ""
+                                               << "20"
+                                               << "20"
+                                               << "32";
 }
 
 void TstCurveEditors::resistanceBoxes()
@@ -466,16 +492,14 @@ void TstCurveEditors::okStoresCustomCurve_data()
         << QStringList{"0", "100", "200", "400", "500", "1200", "1000", "1000"};
     QTest::newRow("temperature not used")
         << "TF" << 1 << -1 << "Edit_TemIn_Combo" << 0 << int(CurveId::Temp) << -1
-        << QStringList{"0", "0", "0", "0", "0", "0", "0", "1"}
-        << QStringList{"0", "0", "0", "0", "0", "0", "0", "0"};
+        << QStringList{"0", "0", "0", "0", "0", "0", "0", "1"} << QStringList{"0", "0", "0", "0", "0", "0", "0", "0"};
     QTest::newRow("fuel level, point 0 to the top")
         << "TF" << 2 << -1 << "Edit_BA1In_Combo" << 3 << int(CurveId::Fuel) << 0
         << QStringList{"0", "20", "40", "80", "100", "120", "160", "200"}
         << QStringList{"200", "10", "20", "40", "50", "60", "80", "100"};
-    QTest::newRow("aux as pressure, VDO")
-        << "OP" << 2 << 2 << "Edit_Aux1_Combo(1)" << 2 << int(CurveId::Aux) << -1
-        << QStringList{"0", "16", "32", "48", "64", "96", "128", "176"}
-        << QStringList{"0", "0", "179", "241", "338", "503", "703", "1034"};
+    QTest::newRow("aux as pressure, VDO") << "OP" << 2 << 2 << "Edit_Aux1_Combo(1)" << 2 << int(CurveId::Aux) << -1
+                                          << QStringList{"0", "16", "32", "48", "64", "96", "128", "176"}
+                                          << QStringList{"0", "0", "179", "241", "338", "503", "703", "1034"};
 }
 
 void TstCurveEditors::okStoresCustomCurve()
@@ -601,9 +625,12 @@ void TstCurveEditors::chineseCaptions_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("title");
-    QTest::newRow("oil") << "OP" << 1 << "油压传感器编辑" << "油压传感器曲线";
-    QTest::newRow("temperature") << "TF" << 5 << "温度传感器编辑" << "温度传感器曲线";
-    QTest::newRow("fuel level") << "TF" << 2 << "燃油液位传感器编辑" << "燃油液位传感器曲线";
+    QTest::newRow("oil") << "OP" << 1 << "油压传感器编辑"
+                         << "油压传感器曲线";
+    QTest::newRow("temperature") << "TF" << 5 << "温度传感器编辑"
+                                 << "温度传感器曲线";
+    QTest::newRow("fuel level") << "TF" << 2 << "燃油液位传感器编辑"
+                                << "燃油液位传感器曲线";
 }
 
 void TstCurveEditors::chineseCaptions()
@@ -672,10 +699,11 @@ void TstCurveEditors::boxesShowWholeText()
         QStyleOptionFrame opt;
         opt.initFrom(b);
         opt.lineWidth = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
-        const QRect area = b->style()->subElementRect(QStyle::SE_LineEditContents, &opt, b).marginsRemoved(b->textMargins());
+        const QRect area
+            = b->style()->subElementRect(QStyle::SE_LineEditContents, &opt, b).marginsRemoved(b->textMargins());
         // QLineEdit leaves two pixels on either side of the text.
         QVERIFY2(b->fontMetrics().horizontalAdvance(text) <= area.width() - 4,
-                 qPrintable(QStringLiteral("box %1 (%2 px) cut \"%3\"").arg(i).arg(b->width()).arg(text)));
+            qPrintable(QStringLiteral("box %1 (%2 px) cut \"%3\"").arg(i).arg(b->width()).arg(text)));
         // Neighbouring boxes do not overlap.
         if (i > 0)
             QVERIFY(f.box(i - 1)->geometry().right() < b->geometry().left());

@@ -148,15 +148,24 @@ void TstCurveGeometry::normalisedResistance_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("leading zeros") << "007" << "7";
-    QTest::newRow("trailing zero") << "12.50" << "12.5";
-    QTest::newRow("slash ends number") << "3/4" << "3";
-    QTest::newRow("empty") << "" << "0";
-    QTest::newRow("no number") << "./" << "0";
-    QTest::newRow("above limit") << "7000" << "6000";
-    QTest::newRow("at limit") << "6000" << "6000";
-    QTest::newRow("fraction below limit") << "5999.5" << "5999.5";
-    QTest::newRow("pasted negative") << "-25" << "0";
+    QTest::newRow("leading zeros") << "007"
+                                   << "7";
+    QTest::newRow("trailing zero") << "12.50"
+                                   << "12.5";
+    QTest::newRow("slash ends number") << "3/4"
+                                       << "3";
+    QTest::newRow("empty") << ""
+                           << "0";
+    QTest::newRow("no number") << "./"
+                               << "0";
+    QTest::newRow("above limit") << "7000"
+                                 << "6000";
+    QTest::newRow("at limit") << "6000"
+                              << "6000";
+    QTest::newRow("fraction below limit") << "5999.5"
+                                          << "5999.5";
+    QTest::newRow("pasted negative") << "-25"
+                                     << "0";
 }
 
 void TstCurveGeometry::normalisedResistance()
@@ -173,13 +182,19 @@ void TstCurveGeometry::orderedResistance_data()
     QTest::addColumn<QString>("kept");
     const QStringList oil{"25", "35", "59", "98", "134", "162", "192", "200"};
     QTest::newRow("in order") << oil << 3 << "98";
-    QTest::newRow("below the point before") << QStringList{"25", "35", "59", "50", "134", "162", "192", "200"} << 3 << "59";
-    QTest::newRow("above the point after") << QStringList{"25", "35", "59", "140", "134", "162", "192", "200"} << 3 << "134";
+    QTest::newRow("below the point before")
+        << QStringList{"25", "35", "59", "50", "134", "162", "192", "200"} << 3 << "59";
+    QTest::newRow("above the point after")
+        << QStringList{"25", "35", "59", "140", "134", "162", "192", "200"} << 3 << "134";
     // Both tests apply in turn: raised to 100, then lowered to 80.
-    QTest::newRow("between crossed neighbours") << QStringList{"25", "35", "100", "50", "80", "162", "192", "200"} << 3 << "80";
-    QTest::newRow("first point, only the next") << QStringList{"300", "21", "28", "39", "56", "116", "258", "300"} << 0 << "21";
-    QTest::newRow("last point, only the one before") << QStringList{"0", "21", "28", "39", "56", "116", "258", "20"} << 7 << "258";
-    QTest::newRow("neighbour text taken as is") << QStringList{"25", "35", "59.0", "50", "134", "162", "192", "200"} << 3 << "59.0";
+    QTest::newRow("between crossed neighbours")
+        << QStringList{"25", "35", "100", "50", "80", "162", "192", "200"} << 3 << "80";
+    QTest::newRow("first point, only the next")
+        << QStringList{"300", "21", "28", "39", "56", "116", "258", "300"} << 0 << "21";
+    QTest::newRow("last point, only the one before")
+        << QStringList{"0", "21", "28", "39", "56", "116", "258", "20"} << 7 << "258";
+    QTest::newRow("neighbour text taken as is")
+        << QStringList{"25", "35", "59.0", "50", "134", "162", "192", "200"} << 3 << "59.0";
 }
 
 void TstCurveGeometry::orderedResistance()

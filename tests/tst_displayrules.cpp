@@ -143,10 +143,14 @@ void TestDisplayRules::auxBoundTexts_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("low");
     QTest::addColumn<QString>("high");
-    QTest::newRow("not used") << 0 << "0" << "1000";
-    QTest::newRow("temperature") << 1 << "0" + Deg + "C" << "1000" + Deg + "C";
-    QTest::newRow("oil pressure") << 2 << "0kPa" << "1000kPa";
-    QTest::newRow("fuel level") << 3 << "0%" << "1000%";
+    QTest::newRow("not used") << 0 << "0"
+                              << "1000";
+    QTest::newRow("temperature") << 1 << "0" + Deg + "C"
+                                 << "1000" + Deg + "C";
+    QTest::newRow("oil pressure") << 2 << "0kPa"
+                                  << "1000kPa";
+    QTest::newRow("fuel level") << 3 << "0%"
+                                << "1000%";
 }
 
 void TestDisplayRules::auxBoundTexts()

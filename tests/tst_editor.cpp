@@ -60,8 +60,7 @@ class TestEditor : public QObject {
     std::unique_ptr<ConfigModel> model;
     std::unique_ptr<EditorPage> page;
 
-    template <typename T = QWidget>
-    T *widget(const QString &name)
+    template <typename T = QWidget> T *widget(const QString &name)
     {
         T *w = page->findChild<T *>(name);
         if (!w)
@@ -116,9 +115,11 @@ private slots:
         const QString sep = QStringLiteral("|");
         QTest::newRow("SSTab2 en") << false << "SSTab2"
                                    << QStringLiteral("Module|Misc|Inputs/Outputs|Timers|Threshold|Engine  Run|"
-                                                     "Maintenance|Speed Control").split(sep);
-        QTest::newRow("SSTab2 zh") << true << "SSTab2"
-                                   << QStringLiteral("模块|杂项|输入/输出|定时器|阈值|发电机运行|维护|速度控制").split(sep);
+                                                     "Maintenance|Speed Control")
+                                          .split(sep);
+        QTest::newRow("SSTab2 zh")
+            << true << "SSTab2"
+            << QStringLiteral("模块|杂项|输入/输出|定时器|阈值|发电机运行|维护|速度控制").split(sep);
         QTest::newRow("SSTab3 en") << false << "SSTab3"
                                    << QStringLiteral("Analogue inputs|Digital inputs|Digital outputs").split(sep);
         QTest::newRow("SSTab3 zh") << true << "SSTab3" << QStringLiteral("模拟量输入|开关量输入|开关量输出").split(sep);
@@ -163,19 +164,66 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("labelText");
-        QTest::newRow("scroll bar") << "Gens_OV_HScroll" << "Gens_OV_HScroll" << "300" << "300" << "Gens_OV_Label" << "300V";
-        QTest::newRow("scroll bar, tenths") << "Load_Timers_HScroll(5)" << "Load_Timers_HScroll(5)" << "100" << "100"
-                                            << "Load_Timers(5)" << "10.0s";
-        QTest::newRow("hidden bar keeps its value") << "Mains_OV_HScroll" << "Mains_OV_HScroll" << "250" << "250"
-                                                    << "Mains_OV_Label" << "250V";
-        QTest::newRow("list") << "Edit_TemIn_Combo" << "Edit_TemIn_Combo" << "3" << "3" << "" << "";
-        QTest::newRow("check box") << "Check1" << "Check1" << "1" << "1" << "" << "";
-        QTest::newRow("option") << "Option3" << "Option3" << "1" << "1" << "" << "";
-        QTest::newRow("option cleared") << "Option3" << "Option1" << "1" << "0" << "" << "";
-        QTest::newRow("text box") << "CT_Prinary_Text" << "CT_Prinary_Text" << "250" << "250" << "" << "";
-        QTest::newRow("up-down in its box") << "UpDown14(5)" << "RunText(5)" << "1200" << "1200" << "" << "";
-        QTest::newRow("address bar copies") << "Soft_Addr_HScroll(0)" << "Soft_Addr_HScroll(1)" << "17" << "17"
-                                            << "Soft_ADDR_Label(1)" << "17";
+        QTest::newRow("scroll bar") << "Gens_OV_HScroll"
+                                    << "Gens_OV_HScroll"
+                                    << "300"
+                                    << "300"
+                                    << "Gens_OV_Label"
+                                    << "300V";
+        QTest::newRow("scroll bar, tenths") << "Load_Timers_HScroll(5)"
+                                            << "Load_Timers_HScroll(5)"
+                                            << "100"
+                                            << "100"
+                                            << "Load_Timers(5)"
+                                            << "10.0s";
+        QTest::newRow("hidden bar keeps its value") << "Mains_OV_HScroll"
+                                                    << "Mains_OV_HScroll"
+                                                    << "250"
+                                                    << "250"
+                                                    << "Mains_OV_Label"
+                                                    << "250V";
+        QTest::newRow("list") << "Edit_TemIn_Combo"
+                              << "Edit_TemIn_Combo"
+                              << "3"
+                              << "3"
+                              << ""
+                              << "";
+        QTest::newRow("check box") << "Check1"
+                                   << "Check1"
+                                   << "1"
+                                   << "1"
+                                   << ""
+                                   << "";
+        QTest::newRow("option") << "Option3"
+                                << "Option3"
+                                << "1"
+                                << "1"
+                                << ""
+                                << "";
+        QTest::newRow("option cleared") << "Option3"
+                                        << "Option1"
+                                        << "1"
+                                        << "0"
+                                        << ""
+                                        << "";
+        QTest::newRow("text box") << "CT_Prinary_Text"
+                                  << "CT_Prinary_Text"
+                                  << "250"
+                                  << "250"
+                                  << ""
+                                  << "";
+        QTest::newRow("up-down in its box") << "UpDown14(5)"
+                                            << "RunText(5)"
+                                            << "1200"
+                                            << "1200"
+                                            << ""
+                                            << "";
+        QTest::newRow("address bar copies") << "Soft_Addr_HScroll(0)"
+                                            << "Soft_Addr_HScroll(1)"
+                                            << "17"
+                                            << "17"
+                                            << "Soft_ADDR_Label(1)"
+                                            << "17";
     }
     void modelChangeShows()
     {
@@ -206,9 +254,12 @@ private slots:
         QByteArray image(390, '\0');
         for (const auto &r : regs) {
             qint64 v = r.value;
-            if (r.reg == 279) v = 333;         // Gens_OV_HScroll
-            if (r.reg == 307) v = 2;           // Combo3
-            if (r.reg == 276) v = 150;         // Magnetic_pickup
+            if (r.reg == 279)
+                v = 333; // Gens_OV_HScroll
+            if (r.reg == 307)
+                v = 2; // Combo3
+            if (r.reg == 276)
+                v = 150; // Magnetic_pickup
             image[3 + 2 * (r.reg - 256)] = static_cast<char>(v >> 8);
             image[4 + 2 * (r.reg - 256)] = static_cast<char>(v & 0xFF);
         }
@@ -279,7 +330,8 @@ private slots:
         QVERIFY(w);
         const int before = model->value(control);
         if (auto *bar = qobject_cast<QScrollBar *>(w)) {
-            bar->triggerAction(expected == 1 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderPageStepAdd);
+            bar->triggerAction(
+                expected == 1 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderPageStepAdd);
             QCOMPARE(model->value(control), before + expected);
             QCOMPARE(bar->value(), model->value(control));
             const QString label = QString::fromLatin1(findParam(control)->valueLabel);
@@ -333,7 +385,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         // Reach the bar's page, as a user would, and give it the focus.
         for (QWidget *w = bar->parentWidget(); w && w != page.get(); w = w->parentWidget())
-            if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            if (auto *tabs
+                = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
                 tabs->setCurrentWidget(w);
         bar->setFocus();
         QTRY_VERIFY(bar->hasFocus());
@@ -359,8 +412,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         auto turn = [w] {
             // One notch down: lists step to the next entry, bars step down.
-            QWheelEvent wheel(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(w, &wheel);
         };
         const int before = model->value(control);
@@ -418,11 +471,26 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("spin");
         QTest::addColumn<int>("spinValue"); // -1: not checked
-        QTest::newRow("leading number") << "CT_Prinary_Text" << "12abc" << "12" << "CT_Prinary_UpDown" << 12;
-        QTest::newRow("fraction kept, spin rounded") << "CT_Prinary_Text" << "12.5" << "12.5" << "CT_Prinary_UpDown" << 12;
-        QTest::newRow("typed bound, not the spin's") << "Magnetic_pickup" << "400" << "400" << "" << -1;
-        QTest::newRow("upper bound") << "StartNum_Text" << "15" << "9" << "" << -1;
-        QTest::newRow("up-down's own box") << "RunText(5)" << "1234" << "1234" << "UpDown14(5)" << 1234;
+        QTest::newRow("leading number") << "CT_Prinary_Text"
+                                        << "12abc"
+                                        << "12"
+                                        << "CT_Prinary_UpDown" << 12;
+        QTest::newRow("fraction kept, spin rounded") << "CT_Prinary_Text"
+                                                     << "12.5"
+                                                     << "12.5"
+                                                     << "CT_Prinary_UpDown" << 12;
+        QTest::newRow("typed bound, not the spin's") << "Magnetic_pickup"
+                                                     << "400"
+                                                     << "400"
+                                                     << "" << -1;
+        QTest::newRow("upper bound") << "StartNum_Text"
+                                     << "15"
+                                     << "9"
+                                     << "" << -1;
+        QTest::newRow("up-down's own box") << "RunText(5)"
+                                           << "1234"
+                                           << "1234"
+                                           << "UpDown14(5)" << 1234;
     }
     void focusOutValidates()
     {
@@ -508,10 +576,14 @@ private slots:
         QTest::addColumn<int>("selected");
         QTest::addColumn<QString>("low");
         QTest::addColumn<QString>("high");
-        QTest::newRow("not used") << 0 << false << 1 << 0 << "0" << "1000";
-        QTest::newRow("temperature") << 1 << true << 10 << 8 << "0°C" << "1000°C";
-        QTest::newRow("pressure") << 2 << true << 10 << 8 << "0kPa" << "1000kPa";
-        QTest::newRow("fuel level") << 3 << true << 6 << 3 << "0%" << "1000%";
+        QTest::newRow("not used") << 0 << false << 1 << 0 << "0"
+                                  << "1000";
+        QTest::newRow("temperature") << 1 << true << 10 << 8 << "0°C"
+                                     << "1000°C";
+        QTest::newRow("pressure") << 2 << true << 10 << 8 << "0kPa"
+                                  << "1000kPa";
+        QTest::newRow("fuel level") << 3 << true << 6 << 3 << "0%"
+                                    << "1000%";
     }
     void auxKindEnablesAndRefills()
     {
@@ -615,7 +687,7 @@ private slots:
                     if (!label->isVisible() || label->wordWrap())
                         continue;
                     QVERIFY2(label->width() >= label->sizeHint().width(),
-                             qPrintable(where + QLatin1Char(' ') + label->objectName() + QLatin1Char(' ') + label->text()));
+                        qPrintable(where + QLatin1Char(' ') + label->objectName() + QLatin1Char(' ') + label->text()));
                 }
                 for (QGroupBox *box : p->findChildren<QGroupBox *>()) {
                     if (!box->isVisible())
@@ -624,7 +696,8 @@ private slots:
                     for (QWidget *w : box->findChildren<QWidget *>())
                         showsSomething = showsSomething || w->isVisible();
                     // The counter frames of "Engine  Run" are filled by the monitoring side.
-                    QVERIFY2(showsSomething || box->layout()->count() == 0, qPrintable(where + QLatin1Char(' ') + box->title()));
+                    QVERIFY2(showsSomething || box->layout()->count() == 0,
+                        qPrintable(where + QLatin1Char(' ') + box->title()));
                 }
             }
         };

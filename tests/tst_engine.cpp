@@ -105,20 +105,21 @@ private slots:
 
 void TstEngine::startSequence_data()
 {
-    QTest::addColumn<QList<int>>("setRegs");   // register, value pairs
+    QTest::addColumn<QList<int>>("setRegs"); // register, value pairs
     QTest::addColumn<int>("delayCap");
-    QTest::addColumn<QString>("states");       // register 34 after the start, then after each second
-    QTest::addColumn<QString>("remaining");    // register 35 alike
+    QTest::addColumn<QString>("states");    // register 34 after the start, then after each second
+    QTest::addColumn<QString>("remaining"); // register 35 alike
 
     // Factory delays: cranking 8 s, safety on 10 s, warm-up 10 s, capped at 5.
-    QTest::newRow("factory delays, capped")
-        << QList<int>{} << 5 << "3 3 3 5 5 5 5 5 7 7 7 7 7 9" << "8 7 6 5 4 3 2 1 5 4 3 2 1 0";
-    QTest::newRow("preheat 2 s")
-        << QList<int>{265, 2} << 5 << "1 1 3 3 3 5 5 5 5 5 7 7 7 7 7 9" << "2 1 8 7 6 5 4 3 2 1 5 4 3 2 1 0";
+    QTest::newRow("factory delays, capped") << QList<int>{} << 5 << "3 3 3 5 5 5 5 5 7 7 7 7 7 9"
+                                            << "8 7 6 5 4 3 2 1 5 4 3 2 1 0";
+    QTest::newRow("preheat 2 s") << QList<int>{265, 2} << 5 << "1 1 3 3 3 5 5 5 5 5 7 7 7 7 7 9"
+                                 << "2 1 8 7 6 5 4 3 2 1 5 4 3 2 1 0";
     QTest::newRow("configured delays uncapped, no warm-up")
-        << QList<int>{268, 7, 270, 0} << 0 << "3 3 3 5 5 5 5 5 5 5 9" << "8 7 6 7 6 5 4 3 2 1 0";
-    QTest::newRow("short delays")
-        << QList<int>{268, 1, 270, 2} << 5 << "3 3 3 5 7 7 9" << "8 7 6 1 2 1 0";
+        << QList<int>{268, 7, 270, 0} << 0 << "3 3 3 5 5 5 5 5 5 5 9"
+        << "8 7 6 7 6 5 4 3 2 1 0";
+    QTest::newRow("short delays") << QList<int>{268, 1, 270, 2} << 5 << "3 3 3 5 7 7 9"
+                                  << "8 7 6 1 2 1 0";
 }
 
 void TstEngine::startSequence()
@@ -255,7 +256,8 @@ void TstEngine::countersAndPresets()
     QVERIFY(sim.attach(link));
     ModuleSimulator &m = sim.sim();
     // 123456 h 59 min, 9999 starts, 19999 kWh.
-    const int presets[][2] = {{448, 12}, {449, 3456}, {450, 59}, {451, 0}, {452, 0}, {453, 9999}, {454, 1}, {455, 9999}};
+    const int presets[][2]
+        = {{448, 12}, {449, 3456}, {450, 59}, {451, 0}, {452, 0}, {453, 9999}, {454, 1}, {455, 9999}};
     for (const auto &p : presets)
         QVERIFY(link.WriteConfig_Value(0, 6, qint16(p[0]), p[1]));
     QVERIFY(link.Read(1, 3, 42, 8, 21));
@@ -367,7 +369,7 @@ void TstEngine::calibrationScalesReadings()
     QVERIFY(base > 0);
     if (factor > 0)
         QVERIFY2(qAbs(reg(sim.sim(), reading) - base * factor) <= 0.5 + factor * 0.5, // two roundings
-                 qPrintable(QString("%1 vs %2 x %3").arg(reg(sim.sim(), reading)).arg(base).arg(factor)));
+            qPrintable(QString("%1 vs %2 x %3").arg(reg(sim.sim(), reading)).arg(base).arg(factor)));
     else
         QCOMPARE(reg(sim.sim(), reading), base + qint16(value));
 }
@@ -396,9 +398,9 @@ void TstEngine::commands_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<SimCommandError>("error");
-    QTest::addColumn<int>("reg");   // -1: none to check
+    QTest::addColumn<int>("reg"); // -1: none to check
     QTest::addColumn<int>("value");
-    QTest::addColumn<int>("coil");  // -1: none to check
+    QTest::addColumn<int>("coil"); // -1: none to check
     QTest::addColumn<bool>("on");
     using E = SimCommandError;
     QTest::newRow("stop") << "stop" << E::None << 34 << 10 << 43 << true;
@@ -494,7 +496,8 @@ void TstEngine::programStdinCommands()
     QTRY_COMPARE_WITH_TIMEOUT(p.coil(0), 0, 10000);
     p.say("alarm 41 on"); // refused with a reason on stderr
     QByteArray err;
-    QTRY_VERIFY_WITH_TIMEOUT((err += p.process.readAllStandardError()).contains("alarm 41 on: not an alarm coil"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (err += p.process.readAllStandardError()).contains("alarm 41 on: not an alarm coil"), 10000);
 }
 
 QTEST_GUILESS_MAIN(TstEngine)

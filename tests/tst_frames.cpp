@@ -42,29 +42,41 @@ void TstFrames::frames_data()
     QTest::addColumn<int>("slave");
     QTest::addColumn<int>("function");
     QTest::addColumn<int>("start");
-    QTest::addColumn<qint64>("value");   // count or value; for Check: expected length
+    QTest::addColumn<qint64>("value");     // count or value; for Check: expected length
     QTest::addColumn<QByteArray>("bytes"); // for CrcOf and Check: the input
     QTest::addColumn<QString>("expected"); // hex of the request or "LLHH" CRC, "-" none, "good"/"bad"
 
     // Expected bytes: the worked frames, other CRCs worked out independently.
     // The worked frames.
-    QTest::newRow("read 1 reg at 355") << int(BuildRead) << 1 << 3 << 355 << qint64(1) << QByteArray() << "01 03 01 63 00 01 75 E8";
-    QTest::newRow("read 52 regs at 0") << int(BuildRead) << 1 << 3 << 0 << qint64(52) << QByteArray() << "01 03 00 00 00 34 44 1D";
-    QTest::newRow("read 80 coils at 0") << int(BuildRead) << 1 << 1 << 0 << qint64(80) << QByteArray() << "01 01 00 00 00 50 3C 36";
-    QTest::newRow("preset 300 to 1 at slave 0") << int(BuildWrite) << 0 << 6 << 300 << qint64(1) << QByteArray() << "00 06 01 2C 00 01 89 EE";
-    QTest::newRow("force coil 0") << int(BuildWrite) << 1 << 5 << 0 << qint64(0xFF) << QByteArray() << "01 05 00 00 00 FF 8D 8A";
-    QTest::newRow("force coil 3") << int(BuildWrite) << 1 << 5 << 3 << qint64(0xFF) << QByteArray() << "01 05 00 03 00 FF 7D 8A";
+    QTest::newRow("read 1 reg at 355") << int(BuildRead) << 1 << 3 << 355 << qint64(1) << QByteArray()
+                                       << "01 03 01 63 00 01 75 E8";
+    QTest::newRow("read 52 regs at 0") << int(BuildRead) << 1 << 3 << 0 << qint64(52) << QByteArray()
+                                       << "01 03 00 00 00 34 44 1D";
+    QTest::newRow("read 80 coils at 0") << int(BuildRead) << 1 << 1 << 0 << qint64(80) << QByteArray()
+                                        << "01 01 00 00 00 50 3C 36";
+    QTest::newRow("preset 300 to 1 at slave 0")
+        << int(BuildWrite) << 0 << 6 << 300 << qint64(1) << QByteArray() << "00 06 01 2C 00 01 89 EE";
+    QTest::newRow("force coil 0") << int(BuildWrite) << 1 << 5 << 0 << qint64(0xFF) << QByteArray()
+                                  << "01 05 00 00 00 FF 8D 8A";
+    QTest::newRow("force coil 3") << int(BuildWrite) << 1 << 5 << 3 << qint64(0xFF) << QByteArray()
+                                  << "01 05 00 03 00 FF 7D 8A";
 
     // The signed split of the read, the 0..65535 split of the write.
-    QTest::newRow("read count -1") << int(BuildRead) << 1 << 3 << 0 << qint64(-1) << QByteArray() << "01 03 00 00 FF FF 44 7A";
-    QTest::newRow("preset through the read: -10") << int(BuildRead) << 1 << 6 << 340 << qint64(-10) << QByteArray() << "01 06 01 54 FF F6 08 50";
-    QTest::newRow("read count 256") << int(BuildRead) << 1 << 3 << 0 << qint64(256) << QByteArray() << "01 03 00 00 01 00 44 5A";
-    QTest::newRow("read count 32767") << int(BuildRead) << 1 << 3 << 0 << qint64(32767) << QByteArray() << "01 03 00 00 7F FF 25 BA";
+    QTest::newRow("read count -1") << int(BuildRead) << 1 << 3 << 0 << qint64(-1) << QByteArray()
+                                   << "01 03 00 00 FF FF 44 7A";
+    QTest::newRow("preset through the read: -10")
+        << int(BuildRead) << 1 << 6 << 340 << qint64(-10) << QByteArray() << "01 06 01 54 FF F6 08 50";
+    QTest::newRow("read count 256") << int(BuildRead) << 1 << 3 << 0 << qint64(256) << QByteArray()
+                                    << "01 03 00 00 01 00 44 5A";
+    QTest::newRow("read count 32767") << int(BuildRead) << 1 << 3 << 0 << qint64(32767) << QByteArray()
+                                      << "01 03 00 00 7F FF 25 BA";
     QTest::newRow("read count 40000") << int(BuildRead) << 1 << 3 << 0 << qint64(40000) << QByteArray() << "-";
     QTest::newRow("read count 32768") << int(BuildRead) << 1 << 3 << 0 << qint64(32768) << QByteArray() << "-";
     QTest::newRow("read count -32769") << int(BuildRead) << 1 << 3 << 0 << qint64(-32769) << QByteArray() << "-";
-    QTest::newRow("write 65535") << int(BuildWrite) << 0 << 6 << 352 << qint64(65535) << QByteArray() << "00 06 01 60 FF FF 88 49";
-    QTest::newRow("write 40000") << int(BuildWrite) << 0 << 6 << 256 << qint64(40000) << QByteArray() << "00 06 01 00 9C 40 E1 17";
+    QTest::newRow("write 65535") << int(BuildWrite) << 0 << 6 << 352 << qint64(65535) << QByteArray()
+                                 << "00 06 01 60 FF FF 88 49";
+    QTest::newRow("write 40000") << int(BuildWrite) << 0 << 6 << 256 << qint64(40000) << QByteArray()
+                                 << "00 06 01 00 9C 40 E1 17";
     QTest::newRow("write 65536") << int(BuildWrite) << 0 << 6 << 256 << qint64(65536) << QByteArray() << "-";
     QTest::newRow("write -1") << int(BuildWrite) << 0 << 6 << 256 << qint64(-1) << QByteArray() << "-";
 
@@ -76,13 +88,17 @@ void TstFrames::frames_data()
     const QByteArray good = answer(1, 3, 0x1234);
     QTest::newRow("good answer") << int(Check) << 0 << 0 << 0 << qint64(7) << good << "good";
     QTest::newRow("swapped crc") << int(Check) << 0 << 0 << 0 << qint64(7) << swappedCrc(good) << "bad";
-    QTest::newRow("foreign address, good crc") << int(Check) << 0 << 0 << 0 << qint64(7) << answer(9, 3, 0x1234) << "good";
-    QTest::newRow("foreign function, good crc") << int(Check) << 0 << 0 << 0 << qint64(7) << answer(1, 4, 0x1234) << "good";
-    QTest::newRow("data byte changed") << int(Check) << 0 << 0 << 0 << qint64(7) << QByteArray(good).replace(4, 1, "\x35") << "bad";
+    QTest::newRow("foreign address, good crc")
+        << int(Check) << 0 << 0 << 0 << qint64(7) << answer(9, 3, 0x1234) << "good";
+    QTest::newRow("foreign function, good crc")
+        << int(Check) << 0 << 0 << 0 << qint64(7) << answer(1, 4, 0x1234) << "good";
+    QTest::newRow("data byte changed") << int(Check) << 0 << 0 << 0 << qint64(7)
+                                       << QByteArray(good).replace(4, 1, "\x35") << "bad";
     QTest::newRow("one byte too many") << int(Check) << 0 << 0 << 0 << qint64(7) << (good + '\0') << "bad";
     QTest::newRow("one byte short") << int(Check) << 0 << 0 << 0 << qint64(7) << good.left(6) << "bad";
     QTest::newRow("exception to a read") << int(Check) << 0 << 0 << 0 << qint64(109) << hex("018302C0F1") << "bad";
-    QTest::newRow("exception at its own length") << int(Check) << 0 << 0 << 0 << qint64(5) << hex("018302C0F1") << "good";
+    QTest::newRow("exception at its own length")
+        << int(Check) << 0 << 0 << 0 << qint64(5) << hex("018302C0F1") << "good";
 }
 
 void TstFrames::frames()

@@ -3,10 +3,10 @@
 // compared exactly. The windows are built as the program builds them; the
 // messages are provoked through the program's own flows where a flow can
 // reach them without a module, otherwise looked up in their context.
-#include "config/ui/deliverdialog.h"
-#include "config/ui/reminder.h"
 #include "config/configmodel.h"
 #include "config/transfers.h"
+#include "config/ui/deliverdialog.h"
+#include "config/ui/reminder.h"
 #include "curves/curvemodes.h"
 #include "curves/ui/opcurve.h"
 #include "curves/ui/temfuelcurve.h"
@@ -21,22 +21,22 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
-#include <QHeaderView>
-#include <QTreeView>
-#include <QLocale>
-#include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <functional>
 #include <memory>
 
@@ -164,7 +164,7 @@ const struct {
     {"msg:load:text", "Load in the mistake doCument!      ", "载入错误的文件！        "},
     {"tr:rdx::ConfigTransfers|Complete", "Complete", "完成"},
     {"tr:rdx::ConfigTransfers|Read the config successfully!", "Read the config successfully!",
-     "     读配置完成！     \r\n"},
+        "     读配置完成！     \r\n"},
     {"tr:ConfigModel|Module current config", "Module current config", "模块当前配置"},
     // The controller link.
     {"msg:port:title", "Warning", "通讯口设置错误"},
@@ -266,9 +266,14 @@ QString captionOf(Windows &w, const QString &where)
         return object.section(':', 1) == "title" ? r.title : r.text;
     }
     const QHash<QString, QWidget *> windows{
-        {"FrmAccess", w.login.get()},     {"FrmPassword", w.password.get()}, {"FrmMain", w.main.get()},
-        {"DeliverDialog", w.deliver.get()}, {"Reminder", w.reminder.get()},  {"OPCurve", w.opCurve.get()},
-        {"TemFuelCurve", w.temCurve.get()}, {"FuelCurve", w.fuelCurve.get()},
+        {"FrmAccess", w.login.get()},
+        {"FrmPassword", w.password.get()},
+        {"FrmMain", w.main.get()},
+        {"DeliverDialog", w.deliver.get()},
+        {"Reminder", w.reminder.get()},
+        {"OPCurve", w.opCurve.get()},
+        {"TemFuelCurve", w.temCurve.get()},
+        {"FuelCurve", w.fuelCurve.get()},
     };
     QWidget *window = windows.value(windowName);
     if (!window)
@@ -365,8 +370,10 @@ void TestLanguage::qtDialogsFollowLanguage_data()
     QTest::addColumn<QString>("nameColumn");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("Chinese") << true << QStringLiteral("名称") << QStringLiteral("2024/3/9 14:05") << QStringLiteral("文件夹");
-    QTest::newRow("English") << false << QStringLiteral("Name") << QStringLiteral("3/9/24 2:05 PM") << QStringLiteral("Folder");
+    QTest::newRow("Chinese") << true << QStringLiteral("名称") << QStringLiteral("2024/3/9 14:05")
+                             << QStringLiteral("文件夹");
+    QTest::newRow("English") << false << QStringLiteral("Name") << QStringLiteral("3/9/24 2:05 PM")
+                             << QStringLiteral("Folder");
 }
 
 void TestLanguage::qtDialogsFollowLanguage()

@@ -109,12 +109,23 @@ void TestLists::initialSelections()
     ConfigModel m;
     m.fillLists();
     const QList<QPair<const char *, int>> expected = {
-        {"Edit_Misc_ACsys_Combo", 0}, {"CmbModuleLanguage", 1}, {"Edit_TemIn_Combo", 8},
-        {"Edit_OilIn_Combo", 8},      {"Edit_BA1In_Combo", 0},  {"Edit_Aux1_Combo(0)", 0},
-        {"Edit_Aux1_Combo(1)", 0},    {"Combo2(0)", 1},         {"Combo2(1)", 1},
-        {"Edit_DIn_Combo(0)", 1},     {"Edit_DIn_Combo(1)", 2}, {"Edit_DIn_Combo(2)", 10},
-        {"Edit_DIn_Combo(3)", 11},    {"Edit_DIn_Combo(4)", 12}, {"Combo1(4)", 0},
-        {"Combo3", 0},                {"Edit_Out_Combo(0)", -1},
+        {"Edit_Misc_ACsys_Combo", 0},
+        {"CmbModuleLanguage", 1},
+        {"Edit_TemIn_Combo", 8},
+        {"Edit_OilIn_Combo", 8},
+        {"Edit_BA1In_Combo", 0},
+        {"Edit_Aux1_Combo(0)", 0},
+        {"Edit_Aux1_Combo(1)", 0},
+        {"Combo2(0)", 1},
+        {"Combo2(1)", 1},
+        {"Edit_DIn_Combo(0)", 1},
+        {"Edit_DIn_Combo(1)", 2},
+        {"Edit_DIn_Combo(2)", 10},
+        {"Edit_DIn_Combo(3)", 11},
+        {"Edit_DIn_Combo(4)", 12},
+        {"Combo1(4)", 0},
+        {"Combo3", 0},
+        {"Edit_Out_Combo(0)", -1},
     };
     for (const auto &[list, index] : expected)
         QVERIFY2(m.value(list) == index, list);

@@ -11,15 +11,15 @@
 #include "support/testsettings.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -37,7 +37,7 @@ struct Captions {
 Captions captionsOf(FrmAccess &w)
 {
     return {w.windowTitle(), w.findChild<QGroupBox *>("Frame1")->title(), w.findChild<QLabel *>("Label1")->text(),
-            w.findChild<QPushButton *>("cmdOK")->text(), w.findChild<QPushButton *>("cmdCancel")->text()};
+        w.findChild<QPushButton *>("cmdOK")->text(), w.findChild<QPushButton *>("cmdCancel")->text()};
 }
 
 const Captions kEnglish{"Security Access", "Language", "Enter password:", "&OK", "&EXIT"};
@@ -351,19 +351,26 @@ void TestLogin::commandLine_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<int>("setMaster");
 
-    QTest::newRow("nothing") << QStringList{} << true << "" << false << "" << "" << 0;
-    QTest::newRow("--port") << QStringList{"--port", "/dev/ttyUSB0"} << true << "/dev/ttyUSB0" << false << "" << ""
-                            << 0;
+    QTest::newRow("nothing") << QStringList{} << true << "" << false << ""
+                             << "" << 0;
+    QTest::newRow("--port") << QStringList{"--port", "/dev/ttyUSB0"} << true << "/dev/ttyUSB0" << false << ""
+                            << "" << 0;
     QTest::newRow("--simulate --lang en") << QStringList{"--simulate", "--lang", "en"} << true << "" << true << ""
                                           << "en" << 0;
-    QTest::newRow("--data-dir --lang ZH") << QStringList{"--data-dir", "/srv/rdx", "--lang", "ZH"} << true << ""
-                                          << false << "/srv/rdx" << "zh" << 0;
-    QTest::newRow("--set-master 2") << QStringList{"--set-master", "2"} << true << "" << false << "" << "" << 2;
-    QTest::newRow("--lang fr") << QStringList{"--lang", "fr"} << false << "" << false << "" << "fr" << 0;
-    QTest::newRow("--set-master 3") << QStringList{"--set-master", "3"} << false << "" << false << "" << "" << 0;
-    QTest::newRow("--port with --simulate") << QStringList{"--simulate", "--port", "/dev/ttyS0"} << false
-                                            << "/dev/ttyS0" << true << "" << "" << 0;
-    QTest::newRow("stray argument") << QStringList{"/dev/ttyS0"} << false << "" << false << "" << "" << 0;
+    QTest::newRow("--data-dir --lang ZH")
+        << QStringList{"--data-dir", "/srv/rdx", "--lang", "ZH"} << true << "" << false << "/srv/rdx"
+        << "zh" << 0;
+    QTest::newRow("--set-master 2") << QStringList{"--set-master", "2"} << true << "" << false << ""
+                                    << "" << 2;
+    QTest::newRow("--lang fr") << QStringList{"--lang", "fr"} << false << "" << false << ""
+                               << "fr" << 0;
+    QTest::newRow("--set-master 3") << QStringList{"--set-master", "3"} << false << "" << false << ""
+                                    << "" << 0;
+    QTest::newRow("--port with --simulate")
+        << QStringList{"--simulate", "--port", "/dev/ttyS0"} << false << "/dev/ttyS0" << true << ""
+        << "" << 0;
+    QTest::newRow("stray argument") << QStringList{"/dev/ttyS0"} << false << "" << false << ""
+                                    << "" << 0;
 }
 
 void TestLogin::commandLine()
@@ -391,7 +398,8 @@ void TestLogin::portOptionIsCom1()
     // The --port device is COM1, taken whole (by-path names hold ':'); the
     // machine's other devices follow once. Only the --port device is named.
     const rdx::PortMap machine(QStringList{"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyS1"});
-    QCOMPARE(rdx::portDevices("/dev/ttyUSB0", machine).devices(), QStringList({"/dev/ttyUSB0", "/dev/ttyS0", "/dev/ttyS1"}));
+    QCOMPARE(
+        rdx::portDevices("/dev/ttyUSB0", machine).devices(), QStringList({"/dev/ttyUSB0", "/dev/ttyS0", "/dev/ttyS1"}));
     const QString byPath = QStringLiteral("/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0");
     const rdx::PortMap m = rdx::portDevices(byPath, machine);
     QCOMPARE(m.device(1), byPath);

@@ -17,10 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -295,8 +295,10 @@ void TestMainWindow::exitCancelChangesNothing_data()
     QTest::addColumn<bool>("chinese");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("English") << false << "Warning" << "Do you make sure to exit?";
-    QTest::newRow("Chinese") << true << "警  告" << "你确信退出吗？";
+    QTest::newRow("English") << false << "Warning"
+                             << "Do you make sure to exit?";
+    QTest::newRow("Chinese") << true << "警  告"
+                             << "你确信退出吗？";
 }
 
 void TestMainWindow::exitCancelChangesNothing()
@@ -360,9 +362,12 @@ void TestMainWindow::enterPressesFocusedCommand_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("message"); // what the command says with no module behind the port
-    QTest::newRow("Read from controller") << "Read_Command" << "Communication failure!";
-    QTest::newRow("Write to controller") << "Write_Command" << "The COM can't open!";
-    QTest::newRow("Exit program") << "Exit_Command" << "Do you make sure to exit?";
+    QTest::newRow("Read from controller") << "Read_Command"
+                                          << "Communication failure!";
+    QTest::newRow("Write to controller") << "Write_Command"
+                                         << "The COM can't open!";
+    QTest::newRow("Exit program") << "Exit_Command"
+                                  << "Do you make sure to exit?";
 }
 
 // A technician tabs to a command and presses Enter.

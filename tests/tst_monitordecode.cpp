@@ -102,20 +102,34 @@ void TstMonitorDecode::measurements_data()
     QTest::addColumn<Regs>("regs");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("battery 27.6") << Regs{{24, 276}} << "Bat_Label" << "27.6";
-    QTest::newRow("power factor 0.85") << Regs{{29, 85}} << "PowerF_Label" << "0.85";
-    QTest::newRow("frequency 50.0") << Regs{{13, 500}} << "GENS_Freq_Label" << "50.0";
-    QTest::newRow("temperature never negative") << Regs{{17, 65531}} << "Wt_Label" << "65531";
-    QTest::newRow("aux sensor 2 0.05") << Regs{{2, 5}} << "Label16(2)" << "0.05";
-    QTest::newRow("throttle 0.5") << Regs{{5, 5}} << "Label16(4)" << "0.5";
-    QTest::newRow("speed beyond its pattern") << Regs{{23, 12345}} << "Speed_Label" << "12345";
-    QTest::newRow("maintenance h:m") << Regs{{30, 1234}, {31, 5}} << "Label15" << "1234:5";
-    QTest::newRow("run time") << Regs{{42, 1}, {43, 2345}, {44, 7}, {45, 5}} << "GRunTime_Label" << "12345:07:05";
-    QTest::newRow("run time copied") << Regs{{42, 1}, {43, 2345}, {44, 7}, {45, 5}} << "Run_Label(0)" << "12345:07:05";
-    QTest::newRow("starts") << Regs{{46, 2}, {47, 1000}} << "Run_Label(1)" << "21000";
-    QTest::newRow("energy largest") << Regs{{48, 65535}, {49, 9999}} << "GEnergy_Label" << "655359999";
-    QTest::newRow("energy copied") << Regs{{48, 3}, {49, 7}} << "Run_Label(2)" << "30007";
-    QTest::newRow("version") << Regs{{50, 10}} << "ModInf_Ver_Label" << "Version 1.0";
+    QTest::newRow("battery 27.6") << Regs{{24, 276}} << "Bat_Label"
+                                  << "27.6";
+    QTest::newRow("power factor 0.85") << Regs{{29, 85}} << "PowerF_Label"
+                                       << "0.85";
+    QTest::newRow("frequency 50.0") << Regs{{13, 500}} << "GENS_Freq_Label"
+                                    << "50.0";
+    QTest::newRow("temperature never negative") << Regs{{17, 65531}} << "Wt_Label"
+                                                << "65531";
+    QTest::newRow("aux sensor 2 0.05") << Regs{{2, 5}} << "Label16(2)"
+                                       << "0.05";
+    QTest::newRow("throttle 0.5") << Regs{{5, 5}} << "Label16(4)"
+                                  << "0.5";
+    QTest::newRow("speed beyond its pattern") << Regs{{23, 12345}} << "Speed_Label"
+                                              << "12345";
+    QTest::newRow("maintenance h:m") << Regs{{30, 1234}, {31, 5}} << "Label15"
+                                     << "1234:5";
+    QTest::newRow("run time") << Regs{{42, 1}, {43, 2345}, {44, 7}, {45, 5}} << "GRunTime_Label"
+                              << "12345:07:05";
+    QTest::newRow("run time copied") << Regs{{42, 1}, {43, 2345}, {44, 7}, {45, 5}} << "Run_Label(0)"
+                                     << "12345:07:05";
+    QTest::newRow("starts") << Regs{{46, 2}, {47, 1000}} << "Run_Label(1)"
+                            << "21000";
+    QTest::newRow("energy largest") << Regs{{48, 65535}, {49, 9999}} << "GEnergy_Label"
+                                    << "655359999";
+    QTest::newRow("energy copied") << Regs{{48, 3}, {49, 7}} << "Run_Label(2)"
+                                   << "30007";
+    QTest::newRow("version") << Regs{{50, 10}} << "ModInf_Ver_Label"
+                             << "Version 1.0";
 }
 
 void TstMonitorDecode::measurements()
@@ -154,7 +168,8 @@ void TstMonitorDecode::voltagesFollowTheSwitch()
 void TstMonitorDecode::targetSpeedAboveSignedRange()
 {
     Fixture f;
-    const StatusDecode d = Set_Display_Value(statusAnswer({{32, 65535}, {36, 2}, {34, 9}, {50, 12}, {47, 3}}), f.display);
+    const StatusDecode d
+        = Set_Display_Value(statusAnswer({{32, 65535}, {36, 2}, {34, 9}, {50, 12}, {47, 3}}), f.display);
     QVERIFY(d.decoded);
     QCOMPARE(d.targetSpeed, qint16(-1));
     QCOMPARE(f.text("StateDelay_Label"), QString("Gens normal runing"));
@@ -176,7 +191,8 @@ void TstMonitorDecode::stateText_data()
     QTest::newRow("wait stop, one blank") << Regs{{36, 2}, {34, 13}, {35, 12}} << "Wait stop 12  s";
     QTest::newRow("failed to stop") << Regs{{36, 2}, {34, 14}, {35, 7}} << "Failed to stop";
     QTest::newRow("state 20 empty") << Regs{{36, 2}, {34, 20}} << "";
-    QTest::newRow("only low bytes count") << Regs{{36, 0x0102}, {38, 0x0100}, {34, 0x0305}, {35, 9}} << "Safe time  9  s";
+    QTest::newRow("only low bytes count")
+        << Regs{{36, 0x0102}, {38, 0x0100}, {34, 0x0305}, {35, 9}} << "Safe time  9  s";
     QTest::newRow("m = 3 keeps") << Regs{{36, 3}} << kept;
     QTest::newRow("t = 2 keeps") << Regs{{36, 2}, {38, 2}} << kept;
 }
@@ -196,16 +212,26 @@ void TstMonitorDecode::functionCaptions_data()
     QTest::addColumn<Regs>("regs");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("output 14 reserved") << Regs{{308, 14}} << "Out_Label(1)" << "Reserved";
-    QTest::newRow("output 17 reserved") << Regs{{311, 17}} << "Out_Label(4)" << "Reserved";
-    QTest::newRow("output 18 empty") << Regs{{309, 18}} << "Out_Label(2)" << "";
-    QTest::newRow("output 13") << Regs{{310, 13}} << "Out_Label(3)" << "In auto mode";
-    QTest::newRow("output high byte ignored") << Regs{{308, 0x0101}} << "Out_Label(1)" << "Common alarm";
-    QTest::newRow("input 1 at 314") << Regs{{314, 10}} << "Input_Label(1)" << "Remote start";
-    QTest::newRow("input 5 at 322") << Regs{{322, 14}} << "Input_Label(5)" << "Coolant level shutdown";
-    QTest::newRow("input 15 reserved") << Regs{{318, 15}} << "Input_Label(3)" << "Reserved";
-    QTest::newRow("input 16 empty") << Regs{{320, 16}} << "Input_Label(4)" << "";
-    QTest::newRow("odd register unused") << Regs{{315, 3}} << "Input_Label(1)" << "Not used";
+    QTest::newRow("output 14 reserved") << Regs{{308, 14}} << "Out_Label(1)"
+                                        << "Reserved";
+    QTest::newRow("output 17 reserved") << Regs{{311, 17}} << "Out_Label(4)"
+                                        << "Reserved";
+    QTest::newRow("output 18 empty") << Regs{{309, 18}} << "Out_Label(2)"
+                                     << "";
+    QTest::newRow("output 13") << Regs{{310, 13}} << "Out_Label(3)"
+                               << "In auto mode";
+    QTest::newRow("output high byte ignored") << Regs{{308, 0x0101}} << "Out_Label(1)"
+                                              << "Common alarm";
+    QTest::newRow("input 1 at 314") << Regs{{314, 10}} << "Input_Label(1)"
+                                    << "Remote start";
+    QTest::newRow("input 5 at 322") << Regs{{322, 14}} << "Input_Label(5)"
+                                    << "Coolant level shutdown";
+    QTest::newRow("input 15 reserved") << Regs{{318, 15}} << "Input_Label(3)"
+                                       << "Reserved";
+    QTest::newRow("input 16 empty") << Regs{{320, 16}} << "Input_Label(4)"
+                                    << "";
+    QTest::newRow("odd register unused") << Regs{{315, 3}} << "Input_Label(1)"
+                                         << "Not used";
 }
 
 void TstMonitorDecode::functionCaptions()
@@ -226,11 +252,16 @@ void TstMonitorDecode::acSystemLayout_data()
     // header 1, button 0 enabled/caption, header 0.
     QTest::addColumn<QString>("expected");
     const QString start = "row2 0 row3 0 b1 1 0 L-L h1 L-N b0 0 L-L h0 ";
-    QTest::newRow("3 phase 4 wire") << 0 << "L-N" << "row2 1 row3 1 b1 1 0 L-L h1 L-N b0 0 L-L h0 L-N";
-    QTest::newRow("2 phase 3 wire, L-N") << 1 << "L-N" << "row2 1 row3 0 b1 1 1 L-L h1 L-N b0 0 L-L h0 L-N";
-    QTest::newRow("2 phase 3 wire, mains on L-L") << 1 << "L-L" << "row2 0 row3 0 b1 1 1 L-L h1 L-N b0 0 L-L h0 L-L";
-    QTest::newRow("single phase") << 2 << "L-L" << "row2 0 row3 0 b1 1 0 L-L h1 L-N b0 0 L-L h0 L-N";
-    QTest::newRow("3 phase 3 wire") << 3 << "L-N" << "row2 1 row3 1 b1 0 0 L-N h1 L-L b0 0 L-N h0 L-L";
+    QTest::newRow("3 phase 4 wire") << 0 << "L-N"
+                                    << "row2 1 row3 1 b1 1 0 L-L h1 L-N b0 0 L-L h0 L-N";
+    QTest::newRow("2 phase 3 wire, L-N") << 1 << "L-N"
+                                         << "row2 1 row3 0 b1 1 1 L-L h1 L-N b0 0 L-L h0 L-N";
+    QTest::newRow("2 phase 3 wire, mains on L-L") << 1 << "L-L"
+                                                  << "row2 0 row3 0 b1 1 1 L-L h1 L-N b0 0 L-L h0 L-L";
+    QTest::newRow("single phase") << 2 << "L-L"
+                                  << "row2 0 row3 0 b1 1 0 L-L h1 L-N b0 0 L-L h0 L-N";
+    QTest::newRow("3 phase 3 wire") << 3 << "L-N"
+                                    << "row2 1 row3 1 b1 0 0 L-N h1 L-L b0 0 L-N h0 L-L";
     QTest::newRow("unknown: no change") << 9 << "L-N" << start + "L-N";
 }
 
@@ -251,7 +282,8 @@ void TstMonitorDecode::acSystemLayout()
 
     auto row = [&](int k) {
         const bool v = f.visible(QString("GENS_ULN_Label(%1)").arg(k));
-        const bool same = f.visible(QString("Shape8(%1)").arg(4 + k)) == v && f.visible(QString("Test_Lamp_Label(%1)").arg(4 + k)) == v;
+        const bool same = f.visible(QString("Shape8(%1)").arg(4 + k)) == v
+            && f.visible(QString("Test_Lamp_Label(%1)").arg(4 + k)) == v;
         return same ? QString::number(v) : QStringLiteral("mixed");
     };
     const QString got = QStringLiteral("row2 %1 row3 %2 b1 %3 %4 %5 h1 %6 b0 %7 %8 h0 %9")
@@ -317,23 +349,53 @@ void TstMonitorDecode::lampsLedsAndInputs_data()
 {
     QTest::addColumn<int>("coil");
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("whenSet");   // shade name, or shown/hidden
+    QTest::addColumn<QString>("whenSet"); // shade name, or shown/hidden
     QTest::addColumn<QString>("whenClear");
-    QTest::newRow("test mode") << 40 << "Test_Misc_Lamp(3)" << "red" << "white";
-    QTest::newRow("auto mode") << 41 << "Test_Misc_Lamp(0)" << "red" << "white";
-    QTest::newRow("manual mode") << 42 << "Test_Misc_Lamp(1)" << "red" << "white";
-    QTest::newRow("stop mode") << 43 << "Test_Misc_Lamp(4)" << "red" << "white";
-    QTest::newRow("gens loading") << 7 << "Test_Lamp(3)" << "green" << "white";
-    QTest::newRow("gens normal") << 72 << "Test_Lamp(2)" << "green" << "white";
-    QTest::newRow("start relay") << 56 << "start_out_LED" << "yellow" << "buttonface";
-    QTest::newRow("fuel relay") << 57 << "fuel_out_LED" << "yellow" << "buttonface";
-    QTest::newRow("output 1") << 58 << "OUT1_LED" << "yellow" << "buttonface";
-    QTest::newRow("output 4") << 61 << "OUT4_LED" << "yellow" << "buttonface";
-    QTest::newRow("emergency stop drawn open when set") << 48 << "Line3(6)" << "shown" << "hidden";
-    QTest::newRow("emergency stop closed segment") << 48 << "Line4(6)" << "hidden" << "shown";
-    QTest::newRow("input 1 drawn closed when set") << 49 << "Line4(0)" << "shown" << "hidden";
-    QTest::newRow("input 1 open segment") << 49 << "Line3(0)" << "hidden" << "shown";
-    QTest::newRow("input 5") << 53 << "Line4(4)" << "shown" << "hidden";
+    QTest::newRow("test mode") << 40 << "Test_Misc_Lamp(3)"
+                               << "red"
+                               << "white";
+    QTest::newRow("auto mode") << 41 << "Test_Misc_Lamp(0)"
+                               << "red"
+                               << "white";
+    QTest::newRow("manual mode") << 42 << "Test_Misc_Lamp(1)"
+                                 << "red"
+                                 << "white";
+    QTest::newRow("stop mode") << 43 << "Test_Misc_Lamp(4)"
+                               << "red"
+                               << "white";
+    QTest::newRow("gens loading") << 7 << "Test_Lamp(3)"
+                                  << "green"
+                                  << "white";
+    QTest::newRow("gens normal") << 72 << "Test_Lamp(2)"
+                                 << "green"
+                                 << "white";
+    QTest::newRow("start relay") << 56 << "start_out_LED"
+                                 << "yellow"
+                                 << "buttonface";
+    QTest::newRow("fuel relay") << 57 << "fuel_out_LED"
+                                << "yellow"
+                                << "buttonface";
+    QTest::newRow("output 1") << 58 << "OUT1_LED"
+                              << "yellow"
+                              << "buttonface";
+    QTest::newRow("output 4") << 61 << "OUT4_LED"
+                              << "yellow"
+                              << "buttonface";
+    QTest::newRow("emergency stop drawn open when set") << 48 << "Line3(6)"
+                                                        << "shown"
+                                                        << "hidden";
+    QTest::newRow("emergency stop closed segment") << 48 << "Line4(6)"
+                                                   << "hidden"
+                                                   << "shown";
+    QTest::newRow("input 1 drawn closed when set") << 49 << "Line4(0)"
+                                                   << "shown"
+                                                   << "hidden";
+    QTest::newRow("input 1 open segment") << 49 << "Line3(0)"
+                                          << "hidden"
+                                          << "shown";
+    QTest::newRow("input 5") << 53 << "Line4(4)"
+                             << "shown"
+                             << "hidden";
 }
 
 void TstMonitorDecode::lampsLedsAndInputs()
@@ -356,7 +418,8 @@ void TstMonitorDecode::lampsLedsAndInputs()
 void TstMonitorDecode::alarmsTickShowsListsAndFlashes()
 {
     Fixture f;
-    const QStringList banners{"SHUTDOWN_Label(0)", "SHUTDOWN_Label(1)", "WARN_Label(0)", "WARN_Label(1)", "NORMAL_Label"};
+    const QStringList banners{
+        "SHUTDOWN_Label(0)", "SHUTDOWN_Label(1)", "WARN_Label(0)", "WARN_Label(1)", "NORMAL_Label"};
     for (const QString &b : banners)
         QVERIFY2(!f.visible(b), qPrintable(b));
 
@@ -402,7 +465,8 @@ void TstMonitorDecode::chineseTexts()
     const QString startDelay = f.text("StateDelay_Label");
     Display_Status(coilAnswer({11, 33, 35, 44, 73}), f.display);
     Set_Display_Caption(captionAnswer({{308, 14}, {314, 5}}), f.display);
-    const QStringList shutdown = f.entries("SHUTDOWN_List"), warn = f.entries("WARN_List"), gens = f.entries("GENS_State_List");
+    const QStringList shutdown = f.entries("SHUTDOWN_List"), warn = f.entries("WARN_List"),
+                      gens = f.entries("GENS_State_List");
     const QString out1 = f.text("Out_Label(1)"), in1 = f.text("Input_Label(1)");
     setLanguage(Language::English);
 

@@ -12,8 +12,8 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -56,7 +56,7 @@ QByteArray passwordFile(const QStringList &passwords)
 
 int fileMode(const QString &path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return -1;
     return int(st.st_mode & 0777);
@@ -127,8 +127,8 @@ void TestPasswords::loginLevel_data()
     QTest::newRow("lines 1 and 3 equal -> 3") << true << QStringList{"same", "tech-2", "same"} << "same" << 3;
     QTest::newRow("empty line 1 only -> operator") << true << QStringList{"", "tech-2", "eng-3"} << "" << 1;
     QTest::newRow("16 characters") << true << QStringList{"", "", "ABCDEFGHIJKLMNOP"} << "ABCDEFGHIJKLMNOP" << 3;
-    QTest::newRow("16 characters, one short") << true << QStringList{"op-1", "tech-2", "ABCDEFGHIJKLMNOP"}
-                                              << "ABCDEFGHIJKLMNO" << 0;
+    QTest::newRow("16 characters, one short")
+        << true << QStringList{"op-1", "tech-2", "ABCDEFGHIJKLMNOP"} << "ABCDEFGHIJKLMNO" << 0;
     QTest::newRow("Chinese password") << true << QStringList{"op-1", "口令二", "eng-3"} << "口令二" << 2;
     QTest::newRow("new empty file: empty -> engineer") << true << QStringList{} << "" << 3;
     QTest::newRow("no file: empty -> engineer") << false << QStringList{} << "" << 3;
@@ -296,8 +296,8 @@ void TestPasswords::masterPasswordsReplaceable()
 void TestPasswords::setupLogRegistration_data()
 {
     QTest::addColumn<bool>("pwExists");
-    QTest::addColumn<QByteArray>("log");       // empty: no log
-    QTest::addColumn<QByteArray>("expected");  // empty: no log afterwards; "=": unchanged
+    QTest::addColumn<QByteArray>("log");      // empty: no log
+    QTest::addColumn<QByteArray>("expected"); // empty: no log afterwards; "=": unchanged
 
     const QByteArray privateLine = "ACTION: PrivateFile:  \"@/pw.dat\"\r\n";
     QTest::newRow("first login") << false << QByteArray("line one\r\nline two\r\n")
@@ -338,8 +338,10 @@ void TestPasswords::changeWindow_data()
     QTest::addColumn<bool>("chinese");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("English") << false << "Warning" << "New passwords error, Please try again!";
-    QTest::newRow("Chinese") << true << "警告" << "新密码输入不一致, 请重新输入";
+    QTest::newRow("English") << false << "Warning"
+                             << "New passwords error, Please try again!";
+    QTest::newRow("Chinese") << true << "警告"
+                             << "新密码输入不一致, 请重新输入";
 }
 
 void TestPasswords::changeWindow()
@@ -395,7 +397,6 @@ void TestPasswords::changeWindow()
     QCOMPARE(prompt.records.size(), 1);
 }
 
-
 void TestPasswords::overCostlyHashUnusable_data()
 {
     QTest::addColumn<QByteArray>("params");
@@ -431,11 +432,16 @@ void TestPasswords::specialFilesAreNotRead_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("pw.dat a FIFO") << "pw.dat" << "fifo";
-    QTest::newRow("pw.dat too large") << "pw.dat" << "large";
-    QTest::newRow("masters.dat a FIFO") << "masters.dat" << "fifo";
-    QTest::newRow("ST6UNST.LOG a FIFO") << "ST6UNST.LOG" << "fifo";
-    QTest::newRow("ST6UNST.LOG too large") << "ST6UNST.LOG" << "huge";
+    QTest::newRow("pw.dat a FIFO") << "pw.dat"
+                                   << "fifo";
+    QTest::newRow("pw.dat too large") << "pw.dat"
+                                      << "large";
+    QTest::newRow("masters.dat a FIFO") << "masters.dat"
+                                        << "fifo";
+    QTest::newRow("ST6UNST.LOG a FIFO") << "ST6UNST.LOG"
+                                        << "fifo";
+    QTest::newRow("ST6UNST.LOG too large") << "ST6UNST.LOG"
+                                           << "huge";
 }
 
 // The password files and the setup log are read only when they are regular
@@ -460,7 +466,7 @@ void TestPasswords::specialFilesAreNotRead()
         QCOMPARE(level, 3); // a fresh pw.dat was made; its empty line 3 lets in
     if (file == "masters.dat")
         QCOMPARE(m_store->login(QStringLiteral("RDXSU")), 0);
-    struct stat st {};
+    struct stat st { };
     QCOMPARE(::stat(qPrintable(path), &st), 0);
     QCOMPARE(S_ISFIFO(st.st_mode), kind == "fifo");
     if (kind != "fifo")

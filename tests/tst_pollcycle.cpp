@@ -29,16 +29,18 @@ struct Rig {
             return false;
         link.setTimeouts(300, 150);
         QObject::connect(&sim.sim(), &ModuleSimulator::requestReceived, &sim.sim(),
-                         [this](const QByteArray &, int, int function, int address, int value) {
-                             log << QStringLiteral("f%1 %2 %3").arg(function).arg(address).arg(value);
-                         });
+            [this](const QByteArray &, int, int function, int address, int value) {
+                log << QStringLiteral("f%1 %2 %3").arg(function).arg(address).arg(value);
+            });
         QObject::connect(&poll, &PollCycle::remoteCommandDue, &poll, [this](int coil) {
             log << QStringLiteral("command %1").arg(coil);
             link.WriteConfig_Value(quint8(poll.moduleAddress()), 5, qint16(coil), 0x00FF);
         });
-        QObject::connect(&poll, &PollCycle::gainSetDue, &poll, [this](int index) { log << QStringLiteral("gain %1").arg(index); });
+        QObject::connect(
+            &poll, &PollCycle::gainSetDue, &poll, [this](int index) { log << QStringLiteral("gain %1").arg(index); });
         QObject::connect(&poll, &PollCycle::chartsDue, &poll, [this] { log << QStringLiteral("charts"); });
-        QObject::connect(&poll, &PollCycle::counterPresetDue, &poll, [this](int which) { log << QStringLiteral("preset %1").arg(which); });
+        QObject::connect(&poll, &PollCycle::counterPresetDue, &poll,
+            [this](int which) { log << QStringLiteral("preset %1").arg(which); });
         return sim.attach(link);
     }
     // Supervision page entered with the module answering; the log is cleared.
@@ -129,7 +131,7 @@ void TstPollCycle::pageRules()
         if (t->isActive())
             running << t->objectName().section('_', 0, 0);
     const QString got = QStringList{r.link.isOpen() ? "open" : "closed"}.join("") + (running.isEmpty() ? "" : " ")
-                        + running.join(' ') + " | " + r.log.join(',');
+        + running.join(' ') + " | " + r.log.join(',');
     QCOMPARE(got, expected);
 }
 

@@ -76,9 +76,12 @@ void TstPortAccess::openFailure_data()
     QTest::addColumn<bool>("denied");
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("advice"); // expected in the message; empty: no advice at all
-    QTest::newRow("no permission, English") << true << "en" << "then log out and log in again.";
-    QTest::newRow("no permission, Chinese") << true << "zh" << "然后注销并重新登录。";
-    QTest::newRow("held by another program") << false << "en" << "";
+    QTest::newRow("no permission, English") << true << "en"
+                                            << "then log out and log in again.";
+    QTest::newRow("no permission, Chinese") << true << "zh"
+                                            << "然后注销并重新登录。";
+    QTest::newRow("held by another program") << false << "en"
+                                             << "";
 }
 
 void TstPortAccess::openFailure()

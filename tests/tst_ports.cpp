@@ -82,14 +82,15 @@ void TstPorts::systemOrder()
 {
     QTemporaryDir dir, sys;
     QVERIFY(dir.isValid() && sys.isValid());
-    for (const char *name : {"rfcomm0", "ttyUSB1", "ttyS10", "ttyAMA0", "ttyS2", "ttyACM0", "ttyUSB0",
-                             "ttyS", "ttySX1", "tty0", "console", "ttyS1", "ttyS0", "ttyS3"}) {
+    for (const char *name : {"rfcomm0", "ttyUSB1", "ttyS10", "ttyAMA0", "ttyS2", "ttyACM0", "ttyUSB0", "ttyS", "ttySX1",
+             "tty0", "console", "ttyS1", "ttyS0", "ttyS3"}) {
         QFile f(dir.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     // ttyS1 and ttyS2 have a 16550A (type 4), ttyS0 and ttyS3 nothing, ttyS10
     // no entry at all (kept: nothing says it is empty).
-    const std::pair<const char *, const char *> uarts[] = {{"ttyS0", "0\n"}, {"ttyS1", "4\n"}, {"ttyS2", "4\n"}, {"ttyS3", "0\n"}};
+    const std::pair<const char *, const char *> uarts[]
+        = {{"ttyS0", "0\n"}, {"ttyS1", "4\n"}, {"ttyS2", "4\n"}, {"ttyS3", "0\n"}};
     for (const auto &[name, type] : uarts) {
         QVERIFY(QDir(sys.path()).mkpath(name));
         QFile f(sys.filePath(QStringLiteral("%1/type").arg(name)));
@@ -168,8 +169,10 @@ void TstPorts::selectionFailureMessage_data()
     QTest::addColumn<bool>("chinese");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("English") << false << "Warning" << "The Com2 can't open! Please select other one!";
-    QTest::newRow("Chinese") << true << "通讯口设置错误" << "Com2口打开错误！请重新设置！";
+    QTest::newRow("English") << false << "Warning"
+                             << "The Com2 can't open! Please select other one!";
+    QTest::newRow("Chinese") << true << "通讯口设置错误"
+                             << "Com2口打开错误！请重新设置！";
 }
 
 // A port held since the scan cannot be selected: the message, port closed.
@@ -269,7 +272,8 @@ void TstPorts::liveLockIsNamed()
     ControllerLink link;
     QVERIFY(!sim.attach(link));
     QCOMPARE(link.lastFailure(), ControllerLink::Failure::PortLocked);
-    QVERIFY2(link.lockHolder().contains(QString::number(QCoreApplication::applicationPid())), qPrintable(link.lockHolder()));
+    QVERIFY2(
+        link.lockHolder().contains(QString::number(QCoreApplication::applicationPid())), qPrintable(link.lockHolder()));
     QVERIFY2(link.lockHolder().contains(QStringLiteral("tst_ports")), qPrintable(link.lockHolder()));
     QVERIFY(link.portError().contains(link.lockHolder()));
 }

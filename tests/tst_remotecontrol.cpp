@@ -91,19 +91,18 @@ void TstRemoteControl::presetWrites_data()
     QTest::addColumn<bool>("fits");
     QTest::addColumn<Writes>("writes");
     using C = commands::Counter;
-    QTest::newRow("run time beyond the spin's range")
-        << C::RunTime << QStringList{"123456", "30", "", ""} << true
-        << Writes{{448, 12}, {449, 3456}, {450, 30}, {451, 0}};
+    QTest::newRow("run time beyond the spin's range") << C::RunTime << QStringList{"123456", "30", "", ""} << true
+                                                      << Writes{{448, 12}, {449, 3456}, {450, 30}, {451, 0}};
     QTest::newRow("empty starts") << C::Starts << QStringList{"1", "2", "", "9"} << true << Writes{{452, 0}, {453, 0}};
-    QTest::newRow("starts, leading blanks") << C::Starts << QStringList{"", "", "  10000", ""} << true
-                                            << Writes{{452, 1}, {453, 0}};
+    QTest::newRow("starts, leading blanks")
+        << C::Starts << QStringList{"", "", "  10000", ""} << true << Writes{{452, 1}, {453, 0}};
     QTest::newRow("largest energy") << C::Energy << QStringList{"", "", "", "655359999"} << true
                                     << Writes{{454, 65535}, {455, 9999}};
     QTest::newRow("energy one above") << C::Energy << QStringList{"", "", "", "655360000"} << false << Writes{};
-    QTest::newRow("energy at the spin's maximum") << C::Energy << QStringList{"", "", "", "2147483647"} << false
-                                                  << Writes{};
-    QTest::newRow("hours beyond 64 bits") << C::RunTime << QStringList{"99999999999999999999999", "0", "", ""}
-                                          << false << Writes{};
+    QTest::newRow("energy at the spin's maximum")
+        << C::Energy << QStringList{"", "", "", "2147483647"} << false << Writes{};
+    QTest::newRow("hours beyond 64 bits")
+        << C::RunTime << QStringList{"99999999999999999999999", "0", "", ""} << false << Writes{};
 }
 
 void TstRemoteControl::presetWrites()
@@ -123,11 +122,16 @@ void TstRemoteControl::boxRules_data()
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("minutes above 59") << 1 << "75" << "59";
-    QTest::newRow("minutes 59 stay") << 1 << "59" << "59";
-    QTest::newRow("minutes emptied") << 1 << "" << "";
-    QTest::newRow("hours are not capped") << 0 << "123456" << "123456";
-    QTest::newRow("energy is not capped") << 3 << "9999999999" << "9999999999";
+    QTest::newRow("minutes above 59") << 1 << "75"
+                                      << "59";
+    QTest::newRow("minutes 59 stay") << 1 << "59"
+                                     << "59";
+    QTest::newRow("minutes emptied") << 1 << ""
+                                     << "";
+    QTest::newRow("hours are not capped") << 0 << "123456"
+                                          << "123456";
+    QTest::newRow("energy is not capped") << 3 << "9999999999"
+                                          << "9999999999";
 }
 
 void TstRemoteControl::boxRules()
@@ -180,8 +184,8 @@ void TstRemoteControl::tickOrder()
     rig.remote.remoteCommandClicked(0);
 
     QCOMPARE(rig.poll.pollTick(), PollCycle::TickOutcome::Polled);
-    const QStringList expected{"1 f5 0 255", "0 f6 365 456", "1 f3 0 52", "1 f1 0 80",
-                               "0 f6 448 12", "0 f6 449 3456", "0 f6 450 30", "0 f6 451 0"};
+    const QStringList expected{"1 f5 0 255", "0 f6 365 456", "1 f3 0 52", "1 f1 0 80", "0 f6 448 12", "0 f6 449 3456",
+        "0 f6 450 30", "0 f6 451 0"};
     QCOMPARE(rig.line(), expected);
     // The command's value bytes on the line: 00 FF.
     QCOMPARE(rig.sim.requests.first().frame.mid(4, 2), QByteArray::fromHex("00FF"));
@@ -209,8 +213,8 @@ void TstRemoteControl::lastClickOfATickWins()
     rig.remote.counterPresetClicked(2);
     rig.remote.counterPresetClicked(3);
     rig.poll.pollTick();
-    QCOMPARE(rig.line(), (QStringList{"1 f5 0 255", "0 f6 372 100", "1 f3 0 52", "1 f1 0 80", "0 f6 454 0",
-                                      "0 f6 455 7"}));
+    QCOMPARE(
+        rig.line(), (QStringList{"1 f5 0 255", "0 f6 372 100", "1 f3 0 52", "1 f1 0 80", "0 f6 454 0", "0 f6 455 7"}));
     QCOMPARE(rig.sim.sim().commandCount(1), 0);
 }
 
@@ -268,8 +272,8 @@ void TstRemoteControl::failedWriteEndsPreset_data()
     QTest::addColumn<QStringList>("writes");
     QTest::addColumn<Outcome>("outcome");
     QTest::newRow("cancel: nothing more") << false << QStringList{"0 f6 454 12345"} << Outcome::Cancelled;
-    QTest::newRow("retry: the rest follows") << true << QStringList{"0 f6 454 12345", "0 f6 454 12345", "0 f6 455 6789"}
-                                             << Outcome::Done;
+    QTest::newRow("retry: the rest follows")
+        << true << QStringList{"0 f6 454 12345", "0 f6 454 12345", "0 f6 455 6789"} << Outcome::Done;
 }
 
 void TstRemoteControl::failedWriteEndsPreset()
@@ -330,8 +334,8 @@ void TstRemoteControl::presetShowsInNextPoll()
     rig.remote.setRunText(1, QStringLiteral("30"));
     rig.remote.counterPresetClicked(1);
     rig.poll.pollTick();
-    QCOMPARE((QList<quint16>{rig.reg(448), rig.reg(449), rig.reg(450), rig.reg(451)}),
-             (QList<quint16>{12, 3456, 30, 0}));
+    QCOMPARE(
+        (QList<quint16>{rig.reg(448), rig.reg(449), rig.reg(450), rig.reg(451)}), (QList<quint16>{12, 3456, 30, 0}));
     QVERIFY(rig.display.item(QStringLiteral("Run_Label(0)")).text != QStringLiteral("123456:30:00"));
     rig.poll.pollTick();
     QCOMPARE(rig.display.item(QStringLiteral("Run_Label(0)")).text, QStringLiteral("123456:30:00"));

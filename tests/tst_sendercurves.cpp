@@ -72,26 +72,43 @@ void TestSenderCurves::standardRows_data()
 
     const CurveId T = CurveId::Temp, O = CurveId::Oil, F = CurveId::Fuel;
     QTest::newRow("temp 0 not used") << T << 0 << Zeros << Zeros;
-    QTest::newRow("temp 1 custom") << T << 1 << "0 21 28 39 56 116 258 300" << "140 110 100 90 80 60 40 20";
-    QTest::newRow("temp 2 VDO") << T << 2 << "0 32 64 96 128 192 256 480" << "163 110 85 73 64 53 44 35";
-    QTest::newRow("temp 3 PTA") << T << 3 << "19 32 56 77 106 217 327 508" << "140 120 100 90 80 60 50 40";
-    QTest::newRow("temp 4 PTB ( 064)") << T << 4 << "0 17 28 36 64 128 288 732" << "180 130 110 100 80 60 40 20";
-    QTest::newRow("temp 5 CURTIS") << T << 5 << "0 47 77 133 246 480 480 480" << "140 120 100 80 60 35 35 35";
-    QTest::newRow("temp 6 DATCON") << T << 6 << "55 76 106 197 426 952 952 952" << "140 120 100 80 60 40 40 40";
-    QTest::newRow("temp 7 VOLVO-EC") << T << 7 << "13 18 23 32 41 61 102 220" << "120 110 100 90 80 70 60 40";
-    QTest::newRow("temp 8 PTC") << T << 8 << "0 21 28 39 56 116 258 300" << "140 110 100 90 80 60 40 20";
+    QTest::newRow("temp 1 custom") << T << 1 << "0 21 28 39 56 116 258 300"
+                                   << "140 110 100 90 80 60 40 20";
+    QTest::newRow("temp 2 VDO") << T << 2 << "0 32 64 96 128 192 256 480"
+                                << "163 110 85 73 64 53 44 35";
+    QTest::newRow("temp 3 PTA") << T << 3 << "19 32 56 77 106 217 327 508"
+                                << "140 120 100 90 80 60 50 40";
+    QTest::newRow("temp 4 PTB ( 064)") << T << 4 << "0 17 28 36 64 128 288 732"
+                                       << "180 130 110 100 80 60 40 20";
+    QTest::newRow("temp 5 CURTIS") << T << 5 << "0 47 77 133 246 480 480 480"
+                                   << "140 120 100 80 60 35 35 35";
+    QTest::newRow("temp 6 DATCON") << T << 6 << "55 76 106 197 426 952 952 952"
+                                   << "140 120 100 80 60 40 40 40";
+    QTest::newRow("temp 7 VOLVO-EC") << T << 7 << "13 18 23 32 41 61 102 220"
+                                     << "120 110 100 90 80 70 60 40";
+    QTest::newRow("temp 8 PTC") << T << 8 << "0 21 28 39 56 116 258 300"
+                                << "140 110 100 90 80 60 40 20";
     QTest::newRow("oil 0 not used") << O << 0 << Zeros << Zeros;
-    QTest::newRow("oil 1 custom") << O << 1 << "25 35 59 98 134 162 192 200" << "0 0 200 400 600 800 1000 1000";
-    QTest::newRow("oil 2 VDO") << O << 2 << "0 16 32 48 64 96 128 176" << "0 0 179 241 338 503 703 1034";
-    QTest::newRow("oil 3 PTA") << O << 3 << "25 35 59 98 134 162 192 200" << "0 0 200 400 600 800 1000 1000";
-    QTest::newRow("oil 4 PTB") << O << 4 << "15 24 48 88 119 149 177 200" << "0 0 200 400 600 800 1000 1000";
-    QTest::newRow("oil 5 CURTIS") << O << 5 << "0 10 49 88 119 149 178 240" << "0 0 200 400 600 800 1000 1000";
-    QTest::newRow("oil 6 DATCON falls") << O << 6 << "0 38 62 101 127 160 206 207" << "1034 1034 758 483 345 207 69 0";
-    QTest::newRow("oil 7 VOLVO-EC ends at 0") << O << 7 << "12 58 93 124 152 184 250 251" << "0 200 400 600 800 1000 1000 0";
-    QTest::newRow("oil 8 PTC ( 86 )") << O << 8 << "15 30 50 86 100 132 168 200" << "0 100 200 400 500 700 1000 1000";
+    QTest::newRow("oil 1 custom") << O << 1 << "25 35 59 98 134 162 192 200"
+                                  << "0 0 200 400 600 800 1000 1000";
+    QTest::newRow("oil 2 VDO") << O << 2 << "0 16 32 48 64 96 128 176"
+                               << "0 0 179 241 338 503 703 1034";
+    QTest::newRow("oil 3 PTA") << O << 3 << "25 35 59 98 134 162 192 200"
+                               << "0 0 200 400 600 800 1000 1000";
+    QTest::newRow("oil 4 PTB") << O << 4 << "15 24 48 88 119 149 177 200"
+                               << "0 0 200 400 600 800 1000 1000";
+    QTest::newRow("oil 5 CURTIS") << O << 5 << "0 10 49 88 119 149 178 240"
+                                  << "0 0 200 400 600 800 1000 1000";
+    QTest::newRow("oil 6 DATCON falls") << O << 6 << "0 38 62 101 127 160 206 207"
+                                        << "1034 1034 758 483 345 207 69 0";
+    QTest::newRow("oil 7 VOLVO-EC ends at 0") << O << 7 << "12 58 93 124 152 184 250 251"
+                                              << "0 200 400 600 800 1000 1000 0";
+    QTest::newRow("oil 8 PTC ( 86 )") << O << 8 << "15 30 50 86 100 132 168 200"
+                                      << "0 100 200 400 500 700 1000 1000";
     QTest::newRow("fuel 0 not used") << F << 0 << Zeros << Zeros;
     for (int row = 1; row <= 5; ++row)
-        QTest::addRow("fuel %d", row) << F << row << "0 20 40 80 100 120 160 200" << "0 10 20 40 50 60 80 100";
+        QTest::addRow("fuel %d", row) << F << row << "0 20 40 80 100 120 160 200"
+                                      << "0 10 20 40 50 60 80 100";
 }
 
 void TestSenderCurves::standardRows()
@@ -151,7 +168,7 @@ void TestSenderCurves::duplicateRows()
 void TestSenderCurves::auxiliaryByKind_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QStringList>("ohms");   // rows 0..9, "x" = untouched
+    QTest::addColumn<QStringList>("ohms"); // rows 0..9, "x" = untouched
     QTest::addColumn<QStringList>("values");
 
     const QString fuelOhms = "0 20 40 80 100 120 160 200";
@@ -300,10 +317,14 @@ void TestSenderCurves::registerToCells_data()
     QTest::addColumn<int>("reg");
     QTest::addColumn<QString>("ohms");
     QTest::addColumn<QString>("value");
-    QTest::newRow("fraction dropped") << 255 << "25" << "255";
-    QTest::newRow("full 16 bits") << 60000 << "6000" << "60000";
-    QTest::newRow("top of range") << 65535 << "6553" << "65535";
-    QTest::newRow("zero") << 0 << "0" << "0";
+    QTest::newRow("fraction dropped") << 255 << "25"
+                                      << "255";
+    QTest::newRow("full 16 bits") << 60000 << "6000"
+                                  << "60000";
+    QTest::newRow("top of range") << 65535 << "6553"
+                                  << "65535";
+    QTest::newRow("zero") << 0 << "0"
+                          << "0";
 }
 
 void TestSenderCurves::registerToCells()

@@ -87,11 +87,16 @@ void TstShellProgram::setMasterFromInput_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("matches"); // "" : masters.dat not written
     QTest::addColumn<QString>("errPart");
-    QTest::newRow("piped twice") << QByteArray("Sesame1\nSesame1\n") << 0 << "Sesame1" << "stored";
-    QTest::newRow("piped, CR LF") << QByteArray("Sesame1\r\nSesame1\r\n") << 0 << "Sesame1" << "stored";
-    QTest::newRow("entries differ") << QByteArray("Sesame1\nSesame2\n") << 1 << "" << "differ";
-    QTest::newRow("no input at all") << QByteArray() << 1 << "" << "input ended";
-    QTest::newRow("one line, then the end") << QByteArray("Sesame1\n") << 1 << "" << "input ended";
+    QTest::newRow("piped twice") << QByteArray("Sesame1\nSesame1\n") << 0 << "Sesame1"
+                                 << "stored";
+    QTest::newRow("piped, CR LF") << QByteArray("Sesame1\r\nSesame1\r\n") << 0 << "Sesame1"
+                                  << "stored";
+    QTest::newRow("entries differ") << QByteArray("Sesame1\nSesame2\n") << 1 << ""
+                                    << "differ";
+    QTest::newRow("no input at all") << QByteArray() << 1 << ""
+                                     << "input ended";
+    QTest::newRow("one line, then the end") << QByteArray("Sesame1\n") << 1 << ""
+                                            << "input ended";
 }
 
 // --set-master over a pipe: each line is one entry; input that ends before

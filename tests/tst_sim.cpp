@@ -90,7 +90,8 @@ void TstSim::answers_data()
     QTest::newRow("read version register 50") << h("010300320001 25C5") << 0 << "01 03 02 00 0A 38 43" << 1;
     QTest::newRow("read 16 coils") << h("010100000010 3DC6") << 0 << "01 01 02 80 00 D8 3C" << 1;
     QTest::newRow("read 9 coils from 40") << h("010100280009 7C04") << 0 << "01 01 02 02 00 B8 9C" << 1;
-    QTest::newRow("preset at slave 0: echo, stored") << h("0006012C1234 4559") << 0 << "00 06 01 2C 12 34 45 59" << 0x1234;
+    QTest::newRow("preset at slave 0: echo, stored")
+        << h("0006012C1234 4559") << 0 << "00 06 01 2C 12 34 45 59" << 0x1234;
     QTest::newRow("preset at own address") << h("0106012C0005 89FC") << 0 << "01 06 01 2C 00 05 89 FC" << 5;
     QTest::newRow("force coil 3: echo") << h("0105000300FF 7D8A") << 0 << "01 05 00 03 00 FF 7D 8A" << 1;
     QTest::newRow("other slave ignored") << h("020300000001 8439") << 0 << "" << 1;

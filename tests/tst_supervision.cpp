@@ -28,8 +28,7 @@ struct Fixture {
     DisplayState display;
     std::unique_ptr<SupervisionPage> page;
     explicit Fixture() { page = std::make_unique<SupervisionPage>(model, display); }
-    template <class T = QWidget>
-    T *w(const QString &name) const { return page->findChild<T *>(name); }
+    template <class T = QWidget> T *w(const QString &name) const { return page->findChild<T *>(name); }
 };
 
 QString idx(const char *base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
@@ -38,14 +37,13 @@ QString idx(const char *base, int i) { return QStringLiteral("%1(%2)").arg(QLati
 QStringList pageNames()
 {
     QStringList n{"Hint_Frame", "Soft_ADDR_TextBox", "Soft_ADDR_UpDown", "Label55(0)", "TXD_Lamp", "RXD_Lamp",
-                  "PCDate_Label", "PCTime_Label", "NORMAL_Label", "WARN_Label(1)", "SHUTDOWN_Label(1)", "SSTab9",
-                  "GENS_Freq_Label", "Wt_Label", "Op_Label", "BA1_Label", "Speed_Label", "Bat_Label", "D_Label",
-                  "Load_Power_Label", "BPower_Label", "VAPower_Label", "PowerF_Label", "Label15", "GRunTime_Label",
-                  "GEnergy_Label", "Shape8(5)", "Shape8(6)", "Test_Lamp_Label(5)", "Test_Lamp_Label(6)",
-                  "Test_Lamp(2)", "Test_Lamp(3)", "StateName_Label", "StateDelay_Label", "Frame4", "Command5",
-                  "ModInf_Type_Label", "ModInf_Ver_Label", "start_out_LED", "fuel_out_LED", "GENS_State_List",
-                  "SHUTDOWN_List", "WARN_List", "MAINS_State_List", "GENS_State_Label", "SHUTDOWN_Label(0)",
-                  "WARN_Label(0)", "MAINS_State_Label"};
+        "PCDate_Label", "PCTime_Label", "NORMAL_Label", "WARN_Label(1)", "SHUTDOWN_Label(1)", "SSTab9",
+        "GENS_Freq_Label", "Wt_Label", "Op_Label", "BA1_Label", "Speed_Label", "Bat_Label", "D_Label",
+        "Load_Power_Label", "BPower_Label", "VAPower_Label", "PowerF_Label", "Label15", "GRunTime_Label",
+        "GEnergy_Label", "Shape8(5)", "Shape8(6)", "Test_Lamp_Label(5)", "Test_Lamp_Label(6)", "Test_Lamp(2)",
+        "Test_Lamp(3)", "StateName_Label", "StateDelay_Label", "Frame4", "Command5", "ModInf_Type_Label",
+        "ModInf_Ver_Label", "start_out_LED", "fuel_out_LED", "GENS_State_List", "SHUTDOWN_List", "WARN_List",
+        "MAINS_State_List", "GENS_State_Label", "SHUTDOWN_Label(0)", "WARN_Label(0)", "MAINS_State_Label"};
     for (int i : {0, 2, 3, 4, 5})
         n << idx("Label16", i);
     for (int i = 0; i < 3; ++i)
@@ -100,22 +98,36 @@ void TestSupervision::binding_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QVariant>("value");
 
-    QTest::newRow("figure") << "Bat_Label" << "text" << QVariant("27.6");
-    QTest::newRow("state text") << "StateDelay_Label" << "text" << QVariant("Start delay  5  s");
-    QTest::newRow("button caption") << "Change_LN_Command(1)" << "text" << QVariant("L-N");
-    QTest::newRow("list entries") << "SHUTDOWN_List" << "entries"
-                                  << QVariant(QStringList{"Emergency stop", "Failed to start"});
-    QTest::newRow("alarm lamp") << "Test_Misc_Lamp(5)" << "background" << QVariant(int(Shade::Red));
-    QTest::newRow("diagram lamp") << "Test_Lamp(3)" << "background" << QVariant(int(Shade::Green));
-    QTest::newRow("relay led") << "OUT3_LED" << "background" << QVariant(int(Shade::Yellow));
-    QTest::newRow("banner flash") << "SHUTDOWN_Label(1)" << "background" << QVariant(int(Shade::White));
-    QTest::newRow("banner text") << "SHUTDOWN_Label(0)" << "foreground" << QVariant(int(Shade::Red));
-    QTest::newRow("banner shown") << "NORMAL_Label" << "visible" << QVariant(true);
-    QTest::newRow("list shown") << "WARN_List" << "visible" << QVariant(true);
-    QTest::newRow("contact closed") << "Line4(2)" << "visible" << QVariant(true);
-    QTest::newRow("contact open") << "Line4(6)" << "visible" << QVariant(false);
-    QTest::newRow("command off") << "Remote_Command(2)" << "enabled" << QVariant(false);
-    QTest::newRow("group off") << "Frame4" << "enabled" << QVariant(false);
+    QTest::newRow("figure") << "Bat_Label"
+                            << "text" << QVariant("27.6");
+    QTest::newRow("state text") << "StateDelay_Label"
+                                << "text" << QVariant("Start delay  5  s");
+    QTest::newRow("button caption") << "Change_LN_Command(1)"
+                                    << "text" << QVariant("L-N");
+    QTest::newRow("list entries") << "SHUTDOWN_List"
+                                  << "entries" << QVariant(QStringList{"Emergency stop", "Failed to start"});
+    QTest::newRow("alarm lamp") << "Test_Misc_Lamp(5)"
+                                << "background" << QVariant(int(Shade::Red));
+    QTest::newRow("diagram lamp") << "Test_Lamp(3)"
+                                  << "background" << QVariant(int(Shade::Green));
+    QTest::newRow("relay led") << "OUT3_LED"
+                               << "background" << QVariant(int(Shade::Yellow));
+    QTest::newRow("banner flash") << "SHUTDOWN_Label(1)"
+                                  << "background" << QVariant(int(Shade::White));
+    QTest::newRow("banner text") << "SHUTDOWN_Label(0)"
+                                 << "foreground" << QVariant(int(Shade::Red));
+    QTest::newRow("banner shown") << "NORMAL_Label"
+                                  << "visible" << QVariant(true);
+    QTest::newRow("list shown") << "WARN_List"
+                                << "visible" << QVariant(true);
+    QTest::newRow("contact closed") << "Line4(2)"
+                                    << "visible" << QVariant(true);
+    QTest::newRow("contact open") << "Line4(6)"
+                                  << "visible" << QVariant(false);
+    QTest::newRow("command off") << "Remote_Command(2)"
+                                 << "enabled" << QVariant(false);
+    QTest::newRow("group off") << "Frame4"
+                               << "enabled" << QVariant(false);
 }
 
 void TestSupervision::binding()
@@ -156,8 +168,8 @@ void TestSupervision::binding()
         shown = !w->isHidden();
         if (auto *symbol = qobject_cast<SwitchSymbol *>(w->parentWidget())) {
             // The two segments of a contact: the state shows one of them.
-            const QString other = name.startsWith("Line4") ? name.mid(5).prepend("Line3")
-                                                            : name.mid(5).prepend("Line4");
+            const QString other
+                = name.startsWith("Line4") ? name.mid(5).prepend("Line3") : name.mid(5).prepend("Line4");
             f.display.setVisible(other, !value.toBool());
             QCOMPARE(symbol->drawnClosed(), name.startsWith("Line4") == value.toBool());
         }
@@ -195,7 +207,7 @@ void TestSupervision::itemsSetBeforeTheWidgetsAreApplied()
     QVERIFY(!page.findChild<QWidget *>("SHUTDOWN_Label(1)")->isHidden());
     // What the state never named starts as built: banners and lists hidden.
     for (const char *hidden : {"NORMAL_Label", "WARN_Label(1)", "SHUTDOWN_List", "WARN_List", "GENS_State_List",
-                               "MAINS_State_List", "GENS_State_Label", "MAINS_State_Label"})
+             "MAINS_State_List", "GENS_State_Label", "MAINS_State_Label"})
         QVERIFY2(page.findChild<QWidget *>(hidden)->isHidden(), hidden);
 }
 
@@ -316,8 +328,8 @@ void TestSupervision::chineseCaptions_data()
         {"", "Fuel relay active", "燃油继电器输出"},
     };
     for (const auto &r : rows)
-        QTest::newRow(*r.name ? r.name : r.english) << QString::fromUtf8(r.name) << QString::fromUtf8(r.english)
-                                                    << QString::fromUtf8(r.chinese);
+        QTest::newRow(*r.name ? r.name : r.english)
+            << QString::fromUtf8(r.name) << QString::fromUtf8(r.english) << QString::fromUtf8(r.chinese);
 }
 
 void TestSupervision::chineseCaptions()

@@ -202,7 +202,7 @@ void TstTransactions::deviceHangsUp()
     if (duringRead) {
         sim->sim().setFault(Fault::NoAnswer);
         connect(&sim->sim(), &ModuleSimulator::requestReceived, this,
-                [this] { QTimer::singleShot(50, this, [this] { sim->sim().stop(); }); });
+            [this] { QTimer::singleShot(50, this, [this] { sim->sim().stop(); }); });
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!link->Read(1, 3, 0, 52, 109));
@@ -395,7 +395,8 @@ void TstTransactions::inputBetweenTransactionsIsDropped()
     sim->sim().babble(QByteArray(64 * 1024, char(0x55)));
     QTRY_COMPARE_WITH_TIMEOUT(sim->sim().queuedOutput(), 0, 10000);
     QTest::qWait(50);
-    QVERIFY2(link->bufferedInput() < ControllerLink::ReadBufferSize, qPrintable(QString::number(link->bufferedInput())));
+    QVERIFY2(
+        link->bufferedInput() < ControllerLink::ReadBufferSize, qPrintable(QString::number(link->bufferedInput())));
     QVERIFY(link->Read(1, 3, 0, 52, 109));
 }
 

@@ -3,10 +3,10 @@
 // progress dialog and the hint), save and load. Messages are answered by a
 // ScriptedPrompt; nothing waits on a click.
 #include "config/configmodel.h"
-#include "config/ui/deliverdialog.h"
-#include "config/ui/reminder.h"
 #include "config/session.h"
 #include "config/transfers.h"
+#include "config/ui/deliverdialog.h"
+#include "config/ui/reminder.h"
 #include "config/ui/transferwindows.h"
 #include "curves/sendercurvetable.h"
 #include "link/controllerlink.h"
@@ -17,14 +17,14 @@
 #include "link/frames.h"
 
 #include <QApplication>
-#include <QSocketNotifier>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QElapsedTimer>
-#include <QFileDialog>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -135,8 +135,8 @@ class TestTransfers : public QObject {
     {
         QString text;
         model->SaveConfigVal1(text);
-        return text + QLatin1Char('|') + model->labelText(QStringLiteral("FileLoad_Label"))
-            + QLatin1Char('|') + QString::number(model->moduleAddress());
+        return text + QLatin1Char('|') + model->labelText(QStringLiteral("FileLoad_Label")) + QLatin1Char('|')
+            + QString::number(model->moduleAddress());
     }
 
     void useWindow()
@@ -152,10 +152,10 @@ class TestTransfers : public QObject {
     void silenceFrom(int function, int address)
     {
         connect(&sim->sim(), &ModuleSimulator::requestReceived, this,
-                [this, function, address](const QByteArray &, int, int f, int a, int) {
-                    if (f == function && a == address)
-                        sim->sim().setFault(ModuleSimulator::Fault::NoAnswer, ModuleSimulator::Permanent);
-                });
+            [this, function, address](const QByteArray &, int, int f, int a, int) {
+                if (f == function && a == address)
+                    sim->sim().setFault(ModuleSimulator::Fault::NoAnswer, ModuleSimulator::Permanent);
+            });
     }
 
 private slots:
@@ -255,8 +255,8 @@ private slots:
         QTest::addColumn<bool>("expectOk");
         QTest::addColumn<QList<int>>("reads"); // first registers of the reads sent
         QTest::newRow("read 2 unanswered, Cancel") << QList<Answer>{Answer::Cancel} << false << QList<int>{256, 356};
-        QTest::newRow("Retry repeats both reads") << QList<Answer>{Answer::Retry} << true
-                                                  << QList<int>{256, 356, 256, 356};
+        QTest::newRow("Retry repeats both reads")
+            << QList<Answer>{Answer::Retry} << true << QList<int>{256, 356, 256, 356};
     }
     void readFailure()
     {
@@ -266,12 +266,12 @@ private slots:
         // The module answers the first read and not the second (once).
         bool silenced = false;
         connect(&sim->sim(), &ModuleSimulator::requestReceived, this,
-                [this, &silenced](const QByteArray &, int, int f, int a, int) {
-                    if (f == 3 && a == 356 && !silenced) {
-                        silenced = true;
-                        sim->sim().setFault(ModuleSimulator::Fault::NoAnswer, 1);
-                    }
-                });
+            [this, &silenced](const QByteArray &, int, int f, int a, int) {
+                if (f == 3 && a == 356 && !silenced) {
+                    silenced = true;
+                    sim->sim().setFault(ModuleSimulator::Fault::NoAnswer, 1);
+                }
+            });
         sim->sim().setHoldingRegister(279, 300);
         const QString before = editorState();
         prompt->script(answers);
@@ -307,7 +307,8 @@ private slots:
         QTest::addColumn<QString>("text");
         const int none = int(Icon::None), warn = int(Icon::Warning);
         const int ok = int(Buttons::Ok), rc = int(Buttons::RetryCancel);
-        QTest::newRow("read ok en") << false << "read" << none << ok << "Complete" << "Read the config successfully!";
+        QTest::newRow("read ok en") << false << "read" << none << ok << "Complete"
+                                    << "Read the config successfully!";
         QTest::newRow("read ok zh") << true << "read" << none << ok << "完成"
                                     << QStringLiteral("     读配置完成！     \r\n");
         QTest::newRow("read silent en") << false << "read-silent" << warn << rc << "Read the config error"
@@ -316,9 +317,10 @@ private slots:
                                         << QStringLiteral("    通讯失败！             \r\n");
         QTest::newRow("read, no port") << false << "read-noport" << warn << rc << "Read the config error"
                                        << "Communication failure!";
-        QTest::newRow("write, no port en") << false << "write-noport" << warn << ok << "Error" << "The COM can't open!";
-        QTest::newRow("write, no port zh") << true << "write-noport" << warn << ok << "错误"
-                                           << QStringLiteral("COM口打开错误！       ");
+        QTest::newRow("write, no port en") << false << "write-noport" << warn << ok << "Error"
+                                           << "The COM can't open!";
+        QTest::newRow("write, no port zh")
+            << true << "write-noport" << warn << ok << "错误" << QStringLiteral("COM口打开错误！       ");
     }
     void messages()
     {
@@ -349,7 +351,7 @@ private slots:
         QCOMPARE(msg.text, text);
         if (operation == QLatin1String("read"))
             QCOMPARE(model->labelText(QStringLiteral("FileLoad_Label")),
-                     chinese ? QStringLiteral("模块当前配置") : QStringLiteral("Module current config"));
+                chinese ? QStringLiteral("模块当前配置") : QStringLiteral("Module current config"));
         if (operation == QLatin1String("write-noport"))
             QVERIFY(sim->requests.isEmpty());
     }
@@ -395,7 +397,8 @@ private slots:
             QCOMPARE(qint64(sim->sim().holdingRegister(w.address)), expected.at(i).value);
             QCOMPARE(progress.at(i).at(0).toInt(), percentAfter(w.address));
         }
-        const bool sent355 = std::any_of(writes.cbegin(), writes.cend(), [](const auto &w) { return w.address == 355; });
+        const bool sent355
+            = std::any_of(writes.cbegin(), writes.cend(), [](const auto &w) { return w.address == 355; });
         QCOMPARE(sent355, with355);
         QCOMPARE(sim->sim().holdingRegister(355), quint16(with355 ? 0 : 11));
 
@@ -544,11 +547,11 @@ private slots:
     void dialogTexts_data()
     {
         QTest::addColumn<bool>("chinese");
-        QTest::addColumn<QStringList>("deliver"); // caption, heading, text, percentage, button
+        QTest::addColumn<QStringList>("deliver");  // caption, heading, text, percentage, button
         QTest::addColumn<QStringList>("reminder"); // caption, line
         QTest::newRow("en") << false
                             << QStringList{"File transfer progress", "Write progress", "Have already completed", "0%",
-                                           "Cancel"}
+                                   "Cancel"}
                             << QStringList{"HINT", "Write the config successfully!"};
         QTest::newRow("zh") << true << QStringList{"文件传送进程", "写入进程", "已经完成", "0%", "取消"}
                             << QStringList{"提示", "写入完成"};
@@ -564,9 +567,9 @@ private slots:
         auto *heading = d.findChild<QGroupBox *>();
         QVERIFY(heading);
         const QStringList shownByDialog{d.windowTitle(), heading->title(),
-                                        d.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
-                                        d.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
-                                        d.findChild<QPushButton *>(QStringLiteral("CancelButton"))->text()};
+            d.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+            d.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+            d.findChild<QPushButton *>(QStringLiteral("CancelButton"))->text()};
         QCOMPARE(shownByDialog, deliver);
         Reminder r;
         QCOMPARE((QStringList{r.windowTitle(), r.findChild<QLabel *>(QStringLiteral("Label110"))->text()}), reminder);
@@ -696,7 +699,7 @@ private slots:
             QCOMPARE(prompt->records.first().text, QStringLiteral("Load in the mistake doCument!      "));
         }
         QCOMPARE(model->labelText(QStringLiteral("FileLoad_Label")),
-                 labelSet ? QStringLiteral("gen set 7.Tqv") : QStringLiteral("Default"));
+            labelSet ? QStringLiteral("gen set 7.Tqv") : QStringLiteral("Default"));
         if (ok)
             QCOMPARE(model->value(QStringLiteral("Gens_OV_HScroll")), 264);
         else
@@ -715,10 +718,10 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("text");
-        QTest::newRow("write, silent module") << "write" << int(Outcome::NoAnswer)
-                                              << "The module does not answer. Nothing was written.";
-        QTest::newRow("save, folder missing") << "save" << int(Outcome::WriteFailed)
-                                              << "The file a.Tqv could not be written.";
+        QTest::newRow("write, silent module")
+            << "write" << int(Outcome::NoAnswer) << "The module does not answer. Nothing was written.";
+        QTest::newRow("save, folder missing")
+            << "save" << int(Outcome::WriteFailed) << "The file a.Tqv could not be written.";
         QTest::newRow("load, field above 65535")
             << "load" << int(Outcome::ValueOutOfRange)
             << "The file a.Tqv was not loaded: a field holds a number outside 0..65535.";

@@ -54,7 +54,8 @@ class TestWindowFit : public QObject {
 
     std::unique_ptr<FrmMain> showMain()
     {
-        auto w = std::make_unique<FrmMain>(FrmMain::Options{rdx::PortMap({"/nonexistent/tty-rdx"}), m_dir->path(), 5, m_prompt.get()});
+        auto w = std::make_unique<FrmMain>(
+            FrmMain::Options{rdx::PortMap({"/nonexistent/tty-rdx"}), m_dir->path(), 5, m_prompt.get()});
         w->load();
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
@@ -100,14 +101,14 @@ private slots:
         QTest::newRow("first run, small screen") << kSmall << QRect() << QSize(992, 606) << QPoint(4, 30);
         QTest::newRow("first run, large screen") << kLarge << QRect() << QSize(1200, 760) << QPoint(-1, -1);
         QTest::newRow("saved, kept") << kLarge << QRect(1100, 50, 900, 600) << QSize(900, 600) << QPoint(1100, 50);
-        QTest::newRow("saved partly off, moved in") << kSmall << QRect(-300, -200, 800, 500) << QSize(800, 500)
-                                                    << QPoint(4, 30);
-        QTest::newRow("saved too large, shrunk") << kSmall << QRect(-100, -60, 1200, 760) << QSize(992, 606)
-                                                 << QPoint(4, 30);
-        QTest::newRow("saved off this screen, centred") << kSmall << QRect(5000, 5000, 800, 600) << QSize(992, 606)
-                                                        << QPoint(4, 30);
-        QTest::newRow("saved in bottom right corner") << kLarge << QRect(2200, 700, 600, 400) << QSize(600, 400)
-                                                      << QPoint(1676, 396);
+        QTest::newRow("saved partly off, moved in")
+            << kSmall << QRect(-300, -200, 800, 500) << QSize(800, 500) << QPoint(4, 30);
+        QTest::newRow("saved too large, shrunk")
+            << kSmall << QRect(-100, -60, 1200, 760) << QSize(992, 606) << QPoint(4, 30);
+        QTest::newRow("saved off this screen, centred")
+            << kSmall << QRect(5000, 5000, 800, 600) << QSize(992, 606) << QPoint(4, 30);
+        QTest::newRow("saved in bottom right corner")
+            << kLarge << QRect(2200, 700, 600, 400) << QSize(600, 400) << QPoint(1676, 396);
     }
     void fitWindow()
     {
@@ -133,7 +134,8 @@ private slots:
         QTest::addColumn<QRect>("saved");
         QTest::newRow("1000x640, first run") << kSmall << QRect();
         QTest::newRow("1000x640, saved off the top left") << kSmall << QRect(-100, -60, 1200, 760);
-        QTest::newRow("1280x800, saved off the top left") << kLarge << QRect(kLarge.topLeft() - QPoint(100, 60), QSize(1200, 760));
+        QTest::newRow("1280x800, saved off the top left")
+            << kLarge << QRect(kLarge.topLeft() - QPoint(100, 60), QSize(1200, 760));
         QTest::newRow("1280x800, saved off the bottom right") << kLarge << QRect(2100, 500, 1200, 760);
     }
     void mainWindowFitsScreen()
@@ -146,11 +148,11 @@ private slots:
         QVERIFY(w);
         const QRect available = screenWith(screen)->availableGeometry();
         QTRY_VERIFY2(available.contains(w->frameGeometry()),
-                     qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                    .arg(w->frameGeometry().x())
-                                    .arg(w->frameGeometry().y())
-                                    .arg(w->frameGeometry().width())
-                                    .arg(w->frameGeometry().height())));
+            qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                           .arg(w->frameGeometry().x())
+                           .arg(w->frameGeometry().y())
+                           .arg(w->frameGeometry().width())
+                           .arg(w->frameGeometry().height())));
         QCOMPARE(w->screen()->geometry(), screen);
         // The tab bar is on the screen, and nothing needs more than the window has.
         const QRect bar(w->SSTab1()->tabBar()->mapToGlobal(QPoint()), w->SSTab1()->tabBar()->size());
@@ -196,9 +198,10 @@ private slots:
                 const auto innerTabs = p->findChildren<QTabWidget *>(Qt::FindDirectChildrenOnly);
                 if (auto *area = qobject_cast<QScrollArea *>(p)) {
                     if (area->widget()->minimumSizeHint().width() > area->viewport()->width())
-                        faults << where + QStringLiteral(": wider than the window (%1 > %2)")
-                                              .arg(area->widget()->minimumSizeHint().width())
-                                              .arg(area->viewport()->width());
+                        faults << where
+                                + QStringLiteral(": wider than the window (%1 > %2)")
+                                      .arg(area->widget()->minimumSizeHint().width())
+                                      .arg(area->viewport()->width());
                 } else if (p->minimumSizeHint().width() > p->width() || p->minimumSizeHint().height() > p->height()) {
                     faults << where + QStringLiteral(": larger than the window");
                 }

@@ -11,8 +11,7 @@
 
 namespace rdx {
 
-CompareWindow::CompareWindow(LiveComparison &comparison, QWidget *parent)
-    : QDialog(parent), m_comparison(comparison)
+CompareWindow::CompareWindow(LiveComparison &comparison, QWidget *parent) : QDialog(parent), m_comparison(comparison)
 {
     setObjectName(QStringLiteral("CompareWindow"));
     setWindowTitle(tr("Compare with %1").arg(comparison.referenceName()));
@@ -53,8 +52,9 @@ CompareWindow::CompareWindow(LiveComparison &comparison, QWidget *parent)
 void CompareWindow::fill()
 {
     const QList<ParamDifference> &diffs = m_comparison.differences();
-    m_summary->setText(diffs.isEmpty() ? tr("The editor holds the same configuration as %1.").arg(m_comparison.referenceName())
-                                       : tr("Parameters that differ from %1: %2").arg(m_comparison.referenceName()).arg(diffs.size()));
+    m_summary->setText(diffs.isEmpty()
+            ? tr("The editor holds the same configuration as %1.").arg(m_comparison.referenceName())
+            : tr("Parameters that differ from %1: %2").arg(m_comparison.referenceName()).arg(diffs.size()));
     // Keep the line the user is on.
     const QTreeWidgetItem *current = m_list->currentItem();
     const QString keep = current ? current->data(0, Qt::UserRole).toString() + current->text(0) : QString();

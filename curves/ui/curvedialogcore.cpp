@@ -1,7 +1,7 @@
 #include "curves/ui/curvedialogcore.h"
 
-#include "curves/curvehost.h"
 #include "common/numbers.h"
+#include "curves/curvehost.h"
 #include "curves/ui/curvegraph.h"
 #include "curves/ui/updowncontrol.h"
 
@@ -19,10 +19,7 @@
 namespace rdx {
 
 namespace {
-QString indexed(const char *name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
+QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 } // namespace
 
 CurveDialogCore::CurveDialogCore(QDialog &dlg, CurveHost &model, const CurveMode &mode, Options options)
@@ -46,10 +43,7 @@ CurveDialogCore::CurveDialogCore(QDialog &dlg, CurveHost &model, const CurveMode
     connect(&m_dlg, &QDialog::finished, this, &CurveDialogCore::restoreParent);
 }
 
-CurveDialogCore::~CurveDialogCore()
-{
-    restoreParent();
-}
+CurveDialogCore::~CurveDialogCore() { restoreParent(); }
 
 void CurveDialogCore::restoreParent()
 {
@@ -143,7 +137,7 @@ void CurveDialogCore::build()
     connect(m_upDown, &UpDownControl::valueChanged, this, &CurveDialogCore::onUpDownChanged);
     connect(m_graph, &CurveGraph::pointPressed, this, &CurveDialogCore::selectPoint);
     connect(m_graph, &CurveGraph::selectedDragged, this,
-            [this] { m_upDown->setValue(m_graph->valueOf(m_graph->selectedPoint())); });
+        [this] { m_upDown->setValue(m_graph->valueOf(m_graph->selectedPoint())); });
 
     // The dialog sees every key before the focused control (the focusable
     // controls are all leaves, so a key reaches exactly one of them first),
@@ -174,15 +168,9 @@ void CurveDialogCore::load()
     m_upDown->setValue(m_graph->valueOf(0));
 }
 
-int CurveDialogCore::selectedPoint() const
-{
-    return m_graph->selectedPoint();
-}
+int CurveDialogCore::selectedPoint() const { return m_graph->selectedPoint(); }
 
-int CurveDialogCore::value() const
-{
-    return m_upDown->value();
-}
+int CurveDialogCore::value() const { return m_upDown->value(); }
 
 void CurveDialogCore::selectPoint(int i)
 {
@@ -299,8 +287,7 @@ bool CurveDialogCore::boxKeyPress(int i, QKeyEvent *e)
     // The length limit applies to typing only (as a box's maximum length
     // would, without cutting a longer text the table already holds).
     const QLineEdit *b = m_boxes[i];
-    if (m_options.boxMaxLength > 0
-        && b->text().size() - b->selectedText().size() + t.size() > m_options.boxMaxLength)
+    if (m_options.boxMaxLength > 0 && b->text().size() - b->selectedText().size() + t.size() > m_options.boxMaxLength)
         return true;
     return false;
 }

@@ -33,7 +33,7 @@ class CurveDialogCore : public QObject {
     Q_OBJECT
 public:
     struct Options {
-        int boxMaxLength = 0;          // 0: no limit
+        int boxMaxLength = 0;            // 0: no limit
         bool backspaceKeepsZero = false; // Backspace in a box of < 2 characters writes "0"
     };
 

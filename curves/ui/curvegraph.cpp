@@ -2,11 +2,11 @@
 
 #include <QEvent>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
 
@@ -26,8 +26,7 @@ constexpr double BoxGap = 36;         // at least between two boxes
 constexpr double HitSlack = 2;
 } // namespace
 
-CurveGraph::CurveGraph(const CurveGeometry &g, QWidget *parent)
-    : QWidget(parent), m_geo(g)
+CurveGraph::CurveGraph(const CurveGeometry &g, QWidget *parent) : QWidget(parent), m_geo(g)
 {
     setObjectName(QStringLiteral("Shape1"));
     setFocusPolicy(Qt::NoFocus);
@@ -48,15 +47,9 @@ void CurveGraph::setMarkerValue(int i, double v)
     update();
 }
 
-QPointF CurveGraph::markerCentre(int i) const
-{
-    return {m_geo.columns[i], m_top[i] + CurveGeometry::MarkerSize / 2};
-}
+QPointF CurveGraph::markerCentre(int i) const { return {m_geo.columns[i], m_top[i] + CurveGeometry::MarkerSize / 2}; }
 
-int CurveGraph::valueOf(int i) const
-{
-    return m_geo.valueAt(m_top[i]);
-}
+int CurveGraph::valueOf(int i) const { return m_geo.valueAt(m_top[i]); }
 
 void CurveGraph::selectPoint(int i)
 {
@@ -127,8 +120,8 @@ int CurveGraph::boxTextWidthPixels() const
             continue;
         // The longest text a box holds after it is left: four digits, or a
         // resistance with two decimals where the box takes that many characters.
-        const QString sample = edit->maxLength() < 7 ? QString(edit->maxLength(), QLatin1Char('0'))
-                                                     : QStringLiteral("0000.00");
+        const QString sample
+            = edit->maxLength() < 7 ? QString(edit->maxLength(), QLatin1Char('0')) : QStringLiteral("0000.00");
         const QFontMetrics fm = edit->fontMetrics();
         const QMargins text = edit->textMargins();
         // QLineEdit keeps two pixels free on each side of its text.
@@ -155,10 +148,7 @@ QPointF CurveGraph::toTwips(const QPointF &pixels) const
     return {m_viewLeft + pixels.x() * k, m_viewTop + pixels.y() * k};
 }
 
-int CurveGraph::rowTopPixels() const
-{
-    return int(std::ceil(toPixels({0, m_viewBottom}).y()));
-}
+int CurveGraph::rowTopPixels() const { return int(std::ceil(toPixels({0, m_viewBottom}).y())); }
 
 int CurveGraph::rowHeightPixels() const
 {
@@ -193,15 +183,12 @@ void CurveGraph::placeWidgets()
     }
     if (m_unitLabel) {
         const QPointF p = toPixels({m_viewLeft, m_geo.top - TopSpace + 60});
-        m_unitLabel->setGeometry(int(p.x()) + 4, int(p.y()), m_unitLabel->sizeHint().width(),
-                                 m_unitLabel->sizeHint().height());
+        m_unitLabel->setGeometry(
+            int(p.x()) + 4, int(p.y()), m_unitLabel->sizeHint().width(), m_unitLabel->sizeHint().height());
     }
 }
 
-void CurveGraph::resizeEvent(QResizeEvent *)
-{
-    placeWidgets();
-}
+void CurveGraph::resizeEvent(QResizeEvent *) { placeWidgets(); }
 
 void CurveGraph::changeEvent(QEvent *e)
 {

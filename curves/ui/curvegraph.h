@@ -75,7 +75,7 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
-    QRectF shapeRect() const;                  // Shape1, twips
+    QRectF shapeRect() const; // Shape1, twips
     QRectF markerRect(double x, double top) const;
     QRectF pixelRect(const QRectF &twips) const;
     bool hits(const QRectF &twipsRect, const QPointF &pixel) const;

@@ -1,16 +1,15 @@
 #include "curves/ui/opcurve.h"
 
+#include "curves/curvemodes.h"
 #include "curves/ui/curvedialogcore.h"
 #include "curves/ui/curvegraph.h"
-#include "curves/curvemodes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace rdx {
 
-OPCurve::OPCurve(CurveHost &model, QWidget *parent)
-    : QDialog(parent), m_mode(OPCurve_Mode)
+OPCurve::OPCurve(CurveHost &model, QWidget *parent) : QDialog(parent), m_mode(OPCurve_Mode)
 {
     setObjectName(QStringLiteral("OPCurve"));
     // An unknown mode edits the oil pressure sender.
@@ -37,20 +36,11 @@ OPCurve::OPCurve(CurveHost &model, QWidget *parent)
 
 OPCurve::~OPCurve() = default;
 
-int OPCurve::mode() const
-{
-    return m_mode;
-}
+int OPCurve::mode() const { return m_mode; }
 
-CurveGraph *OPCurve::graph() const
-{
-    return d->graph();
-}
+CurveGraph *OPCurve::graph() const { return d->graph(); }
 
-int OPCurve::selectedPoint() const
-{
-    return d->selectedPoint();
-}
+int OPCurve::selectedPoint() const { return d->selectedPoint(); }
 
 void OPCurve::showPressure(int v)
 {

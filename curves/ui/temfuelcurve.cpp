@@ -1,17 +1,16 @@
 #include "curves/ui/temfuelcurve.h"
 
 #include "curves/curvehost.h"
+#include "curves/curvemodes.h"
 #include "curves/ui/curvedialogcore.h"
 #include "curves/ui/curvegraph.h"
-#include "curves/curvemodes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace rdx {
 
-TemFuelCurve::TemFuelCurve(CurveHost &model, QWidget *parent)
-    : QDialog(parent), m_mode(TemFuelCurve_Mode)
+TemFuelCurve::TemFuelCurve(CurveHost &model, QWidget *parent) : QDialog(parent), m_mode(TemFuelCurve_Mode)
 {
     setObjectName(QStringLiteral("TemFuelCurve"));
     // An unknown mode edits the engine temperature sender.
@@ -53,29 +52,14 @@ TemFuelCurve::TemFuelCurve(CurveHost &model, QWidget *parent)
 
 TemFuelCurve::~TemFuelCurve() = default;
 
-int TemFuelCurve::mode() const
-{
-    return m_mode;
-}
+int TemFuelCurve::mode() const { return m_mode; }
 
-int TemFuelCurve::fullScale() const
-{
-    return d->mode().geometry.fullScale;
-}
+int TemFuelCurve::fullScale() const { return d->mode().geometry.fullScale; }
 
-CurveGraph *TemFuelCurve::graph() const
-{
-    return d->graph();
-}
+CurveGraph *TemFuelCurve::graph() const { return d->graph(); }
 
-int TemFuelCurve::selectedPoint() const
-{
-    return d->selectedPoint();
-}
+int TemFuelCurve::selectedPoint() const { return d->selectedPoint(); }
 
-void TemFuelCurve::showTemperature(int v)
-{
-    findChild<QLabel *>(QStringLiteral("OFPSI"))->setText(fahrenheitText(v));
-}
+void TemFuelCurve::showTemperature(int v) { findChild<QLabel *>(QStringLiteral("OFPSI"))->setText(fahrenheitText(v)); }
 
 } // namespace rdx

@@ -4,8 +4,8 @@
 
 namespace rdx {
 
-BannerLabel::BannerLabel(const QString &objectName, const QString &text, Shade background, Shade foreground,
-                         QWidget *parent)
+BannerLabel::BannerLabel(
+    const QString &objectName, const QString &text, Shade background, Shade foreground, QWidget *parent)
     : QLabel(text, parent),
       m_ownBackground(background),
       m_ownForeground(foreground),

@@ -13,8 +13,8 @@ class BannerLabel : public QLabel, public ShadeTarget {
 public:
     // background/foreground: the plate's own colours, used while the display
     // state gives none (Shade::Default).
-    BannerLabel(const QString &objectName, const QString &text, Shade background, Shade foreground,
-                QWidget *parent = nullptr);
+    BannerLabel(
+        const QString &objectName, const QString &text, Shade background, Shade foreground, QWidget *parent = nullptr);
 
     void applyShades(Shade background, Shade foreground) override;
     Shade background() const { return m_shownBackground; }

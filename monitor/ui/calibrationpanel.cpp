@@ -57,22 +57,38 @@ void UpDown::step(int delta)
 QString CalibrationPanel::rowCaption(int k)
 {
     switch (k) {
-    case 0: return tr("Throttle 1");
-    case 1: return tr("Throttle 2");
-    case 2: return tr("Aux. Sensor 2");
-    case 3: return QStringLiteral("Ua");
-    case 4: return QStringLiteral("Ub");
-    case 5: return QStringLiteral("Uc");
-    case 6: return QStringLiteral("Ia");
-    case 7: return QStringLiteral("Ib");
-    case 8: return QStringLiteral("Ic");
-    case 9: return tr("Water Temp");
-    case 10: return tr("Oil pressure");
-    case 11: return tr("Fuel level");
-    case 12: return tr("Battery Volt");
-    case 13: return tr("Charge Volt");
-    case 14: return tr("Aux. Sensor 1");
-    default: return {};
+    case 0:
+        return tr("Throttle 1");
+    case 1:
+        return tr("Throttle 2");
+    case 2:
+        return tr("Aux. Sensor 2");
+    case 3:
+        return QStringLiteral("Ua");
+    case 4:
+        return QStringLiteral("Ub");
+    case 5:
+        return QStringLiteral("Uc");
+    case 6:
+        return QStringLiteral("Ia");
+    case 7:
+        return QStringLiteral("Ib");
+    case 8:
+        return QStringLiteral("Ic");
+    case 9:
+        return tr("Water Temp");
+    case 10:
+        return tr("Oil pressure");
+    case 11:
+        return tr("Fuel level");
+    case 12:
+        return tr("Battery Volt");
+    case 13:
+        return tr("Charge Volt");
+    case 14:
+        return tr("Aux. Sensor 1");
+    default:
+        return {};
     }
 }
 
@@ -80,11 +96,16 @@ int CalibrationPanel::captionIndex(int k)
 {
     // The four rows of the last group carry captions 14..17.
     switch (k) {
-    case 0: return 15;
-    case 1: return 14;
-    case 2: return 16;
-    case 14: return 17;
-    default: return k;
+    case 0:
+        return 15;
+    case 1:
+        return 14;
+    case 2:
+        return 16;
+    case 14:
+        return 17;
+    default:
+        return k;
     }
 }
 

@@ -66,11 +66,10 @@ void DisplayBinder::apply(QWidget *w, const DisplayItem &now, const DisplayItem 
         } else {
             QPalette pal = w->palette();
             const QPalette plain = w->parentWidget() ? w->parentWidget()->palette() : QPalette();
-            pal.setColor(QPalette::Window, now.background == Shade::Default ? plain.color(QPalette::Window)
-                                                                            : shadeColor(now.background));
-            pal.setColor(QPalette::WindowText, now.foreground == Shade::Default
-                                                   ? plain.color(QPalette::WindowText)
-                                                   : shadeColor(now.foreground));
+            pal.setColor(QPalette::Window,
+                now.background == Shade::Default ? plain.color(QPalette::Window) : shadeColor(now.background));
+            pal.setColor(QPalette::WindowText,
+                now.foreground == Shade::Default ? plain.color(QPalette::WindowText) : shadeColor(now.foreground));
             w->setAutoFillBackground(now.background != Shade::Default);
             w->setPalette(pal);
         }

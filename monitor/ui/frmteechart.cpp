@@ -33,19 +33,22 @@ QString stamp() { return QDateTime::currentDateTime().toString(QStringLiteral("y
 } // namespace
 
 Frm_TeeChart::Frm_TeeChart(ChartData &data, UserPrompt *prompt, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_data(data), m_prompt(prompt)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_data(data),
+      m_prompt(prompt)
 {
     setObjectName(QStringLiteral("Frm_TeeChart"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     const QColor red = Qt::red, blue = Qt::blue, green = Qt::darkGreen, plain = kAnnotationText;
-    RealtimeChart::Setup speed{ChartData::SpeedChart, "TChart1", 4500, 0, QStringLiteral("[RPM]"), QColor(0x10, 0x18, 0x20),
-                               {{0, {70, 5}, plain}, {2, {600, 25}, plain}, {3, {600, 45}, plain},
-                                {4, {490, 35}, plain}, {5, {600, 5}, red}, {6, {490, 5}, blue}}};
+    RealtimeChart::Setup speed{ChartData::SpeedChart, "TChart1", 4500, 0, QStringLiteral("[RPM]"),
+        QColor(0x10, 0x18, 0x20),
+        {{0, {70, 5}, plain}, {2, {600, 25}, plain}, {3, {600, 45}, plain}, {4, {490, 35}, plain}, {5, {600, 5}, red},
+            {6, {490, 5}, blue}}};
     RealtimeChart::Setup throttle{ChartData::ThrottleChart, "TChart2", 100, 1, QStringLiteral("[ %]"), Qt::black,
-                                  {{0, {70, 8}, plain}, {2, {490, 15}, blue}, {3, {600, 5}, red}, {4, {600, 25}, green}}};
+        {{0, {70, 8}, plain}, {2, {490, 15}, blue}, {3, {600, 5}, red}, {4, {600, 25}, green}}};
     m_charts[0] = new RealtimeChart(data, speed, this);
     m_charts[1] = new RealtimeChart(data, throttle, this);
 
@@ -150,17 +153,16 @@ Outcome Frm_TeeChart::savePictureTo(const QString &path)
 
 void Frm_TeeChart::saveData()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save data"), QDir(saveFolder()).filePath(defaultDataName()),
-                                                      tr("CSV files (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save data"), QDir(saveFolder()).filePath(defaultDataName()), tr("CSV files (*.csv)"));
     if (!path.isEmpty())
         reportFailure(saveDataTo(path));
 }
 
 void Frm_TeeChart::savePicture()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save picture"),
-                                                      QDir(saveFolder()).filePath(defaultPictureName()),
-                                                      tr("PNG pictures (*.png)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save picture"), QDir(saveFolder()).filePath(defaultPictureName()), tr("PNG pictures (*.png)"));
     if (!path.isEmpty())
         reportFailure(savePictureTo(path));
 }

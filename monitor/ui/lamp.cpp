@@ -25,10 +25,7 @@ void Lamp::applyShades(Shade background, Shade) { setShade(background); }
 
 QSize Lamp::sizeHint() const { return {m_diameter, m_diameter}; }
 
-bool Lamp::lit() const
-{
-    return m_shade != Shade::White && m_shade != Shade::ButtonFace && m_shade != Shade::Default;
-}
+bool Lamp::lit() const { return m_shade != Shade::White && m_shade != Shade::ButtonFace && m_shade != Shade::Default; }
 
 void Lamp::paintEvent(QPaintEvent *)
 {
@@ -63,8 +60,8 @@ void Lamp::paintEvent(QPaintEvent *)
     p.drawEllipse(glass);
 
     // Highlight of the glass.
-    const QRectF spot(glass.left() + glass.width() * 0.22, glass.top() + glass.height() * 0.14,
-                      glass.width() * 0.34, glass.height() * 0.24);
+    const QRectF spot(glass.left() + glass.width() * 0.22, glass.top() + glass.height() * 0.14, glass.width() * 0.34,
+        glass.height() * 0.24);
     p.setBrush(QColor(255, 255, 255, lit() ? 150 : 190));
     p.drawEllipse(spot);
 }

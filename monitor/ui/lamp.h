@@ -13,8 +13,7 @@ class Lamp : public QWidget, public ShadeTarget {
     Q_OBJECT
 public:
     // diameter: the lamp's size in pixels, bezel included.
-    explicit Lamp(const QString &objectName, Shade shade = Shade::White, int diameter = 26,
-                  QWidget *parent = nullptr);
+    explicit Lamp(const QString &objectName, Shade shade = Shade::White, int diameter = 26, QWidget *parent = nullptr);
 
     Shade shade() const { return m_shade; }
     void setShade(Shade shade);

@@ -114,10 +114,7 @@ MimicPanel::MimicPanel(QWidget *parent) : QWidget(parent)
     lay->setColumnStretch(1, 1);
 }
 
-QPushButton *MimicPanel::remoteCommand(int index) const
-{
-    return index >= 0 && index < 5 ? m_remote[index] : nullptr;
-}
+QPushButton *MimicPanel::remoteCommand(int index) const { return index >= 0 && index < 5 ? m_remote[index] : nullptr; }
 
 QWidget *MimicPanel::buildTop()
 {
@@ -215,8 +212,8 @@ QWidget *MimicPanel::buildGenerator()
         grid->addWidget(r, 1 + k, 0);
     }
     for (const Reading &g : kGenerator) {
-        grid->addWidget(new ValueReadout(QString::fromLatin1(g.name), tr(g.caption), QString::fromUtf8(g.unit)),
-                        g.row, g.column);
+        grid->addWidget(
+            new ValueReadout(QString::fromLatin1(g.name), tr(g.caption), QString::fromUtf8(g.unit)), g.row, g.column);
     }
     for (int c = 0; c < 3; ++c)
         grid->setColumnStretch(c, 1);
@@ -229,8 +226,8 @@ QWidget *MimicPanel::buildEngine()
     auto *grid = new QGridLayout(box);
     grid->setSpacing(5);
     for (const Reading &e : kEngine)
-        grid->addWidget(new ValueReadout(QString::fromLatin1(e.name), tr(e.caption), QString::fromUtf8(e.unit)),
-                        e.row, e.column);
+        grid->addWidget(
+            new ValueReadout(QString::fromLatin1(e.name), tr(e.caption), QString::fromUtf8(e.unit)), e.row, e.column);
     for (int c = 0; c < 3; ++c)
         grid->setColumnStretch(c, 1);
     return box;

@@ -3,9 +3,9 @@
 #include "monitor/chartdata.h"
 
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
-#include <QVBoxLayout>
 #include <qcustomplot.h>
 
 namespace rdx {
@@ -34,7 +34,10 @@ constexpr int kTitleCentreX = 345;
 class SampleTicker : public QCPAxisTicker {
 protected:
     double getTickStep(const QCPRange &range) override { return qMax(1.0, QCPAxisTicker::getTickStep(range)); }
-    int getSubTickCount(double tickStep) override { return tickStep < 5 ? 0 : QCPAxisTicker::getSubTickCount(tickStep); }
+    int getSubTickCount(double tickStep) override
+    {
+        return tickStep < 5 ? 0 : QCPAxisTicker::getSubTickCount(tickStep);
+    }
 };
 
 void styleAxis(QCPAxis *axis)
@@ -61,7 +64,10 @@ void styleFrameAxis(QCPAxis *axis)
 } // namespace
 
 RealtimeChart::RealtimeChart(ChartData &data, const Setup &setup, QWidget *parent)
-    : QWidget(parent), m_data(data), m_chart(setup.chart), m_plot(new QCustomPlot(this)),
+    : QWidget(parent),
+      m_data(data),
+      m_chart(setup.chart),
+      m_plot(new QCustomPlot(this)),
       m_button(new QPushButton(m_plot))
 {
     auto *layout = new QVBoxLayout(this);

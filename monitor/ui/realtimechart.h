@@ -38,12 +38,12 @@ public:
         QColor color; // text colour
     };
     struct Setup {
-        int chart;                // ChartData::SpeedChart or ThrottleChart
-        const char *name;         // objectName, "TChart1" / "TChart2"
-        double yMax;              // the vertical axis shows 0..yMax
-        int yPrecision;           // decimals of the vertical labels
-        QString yTitle;           // "[RPM]", "[ %]"
-        QColor panel;             // colour behind everything
+        int chart;        // ChartData::SpeedChart or ThrottleChart
+        const char *name; // objectName, "TChart1" / "TChart2"
+        double yMax;      // the vertical axis shows 0..yMax
+        int yPrecision;   // decimals of the vertical labels
+        QString yTitle;   // "[RPM]", "[ %]"
+        QColor panel;     // colour behind everything
         QList<Annotation> annotations;
     };
 

@@ -37,17 +37,17 @@ QLabel *named(const QString &objectName, const QString &text = QString())
 struct ListSpec {
     const char *list;
     const char *label;
-    const char *caption; // context rdx::StatePanel
+    const char *caption;          // context rdx::StatePanel
     Shade background, foreground; // a banner caption; Default: plain text
 };
 
 const ListSpec kLists[] = {
     {"GENS_State_List", "GENS_State_Label", QT_TRANSLATE_NOOP("rdx::StatePanel", "GENS STATE"), Shade::Default,
-     Shade::Default},
+        Shade::Default},
     {"SHUTDOWN_List", "SHUTDOWN_Label(0)", QT_TRANSLATE_NOOP("rdx::StatePanel", "SHUTDOWN"), Shade::Red, Shade::White},
     {"WARN_List", "WARN_Label(0)", QT_TRANSLATE_NOOP("rdx::StatePanel", "WARNING"), Shade::Yellow, Shade::Default},
     {"MAINS_State_List", "MAINS_State_Label", QT_TRANSLATE_NOOP("rdx::StatePanel", "MAINS STATE"), Shade::Default,
-     Shade::Default},
+        Shade::Default},
 };
 
 } // namespace

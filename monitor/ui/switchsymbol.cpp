@@ -14,8 +14,7 @@ const QColor kInk(0x20, 0x20, 0x20);
 const QColor kClosedInk(0x1f, 0x9a, 0x36);
 } // namespace
 
-SwitchBlade::SwitchBlade(const QString &objectName, bool closed, QWidget *parent)
-    : QWidget(parent), m_closed(closed)
+SwitchBlade::SwitchBlade(const QString &objectName, bool closed, QWidget *parent) : QWidget(parent), m_closed(closed)
 {
     setObjectName(objectName);
     setAttribute(Qt::WA_TransparentForMouseEvents);

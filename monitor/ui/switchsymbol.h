@@ -49,6 +49,6 @@ private:
 namespace switchgeom {
 QPointF leftPin(const QSizeF &size);
 QPointF rightPin(const QSizeF &size);
-}
+} // namespace switchgeom
 
 } // namespace rdx

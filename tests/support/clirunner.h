@@ -8,10 +8,10 @@
 namespace rdx::test {
 
 struct CliRun {
-    int exitCode = -1;  // -1: did not start, crashed or gave up
-    QStringList out;    // stdout lines, empty lines dropped
-    QStringList err;    // stderr lines
-    QByteArray rawOut;  // stdout as written
+    int exitCode = -1; // -1: did not start, crashed or gave up
+    QStringList out;   // stdout lines, empty lines dropped
+    QStringList err;   // stderr lines
+    QByteArray rawOut; // stdout as written
 };
 
 // Gives up after timeoutMs (the process is killed, exitCode -1).

@@ -16,7 +16,6 @@ struct PromptRecord {
 
 class ScriptedPrompt final : public UserPrompt {
 public:
-
     // Answers are used in order; when the script runs out, OK questions get
     // Ok and the others Cancel.
     void script(QList<Answer> answers) { m_answers = std::move(answers); }

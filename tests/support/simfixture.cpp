@@ -5,9 +5,9 @@ namespace rdx::test {
 SimFixture::SimFixture()
 {
     QObject::connect(&m_sim, &ModuleSimulator::requestReceived, &m_sim,
-                     [this](const QByteArray &frame, int slave, int function, int address, int value) {
-                         requests.append({frame, slave, function, address, value});
-                     });
+        [this](const QByteArray &frame, int slave, int function, int address, int value) {
+            requests.append({frame, slave, function, address, value});
+        });
 }
 
 SimFixture::~SimFixture() { m_sim.stop(); }
