@@ -6,6 +6,7 @@
 // ends with exit code 1, as does a write the module did not confirm.
 #include "cli/cliprompt.h"
 #include "cli/commands.h"
+#include "cli/linksetup.h"
 #include "link/controllerlink.h"
 #include "link/serialports.h"
 #include "monitor/calibration.h"
@@ -46,17 +47,11 @@ int cmdCalibrate(const QStringList &args)
     if (!intOption(p, kSlave, 1, 254, slave) || !intOption(p, kRow, 0, calibration::kRowCount - 1, row)
         || !intOption(p, kDefault, calibration::kFirstGroup, calibration::kLastGroup, group))
         return 2;
-    PortMap map;
-    if (int code = 0; !portOption(p, map, code))
-        return code;
-
     ControllerLink link;
     CliPrompt prompt;
     link.setPrompt(&prompt);
-    link.setPortMap(map);
-    link.setSelectedEntry(map.entryName(1));
-    if (!link.openPort())
-        return fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), linkFailureText(link)));
+    if (int code = 0; !openLink(p, link, code))
+        return code;
 
     DisplayState display;
     CalibrationCycle cycle(link, display);
@@ -68,7 +63,8 @@ int cmdCalibrate(const QStringList &args)
         cycle.queueDefault(group);
     }
     if (cycle.tick() != CalibrationCycle::TickOutcome::Carried)
-        return fail(QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(map.device(1)));
+        return fail(
+            QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(link.portMap().device(1)));
 
     int exitCode = 0;
     for (const CalibrationCycle::RowResult &r : cycle.lastResults()) {

@@ -2,6 +2,7 @@
 // reads and writes through the same transactions the GUI uses.
 #include "cli/cliprompt.h"
 #include "cli/commands.h"
+#include "cli/linksetup.h"
 #include "link/controllerlink.h"
 #include "link/frames.h"
 #include "link/serialports.h"
@@ -40,21 +41,6 @@ bool requireOption(const QCommandLineParser &p, const QString &name, int &exitCo
         return true;
     exitCode = usage(QStringLiteral("--%1 is required").arg(name));
     return false;
-}
-
-// The link on the device given by --port, which becomes COM1.
-bool openLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode)
-{
-    PortMap map;
-    if (!portOption(p, map, exitCode))
-        return false;
-    link.setPortMap(map);
-    link.setSelectedEntry(map.entryName(1));
-    if (!link.openPort()) {
-        exitCode = fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), linkFailureText(link)));
-        return false;
-    }
-    return true;
 }
 
 // ---------------------------------------------------------------- ports ----

@@ -6,6 +6,7 @@
 // writing; Ctrl-C (or a termination request) ends it after the poll under
 // way.
 #include "cli/commands.h"
+#include "cli/linksetup.h"
 #include "link/controllerlink.h"
 #include "link/serialports.h"
 #include "monitor/csvtext.h"
@@ -71,9 +72,6 @@ int cmdRecord(const QStringList &args)
     int seconds = 0;
     if (!intOption(p, kSlave, 1, 254, slave) || !intOption(p, kSeconds, 1, 1000000000, seconds))
         return 2;
-    PortMap map;
-    if (int code = 0; !portOption(p, map, code))
-        return code;
 
     // A recording is never written over: an earlier one may be all a
     // technician has of a fault.
@@ -83,10 +81,9 @@ int cmdRecord(const QStringList &args)
         return fail(QStringLiteral("%1 exists; choose a new file").arg(path));
 
     ControllerLink link;
-    link.setPortMap(map);
-    link.setSelectedEntry(map.entryName(1));
-    if (!link.openPort())
-        return fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), linkFailureText(link)));
+    if (int code = 0; !openLink(p, link, code))
+        return code;
+    const PortMap &map = link.portMap();
 
     DisplayState display;
     PollCycle poll(link, display);

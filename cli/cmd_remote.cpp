@@ -4,6 +4,7 @@
 // read of entering the supervision page; the tick's reads follow as usual.
 #include "cli/cliprompt.h"
 #include "cli/commands.h"
+#include "cli/linksetup.h"
 #include "config/configmodel.h"
 #include "link/controllerlink.h"
 #include "link/serialports.h"
@@ -63,13 +64,9 @@ bool commonOptions(const QCommandLineParser &p, int &slave, int &retries, int &r
 // queues the request and runs one poll tick, which sends it.
 int sendWithOneTick(Session &s, const QCommandLineParser &p, int slave, const std::function<void()> &queue)
 {
-    PortMap map;
-    if (int code = 0; !portOption(p, map, code))
+    if (int code = 0; !openLink(p, s.link, code))
         return code;
-    s.link.setPortMap(map);
-    s.link.setSelectedEntry(map.entryName(1));
-    if (!s.link.openPort())
-        return fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), linkFailureText(s.link)));
+    const PortMap &map = s.link.portMap();
 
     s.poll.setModuleAddress(slave);
     s.poll.pageChanged(PollCycle::SupervisionTab, 0);

@@ -2,6 +2,7 @@
 // poll cycle and decoders: the connection test, the caption read and one poll,
 // then every display item in a fixed order.
 #include "cli/commands.h"
+#include "cli/linksetup.h"
 #include "link/controllerlink.h"
 #include "link/serialports.h"
 #include "monitor/displaycatalog.h"
@@ -73,15 +74,10 @@ int cmdStatus(const QStringList &args)
     int slave = 1;
     if (!intOption(p, kSlave, 1, 254, slave))
         return 2;
-    PortMap map;
-    if (int code = 0; !portOption(p, map, code))
-        return code;
-
     ControllerLink link;
-    link.setPortMap(map);
-    link.setSelectedEntry(map.entryName(1));
-    if (!link.openPort())
-        return fail(QStringLiteral("cannot open %1: %2").arg(map.device(1), linkFailureText(link)));
+    if (int code = 0; !openLink(p, link, code))
+        return code;
+    const PortMap &map = link.portMap();
 
     DisplayState display;
     PollCycle poll(link, display);

@@ -38,4 +38,15 @@ void applySlave(ConfigModel &model, int slave, bool keepSetting)
         model.setValue(setting, configured);
 }
 
+bool openLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode)
+{
+    if (!setUpLink(p, link, exitCode))
+        return false;
+    if (!link.openPort()) {
+        exitCode = fail(QStringLiteral("cannot open %1: %2").arg(link.portMap().device(1), linkFailureText(link)));
+        return false;
+    }
+    return true;
+}
+
 } // namespace rdx::cli

@@ -24,4 +24,8 @@ bool slaveOption(const QCommandLineParser &p, int &slave, int &exitCode);
 // address the configuration gives the module (register 327) stays as loaded.
 void applySlave(ConfigModel &model, int slave, bool keepSetting);
 
+// The link on the device given by --port, which becomes COM1, opened. false
+// with exitCode set, and one line on stderr naming why, when it does not open.
+bool openLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode);
+
 } // namespace rdx::cli
