@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             exact ? sized(rest, kConfigImageLength) : sized(rest, qMax(rest.size(), kConfigImageLength)));
         break;
     case 1: {
-        rdx::monitor::DisplayState display;
+        rdx::DisplayState display;
         rdx::monitor::initialDisplay(display);
         rdx::monitor::Set_Display_Caption(exact ? sized(rest, rdx::monitor::kCaptionAnswerLength) : rest, display);
         rdx::monitor::Set_Display_Value(exact ? sized(rest, rdx::monitor::kStatusAnswerLength) : rest, display);
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         break;
     }
     default: {
-        rdx::monitor::DisplayState display;
+        rdx::DisplayState display;
         rdx::monitor::initialDisplay(display);
         bool blink = false;
         rdx::monitor::Display_Status(exact ? sized(rest, rdx::monitor::kCoilAnswerLength) : rest, display);
