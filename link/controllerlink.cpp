@@ -6,14 +6,18 @@
 #include "link/prompt.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QSerialPort>
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <optional>
 #include <poll.h>
 #include <termios.h>
+#include <unistd.h>
 
 namespace rdx {
 
@@ -58,6 +62,8 @@ struct ControllerLink::Private {
     int wakeups = 0;     // arrivals seen by the current wait
     int waitCount = -1;  // bytes the current wait is waiting for, -1: none
     QEventLoop *waitLoop = nullptr;
+    std::optional<TransactionReport> report; // the transaction's report, while someone listens
+    QElapsedTimer sentAt;                    // since the request went out
 };
 
 namespace {
@@ -310,6 +316,10 @@ bool ControllerLink::sendRequest(const QByteArray &request)
         return false;
     }
     d->port->flush();
+    if (d->report) {
+        d->report->request = request;
+        d->sentAt.start();
+    }
     emit frameSent(request);
     return true;
 }
@@ -356,6 +366,31 @@ void ControllerLink::waitUntil(int count)
         setWakeThreshold(0);
 }
 
+// For the report of a failed wait: the bytes that arrived but were not yet
+// handed up (fewer than the terminal was told to wait for stay in the
+// kernel). Taken off the line; the next transaction would drop them anyway.
+QByteArray ControllerLink::takeUnreported()
+{
+    const int fd = d->port->isOpen() ? static_cast<int>(d->port->handle()) : -1;
+    if (fd < 0)
+        return {};
+    setWakeThreshold(0);
+    QByteArray bytes;
+    char chunk[256];
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 0) <= 0 || (p.revents & POLLIN) == 0)
+            break;
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        bytes.append(chunk, static_cast<int>(n));
+        if (bytes.size() >= ReadBufferSize)
+            break;
+    }
+    return bytes;
+}
+
 ControllerLink::Failure ControllerLink::failureOfWait(qint64 expected) const
 {
     if (!d->port->isOpen())
@@ -367,10 +402,19 @@ bool ControllerLink::Read(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Add
 {
     if (d->busy) {
         d->failure = Failure::Busy;
+        reportBusy(Ats_Addr, Ats_Func, Ats_Start_Addr);
         return false;
     }
     BusyGuard guard(d->busy);
+    beginReport(Ats_Addr, Ats_Func, Ats_Start_Addr);
+    const bool ok = readTransaction(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count, ComCount);
+    endReport(ok);
+    return ok;
+}
 
+bool ControllerLink::readTransaction(
+    quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count, quint8 ComCount)
+{
     const std::optional<QByteArray> request = buildReadRequest(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count);
     if (!request || !d->port->isOpen()) {
         d->failure = request ? Failure::PortClosed : Failure::Unsendable;
@@ -386,10 +430,16 @@ bool ControllerLink::Read(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Add
         waitUntil(static_cast<int>(d->port->bytesAvailable() < ComCount ? ComCount : d->port->bytesAvailable() + 1));
     if (!d->port->isOpen() || d->port->bytesAvailable() != ComCount) {
         d->failure = failureOfWait(ComCount);
+        if (d->report)
+            d->report->answer = d->port->peek(d->port->bytesAvailable()) + takeUnreported();
         return false; // what did arrive stays until the next transaction discards it
     }
 
     d->response = d->port->readAll();
+    if (d->report) {
+        d->report->answer = d->response;
+        d->report->answerMs = static_cast<int>(d->sentAt.elapsed());
+    }
     emit frameReceived(d->response);
     if (!responseValid(d->response, ComCount)) {
         d->failure = Failure::BadCrc;
@@ -408,6 +458,11 @@ bool ControllerLink::writeAttempt(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_S
         discardInput();
         return false;
     }
+    if (d->report) {
+        d->report->answer.clear();
+        d->report->discarded.clear();
+        d->report->answerMs = -1;
+    }
     if (!sendRequest(*request))
         return false;
     startTimeout(d->writeMs);
@@ -421,12 +476,28 @@ bool ControllerLink::writeAttempt(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_S
         const int at = findEcho(pending, *request);
         if (at >= 0) {
             d->rxdTimer->stop();
+            if (d->report) {
+                d->report->discarded += pending.left(at);
+                d->report->answer = pending.mid(at, 8);
+                d->report->answerMs = static_cast<int>(d->sentAt.elapsed());
+            }
             emit frameReceived(pending.mid(at, 8));
             ok = true;
         } else if (d->timedOut || !d->port->isOpen()) {
+            if (d->report) {
+                // What did come: the start of an echo that stayed short, or
+                // frames that were none.
+                const QByteArray all = pending + takeUnreported();
+                const QByteArray kept = possibleEchoStart(all, *request);
+                d->report->discarded += all.left(all.size() - kept.size());
+                d->report->answer = kept;
+            }
             break;
         } else {
-            pending = possibleEchoStart(pending, *request);
+            const QByteArray kept = possibleEchoStart(pending, *request);
+            if (d->report)
+                d->report->discarded += pending.left(pending.size() - kept.size());
+            pending = kept;
         }
     }
     d->failure = ok ? Failure::None : d->port->isOpen() ? Failure::NoAnswer : failureOfWait(8);
@@ -443,12 +514,90 @@ bool ControllerLink::WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, qint16 
     // The question is part of the transaction: ticks that fall due while it
     // is open are skipped like ticks during a wait.
     BusyGuard guard(d->busy);
+    beginReport(Ats_Addr, Ats_Func, Ats_Start_Addr);
     for (;;) {
-        if (writeAttempt(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count))
+        if (writeAttempt(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count)) {
+            endReport(true);
             return true;
-        if (!d->prompt->askRetry(tr("Write error"), tr("Communication failure!")))
+        }
+        if (!d->prompt->askRetry(tr("Write error"), tr("Communication failure!"))) {
+            endReport(false);
             return false;
+        }
+        if (d->report)
+            ++d->report->retries;
     }
+}
+
+// ------------------------------------------------------------- reports ----
+
+bool ControllerLink::reportWanted() const
+{
+    static const QMetaMethod ended = QMetaMethod::fromSignal(&ControllerLink::transactionEnded);
+    return isSignalConnected(ended);
+}
+
+static TransactionReport startedReport(quint8 slave, quint8 function, qint16 reg)
+{
+    TransactionReport r;
+    r.time = QDateTime::currentDateTime();
+    r.slave = slave;
+    r.function = function;
+    r.reg = static_cast<quint16>(reg);
+    return r;
+}
+
+// A call refused while another transaction waits: reported on its own, the
+// report of the transaction in progress is left alone.
+void ControllerLink::reportBusy(quint8 slave, quint8 function, qint16 reg)
+{
+    if (!reportWanted())
+        return;
+    TransactionReport r = startedReport(slave, function, reg);
+    r.outcome = TransactionReport::Outcome::Busy;
+    emit transactionEnded(r);
+}
+
+void ControllerLink::beginReport(quint8 slave, quint8 function, qint16 reg)
+{
+    d->report.reset();
+    if (reportWanted())
+        d->report = startedReport(slave, function, reg);
+}
+
+void ControllerLink::endReport(bool ok)
+{
+    if (!d->report)
+        return;
+    TransactionReport r = std::move(*d->report);
+    d->report.reset();
+    using O = TransactionReport::Outcome;
+    if (ok) {
+        r.outcome = O::Answered;
+    } else {
+        switch (d->failure) {
+        case Failure::WrongLength:
+            r.outcome = O::WrongLength;
+            break;
+        case Failure::BadCrc:
+            r.outcome = O::BadCrc;
+            break;
+        case Failure::DeviceGone:
+            r.outcome = O::DeviceGone;
+            break;
+        case Failure::Unsendable:
+            r.outcome = O::Unsendable;
+            break;
+        case Failure::NoAnswer:
+            // A write that heard only frames other than its echo.
+            r.outcome = r.discarded.isEmpty() ? O::TimeOut : O::StaleDiscarded;
+            break;
+        default:
+            r.outcome = O::PortClosed;
+            break;
+        }
+    }
+    emit transactionEnded(r);
 }
 
 bool ControllerLink::busy() const { return d->busy; }
