@@ -6,6 +6,7 @@
 // ends with exit code 1, as does a write the module did not confirm.
 #include "cli/cliprompt.h"
 #include "cli/commands.h"
+#include "cli/trace.h"
 #include "link/controllerlink.h"
 #include "link/serialports.h"
 #include "monitor/calibration.h"
@@ -51,6 +52,7 @@ int cmdCalibrate(const QStringList &args)
         return code;
 
     ControllerLink link;
+    traceLink(link);
     CliPrompt prompt;
     link.setPrompt(&prompt);
     link.setPortMap(map);

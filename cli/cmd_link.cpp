@@ -2,6 +2,7 @@
 // reads and writes through the same transactions the GUI uses.
 #include "cli/cliprompt.h"
 #include "cli/commands.h"
+#include "cli/trace.h"
 #include "link/controllerlink.h"
 #include "link/frames.h"
 #include "link/serialports.h"
@@ -66,6 +67,7 @@ int cmdPorts(const QStringList &args)
     if (!parseWith(p, args, {}, rc))
         return rc;
     ControllerLink link;
+    traceLink(link);
     PortMap map = PortMap::system();
     if (p.isSet(kPort) && !portOption(p, map, rc))
         return rc;
@@ -145,6 +147,7 @@ int cmdRead(const QStringList &args)
     const int expected = function == 3 ? 5 + 2 * count : 5 + (count + 7) / 8;
 
     ControllerLink link;
+    traceLink(link);
     if (!openLink(p, link, rc))
         return rc;
     link.setResponseBuffer({});
@@ -196,6 +199,7 @@ int cmdWrite(const QStringList &args)
         || !intOption(p, kValue, 0, 65535, value))
         return 2;
     ControllerLink link;
+    traceLink(link);
     if (!openLink(p, link, rc))
         return rc;
     return runWrite(link, p, slave, 6, address, value);
@@ -216,6 +220,7 @@ int cmdCoil(const QStringList &args)
     if (!intOption(p, kSlave, 0, 255, slave) || !intOption(p, kCoil, 0, 65535, coil))
         return 2;
     ControllerLink link;
+    traceLink(link);
     if (!openLink(p, link, rc))
         return rc;
     return runWrite(link, p, slave, 5, coil, 0x00FF);

@@ -6,6 +6,7 @@
 // writing; Ctrl-C (or a termination request) ends it after the poll under
 // way.
 #include "cli/commands.h"
+#include "cli/trace.h"
 #include "link/controllerlink.h"
 #include "link/serialports.h"
 #include "monitor/csvtext.h"
@@ -83,6 +84,7 @@ int cmdRecord(const QStringList &args)
         return fail(QStringLiteral("%1 exists; choose a new file").arg(path));
 
     ControllerLink link;
+    traceLink(link);
     link.setPortMap(map);
     link.setSelectedEntry(map.entryName(1));
     if (!link.openPort())

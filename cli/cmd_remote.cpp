@@ -4,6 +4,7 @@
 // read of entering the supervision page; the tick's reads follow as usual.
 #include "cli/cliprompt.h"
 #include "cli/commands.h"
+#include "cli/trace.h"
 #include "config/configmodel.h"
 #include "link/controllerlink.h"
 #include "link/serialports.h"
@@ -33,6 +34,7 @@ struct Session {
     explicit Session(int retries) : prompt(retries)
     {
         link.setPrompt(&prompt);
+        traceLink(link);
         QObject::connect(&remote, &RemoteControl::remoteCommandSent, &remote, [this](int, Outcome o) { sent = o; });
         QObject::connect(&remote, &RemoteControl::counterPresetSent, &remote, [this](int, Outcome o) { sent = o; });
     }

@@ -2,6 +2,7 @@
 // poll cycle and decoders: the connection test, the caption read and one poll,
 // then every display item in a fixed order.
 #include "cli/commands.h"
+#include "cli/trace.h"
 #include "link/controllerlink.h"
 #include "link/serialports.h"
 #include "monitor/displaycatalog.h"
@@ -78,6 +79,7 @@ int cmdStatus(const QStringList &args)
         return code;
 
     ControllerLink link;
+    traceLink(link);
     link.setPortMap(map);
     link.setSelectedEntry(map.entryName(1));
     if (!link.openPort())
