@@ -1,4 +1,5 @@
 #include "link/controllerlink.h"
+#include "link/controllerlink_p.h"
 
 #include "link/frames.h"
 #include "link/portaccess.h"
@@ -9,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QMetaMethod>
 #include <QSerialPort>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -42,29 +42,6 @@ static bool deviceHungUp(const QSerialPort &port)
     pollfd p{port.handle(), POLLIN, 0};
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
-
-struct ControllerLink::Private {
-    PortMap map = PortMap::system();
-    QSerialPort *port = nullptr;
-    QTimer *rxdTimer = nullptr;
-    bool timedOut = false;
-    bool busy = false;
-    QByteArray response;
-    QString selected;
-    int readMs = 1000;
-    int writeMs = 400;
-    QString portError;
-    QSerialPort::SerialPortError lastOpenError = QSerialPort::NoError;
-    UserPrompt *prompt = &UserPrompt::silent();
-    Failure failure = Failure::None;
-    QString lockHolder;
-    bool hungUp = false; // the port was closed because its device went away
-    int wakeups = 0;     // arrivals seen by the current wait
-    int waitCount = -1;  // bytes the current wait is waiting for, -1: none
-    QEventLoop *waitLoop = nullptr;
-    std::optional<TransactionReport> report; // the transaction's report, while someone listens
-    QElapsedTimer sentAt;                    // since the request went out
-};
 
 namespace {
 // Marks a transaction as in progress for the lifetime of the guard.
@@ -366,31 +343,6 @@ void ControllerLink::waitUntil(int count)
         setWakeThreshold(0);
 }
 
-// For the report of a failed wait: the bytes that arrived but were not yet
-// handed up (fewer than the terminal was told to wait for stay in the
-// kernel). Taken off the line; the next transaction would drop them anyway.
-QByteArray ControllerLink::takeUnreported()
-{
-    const int fd = d->port->isOpen() ? static_cast<int>(d->port->handle()) : -1;
-    if (fd < 0)
-        return {};
-    setWakeThreshold(0);
-    QByteArray bytes;
-    char chunk[256];
-    for (;;) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 0) <= 0 || (p.revents & POLLIN) == 0)
-            break;
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n <= 0)
-            break;
-        bytes.append(chunk, static_cast<int>(n));
-        if (bytes.size() >= ReadBufferSize)
-            break;
-    }
-    return bytes;
-}
-
 ControllerLink::Failure ControllerLink::failureOfWait(qint64 expected) const
 {
     if (!d->port->isOpen())
@@ -527,77 +479,6 @@ bool ControllerLink::WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, qint16 
         if (d->report)
             ++d->report->retries;
     }
-}
-
-// ------------------------------------------------------------- reports ----
-
-bool ControllerLink::reportWanted() const
-{
-    static const QMetaMethod ended = QMetaMethod::fromSignal(&ControllerLink::transactionEnded);
-    return isSignalConnected(ended);
-}
-
-static TransactionReport startedReport(quint8 slave, quint8 function, qint16 reg)
-{
-    TransactionReport r;
-    r.time = QDateTime::currentDateTime();
-    r.slave = slave;
-    r.function = function;
-    r.reg = static_cast<quint16>(reg);
-    return r;
-}
-
-// A call refused while another transaction waits: reported on its own, the
-// report of the transaction in progress is left alone.
-void ControllerLink::reportBusy(quint8 slave, quint8 function, qint16 reg)
-{
-    if (!reportWanted())
-        return;
-    TransactionReport r = startedReport(slave, function, reg);
-    r.outcome = TransactionReport::Outcome::Busy;
-    emit transactionEnded(r);
-}
-
-void ControllerLink::beginReport(quint8 slave, quint8 function, qint16 reg)
-{
-    d->report.reset();
-    if (reportWanted())
-        d->report = startedReport(slave, function, reg);
-}
-
-void ControllerLink::endReport(bool ok)
-{
-    if (!d->report)
-        return;
-    TransactionReport r = std::move(*d->report);
-    d->report.reset();
-    using O = TransactionReport::Outcome;
-    if (ok) {
-        r.outcome = O::Answered;
-    } else {
-        switch (d->failure) {
-        case Failure::WrongLength:
-            r.outcome = O::WrongLength;
-            break;
-        case Failure::BadCrc:
-            r.outcome = O::BadCrc;
-            break;
-        case Failure::DeviceGone:
-            r.outcome = O::DeviceGone;
-            break;
-        case Failure::Unsendable:
-            r.outcome = O::Unsendable;
-            break;
-        case Failure::NoAnswer:
-            // A write that heard only frames other than its echo.
-            r.outcome = r.discarded.isEmpty() ? O::TimeOut : O::StaleDiscarded;
-            break;
-        default:
-            r.outcome = O::PortClosed;
-            break;
-        }
-    }
-    emit transactionEnded(r);
 }
 
 bool ControllerLink::busy() const { return d->busy; }
