@@ -6,6 +6,7 @@
 #include "cli/cliprompt.h"
 #include "cli/commands.h"
 #include "cli/linksetup.h"
+#include "cli/trace.h"
 #include "config/compare.h"
 #include "config/configfile.h"
 #include "config/configmodel.h"
@@ -39,6 +40,7 @@ int readModule(const QCommandLineParser &p, std::unique_ptr<ConfigModel> &model)
     int slave = 0;
     int retries = 0;
     ControllerLink link;
+    traceLink(link);
     if (!setUpLink(p, link, rc) || !slaveOption(p, slave, rc))
         return rc;
     if (!intOption(p, QStringLiteral("retries"), 0, 1000, retries))

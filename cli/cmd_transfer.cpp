@@ -4,6 +4,7 @@
 #include "cli/cliprompt.h"
 #include "cli/commands.h"
 #include "cli/linksetup.h"
+#include "cli/trace.h"
 #include "config/configmodel.h"
 #include "config/session.h"
 #include "config/transfers.h"
@@ -38,6 +39,7 @@ int cmdReadConfig(const QStringList &args)
 
     int slave = 0;
     ControllerLink link;
+    traceLink(link);
     ConfigModel model;
     if (!setUpLink(p, link, rc) || !slaveOption(p, slave, rc))
         return rc;
@@ -81,6 +83,7 @@ int cmdWriteConfig(const QStringList &args)
 
     int slave = 0;
     ControllerLink link;
+    traceLink(link);
     ConfigModel model;
     if (!setUpLink(p, link, rc) || !slaveOption(p, slave, rc))
         return rc;

@@ -1,6 +1,7 @@
 #include "cli/linksetup.h"
 
 #include "cli/commands.h"
+#include "cli/trace.h"
 #include "config/configmodel.h"
 #include "link/controllerlink.h"
 #include "link/serialports.h"
@@ -14,6 +15,7 @@ bool setUpLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode)
         return false;
     link.setPortMap(map);
     link.setSelectedEntry(map.entryName(1));
+    traceLink(link);
     return true;
 }
 

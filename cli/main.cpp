@@ -1,5 +1,6 @@
 // rdx450-cli: scripting and diagnostics over the same code paths as the GUI.
 #include "cli/commands.h"
+#include "cli/trace.h"
 #include "config/configfile.h"
 #include "shell/language.h"
 
@@ -52,6 +53,8 @@ void addCommonOptions(QCommandLineParser &p)
     p.addOption({QStringLiteral("slave"), QStringLiteral("Slave address (module address)."), QStringLiteral("N")});
     p.addOption({QStringLiteral("retries"), QStringLiteral("Answer Retry to a failed write up to N times."),
         QStringLiteral("N")});
+    p.addOption({QStringLiteral("trace"),
+        QStringLiteral("Print every transaction on the line (bytes both ways, outcome) on stderr.")});
     p.addOption({QStringLiteral("lang"), QStringLiteral("Language of texts: en or zh."), QStringLiteral("LANG"),
         QStringLiteral("en")});
 }
@@ -123,6 +126,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("rdx450-cli"));
     rdx::setLanguage(rdx::Language::English);
     const QStringList args = QCoreApplication::arguments();
+    setTraceEnabled(args.contains(QStringLiteral("--trace")));
 
     // The command is the first word that is neither an option nor the value
     // of an option that takes one.

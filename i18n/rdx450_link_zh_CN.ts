@@ -33,4 +33,137 @@
         <translation>%1 - 不可用</translation>
     </message>
 </context>
+<context>
+    <name>rdx::TrafficModel</name>
+    <message>
+        <source>%1 (discarded: %2)</source>
+        <translation>%1（已丢弃：%2）</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能码</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>寄存器</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Answer (ms)</source>
+        <translation>应答 (ms)</translation>
+    </message>
+    <message>
+        <source>Retries</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>Transactions: %1  Answered: %2  Failed: %3</source>
+        <translation>事务：%1  已应答：%2  失败：%3</translation>
+    </message>
+    <message>
+        <source>Retries: %1</source>
+        <translation>重试：%1</translation>
+    </message>
+    <message>
+        <source>Answer time: -</source>
+        <translation>应答时间：-</translation>
+    </message>
+    <message>
+        <source>Answer time min/median/max: %1/%2/%3 ms</source>
+        <translation>应答时间 最小/中位/最大：%1/%2/%3 ms</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::TrafficWindow</name>
+    <message>
+        <source>Traffic</source>
+        <translation>通讯监视</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Save as text...</source>
+        <translation>另存为文本...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Save traffic</source>
+        <translation>保存通讯记录</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>文本文件 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The traffic could not be saved to %1: %2</source>
+        <translation>通讯记录无法保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::TransactionReport</name>
+    <message>
+        <source>answered</source>
+        <translation>已应答</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>wrong length</source>
+        <translation>长度错误</translation>
+    </message>
+    <message>
+        <source>bad CRC</source>
+        <translation>CRC 错误</translation>
+    </message>
+    <message>
+        <source>stale frame discarded</source>
+        <translation>已丢弃过期帧</translation>
+    </message>
+    <message>
+        <source>refused: busy</source>
+        <translation>拒绝：忙</translation>
+    </message>
+    <message>
+        <source>port closed</source>
+        <translation>端口已关闭</translation>
+    </message>
+    <message>
+        <source>device gone</source>
+        <translation>设备已断开</translation>
+    </message>
+    <message>
+        <source>not sendable</source>
+        <translation>无法发送</translation>
+    </message>
+</context>
 </TS>

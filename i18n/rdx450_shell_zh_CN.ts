@@ -229,6 +229,14 @@
         <source>Engineer</source>
         <translation>工程师</translation>
     </message>
+    <message>
+        <source>Traffic...</source>
+        <translation>通讯监视...</translation>
+    </message>
+    <message>
+        <source>Every transaction on the line (Ctrl+T)</source>
+        <translation>线路上的每个事务 (Ctrl+T)</translation>
+    </message>
 </context>
 <context>
     <name>rdx::SupervisionPage</name>

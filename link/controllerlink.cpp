@@ -1,4 +1,5 @@
 #include "link/controllerlink.h"
+#include "link/controllerlink_p.h"
 
 #include "link/frames.h"
 #include "link/portaccess.h"
@@ -6,14 +7,17 @@
 #include "link/prompt.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QSerialPort>
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <optional>
 #include <poll.h>
 #include <termios.h>
+#include <unistd.h>
 
 namespace rdx {
 
@@ -38,27 +42,6 @@ static bool deviceHungUp(const QSerialPort &port)
     pollfd p{port.handle(), POLLIN, 0};
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
-
-struct ControllerLink::Private {
-    PortMap map = PortMap::system();
-    QSerialPort *port = nullptr;
-    QTimer *rxdTimer = nullptr;
-    bool timedOut = false;
-    bool busy = false;
-    QByteArray response;
-    QString selected;
-    int readMs = 1000;
-    int writeMs = 400;
-    QString portError;
-    QSerialPort::SerialPortError lastOpenError = QSerialPort::NoError;
-    UserPrompt *prompt = &UserPrompt::silent();
-    Failure failure = Failure::None;
-    QString lockHolder;
-    bool hungUp = false; // the port was closed because its device went away
-    int wakeups = 0;     // arrivals seen by the current wait
-    int waitCount = -1;  // bytes the current wait is waiting for, -1: none
-    QEventLoop *waitLoop = nullptr;
-};
 
 namespace {
 // Marks a transaction as in progress for the lifetime of the guard.
@@ -310,6 +293,10 @@ bool ControllerLink::sendRequest(const QByteArray &request)
         return false;
     }
     d->port->flush();
+    if (d->report) {
+        d->report->request = request;
+        d->sentAt.start();
+    }
     emit frameSent(request);
     return true;
 }
@@ -367,10 +354,19 @@ bool ControllerLink::Read(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Add
 {
     if (d->busy) {
         d->failure = Failure::Busy;
+        reportBusy(Ats_Addr, Ats_Func, Ats_Start_Addr);
         return false;
     }
     BusyGuard guard(d->busy);
+    beginReport(Ats_Addr, Ats_Func, Ats_Start_Addr);
+    const bool ok = readTransaction(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count, ComCount);
+    endReport(ok);
+    return ok;
+}
 
+bool ControllerLink::readTransaction(
+    quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count, quint8 ComCount)
+{
     const std::optional<QByteArray> request = buildReadRequest(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count);
     if (!request || !d->port->isOpen()) {
         d->failure = request ? Failure::PortClosed : Failure::Unsendable;
@@ -386,10 +382,16 @@ bool ControllerLink::Read(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Add
         waitUntil(static_cast<int>(d->port->bytesAvailable() < ComCount ? ComCount : d->port->bytesAvailable() + 1));
     if (!d->port->isOpen() || d->port->bytesAvailable() != ComCount) {
         d->failure = failureOfWait(ComCount);
+        if (d->report)
+            d->report->answer = d->port->peek(d->port->bytesAvailable()) + takeUnreported();
         return false; // what did arrive stays until the next transaction discards it
     }
 
     d->response = d->port->readAll();
+    if (d->report) {
+        d->report->answer = d->response;
+        d->report->answerMs = static_cast<int>(d->sentAt.elapsed());
+    }
     emit frameReceived(d->response);
     if (!responseValid(d->response, ComCount)) {
         d->failure = Failure::BadCrc;
@@ -408,6 +410,11 @@ bool ControllerLink::writeAttempt(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_S
         discardInput();
         return false;
     }
+    if (d->report) {
+        d->report->answer.clear();
+        d->report->discarded.clear();
+        d->report->answerMs = -1;
+    }
     if (!sendRequest(*request))
         return false;
     startTimeout(d->writeMs);
@@ -421,12 +428,28 @@ bool ControllerLink::writeAttempt(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_S
         const int at = findEcho(pending, *request);
         if (at >= 0) {
             d->rxdTimer->stop();
+            if (d->report) {
+                d->report->discarded += pending.left(at);
+                d->report->answer = pending.mid(at, 8);
+                d->report->answerMs = static_cast<int>(d->sentAt.elapsed());
+            }
             emit frameReceived(pending.mid(at, 8));
             ok = true;
         } else if (d->timedOut || !d->port->isOpen()) {
+            if (d->report) {
+                // What did come: the start of an echo that stayed short, or
+                // frames that were none.
+                const QByteArray all = pending + takeUnreported();
+                const QByteArray kept = possibleEchoStart(all, *request);
+                d->report->discarded += all.left(all.size() - kept.size());
+                d->report->answer = kept;
+            }
             break;
         } else {
-            pending = possibleEchoStart(pending, *request);
+            const QByteArray kept = possibleEchoStart(pending, *request);
+            if (d->report)
+                d->report->discarded += pending.left(pending.size() - kept.size());
+            pending = kept;
         }
     }
     d->failure = ok ? Failure::None : d->port->isOpen() ? Failure::NoAnswer : failureOfWait(8);
@@ -443,11 +466,18 @@ bool ControllerLink::WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, qint16 
     // The question is part of the transaction: ticks that fall due while it
     // is open are skipped like ticks during a wait.
     BusyGuard guard(d->busy);
+    beginReport(Ats_Addr, Ats_Func, Ats_Start_Addr);
     for (;;) {
-        if (writeAttempt(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count))
+        if (writeAttempt(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count)) {
+            endReport(true);
             return true;
-        if (!d->prompt->askRetry(tr("Write error"), tr("Communication failure!")))
+        }
+        if (!d->prompt->askRetry(tr("Write error"), tr("Communication failure!"))) {
+            endReport(false);
             return false;
+        }
+        if (d->report)
+            ++d->report->retries;
     }
 }
 

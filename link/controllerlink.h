@@ -21,6 +21,7 @@
 // port reports it; a transaction waiting on it fails then.
 #include "link/prompt.h"
 #include "link/serialports.h"
+#include "link/transactionreport.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -123,6 +124,9 @@ signals:
     // Every frame sent and every answer taken, for lamps and diagnostics.
     void frameSent(const QByteArray &frame);
     void frameReceived(const QByteArray &frame);
+    // Once at the end of every transaction, a refusal because busy included.
+    // Built only while something is connected.
+    void transactionEnded(const rdx::TransactionReport &report);
 
 private:
     bool openDevice(int n);
@@ -133,6 +137,12 @@ private:
     void waitUntil(int count);
     void setWakeThreshold(int count);
     Failure failureOfWait(qint64 expected) const;
+    bool readTransaction(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count, quint8 ComCount);
+    bool reportWanted() const;
+    QByteArray takeUnreported();
+    void reportBusy(quint8 slave, quint8 function, qint16 reg);
+    void beginReport(quint8 slave, quint8 function, qint16 reg);
+    void endReport(bool ok);
     bool writeAttempt(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count);
 
     struct Private;

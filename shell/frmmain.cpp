@@ -6,6 +6,7 @@
 #include "config/ui/transferwindows.h"
 #include "editor/editorpage.h"
 #include "link/prompt.h"
+#include "link/ui/trafficwindow.h"
 #include "monitor/calibrationcycle.h"
 #include "monitor/chartdata.h"
 #include "monitor/displaystate.h"
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -89,6 +91,11 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     connect(m_configManager, &ConfigManagerPage::compareRequested, compare, &CompareController::chooseFile);
     connect(m_setup, &SetupPage::portChosen, this, &FrmMain::selectPort);
     connect(m_setup, &SetupPage::passwordChangeRequested, this, &FrmMain::changePassword);
+    // The line monitor, from the Setup page or Ctrl+T anywhere in the window.
+    connect(m_setup, &SetupPage::trafficRequested, this, &FrmMain::showTraffic);
+    auto *trafficKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    trafficKey->setObjectName(QStringLiteral("TrafficShortcut"));
+    connect(trafficKey, &QShortcut::activated, this, &FrmMain::showTraffic);
     // Every page change, by the user or by code.
     connect(m_tab1, &QTabWidget::currentChanged, this, &FrmMain::SSTab1_Click);
     // "Engine  Run" and "Speed Control" show live readings: reaching them
@@ -117,6 +124,16 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     m_charts = new ChartWindowHost(*m_chartData, this, &m_link.prompt());
     connect(m_poll, &PollCycle::chartsDue, this, [this] { m_charts->feed(*m_display, m_poll->targetSpeed()); });
     connect(m_supervision, &SupervisionPage::monitoringClicked, m_charts, &ChartWindowHost::showWindow);
+}
+
+// Made on first use: until then nobody listens to the link's reports.
+void FrmMain::showTraffic()
+{
+    if (!m_traffic)
+        m_traffic = new TrafficWindow(m_link, this);
+    m_traffic->show();
+    m_traffic->raise();
+    m_traffic->activateWindow();
 }
 
 void FrmMain::transferRunning(bool running)

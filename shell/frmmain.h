@@ -17,6 +17,7 @@ namespace rdx {
 class AdjustPage;
 class ChartData;
 class ChartWindowHost;
+class TrafficWindow;
 class CalibrationCycle;
 class ConfigManagerPage;
 class ConfigModel;
@@ -63,6 +64,9 @@ public:
     // The real-time charts: their samples, and the window Frm_TeeChart.
     ChartData &chartData() { return *m_chartData; }
     ChartWindowHost *charts() const { return m_charts; }
+    // The line monitor, shown (made on first use) and brought to the front.
+    void showTraffic();
+    TrafficWindow *traffic() const { return m_traffic; }
     CalibrationCycle &calibration() { return *m_calibration; }
     QTabWidget *SSTab1() const { return m_tab1; }
     EditorPage *editorPage() const { return m_editor; }
@@ -113,6 +117,7 @@ private:
     RemoteControl *m_remote = nullptr;
     std::unique_ptr<ChartData> m_chartData;
     ChartWindowHost *m_charts = nullptr;
+    TrafficWindow *m_traffic = nullptr;
     CalibrationCycle *m_calibration = nullptr;
     QTimer *m_sampleTimer;
     QTimer *m_alarmsTimer;

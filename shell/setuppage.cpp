@@ -44,6 +44,11 @@ SetupPage::SetupPage(QWidget *parent) : QWidget(parent)
         grid->addWidget(label(i, captions[i], comms), i + 1, 0);
         grid->addWidget(label(i + 4, values[i], comms), i + 1, 1);
     }
+    auto *traffic = new QPushButton(tr("Traffic..."), comms);
+    traffic->setObjectName(QStringLiteral("Traffic_Command"));
+    traffic->setToolTip(tr("Every transaction on the line (Ctrl+T)"));
+    connect(traffic, &QPushButton::clicked, this, &SetupPage::trafficRequested);
+    grid->addWidget(traffic, 5, 0, 1, 2, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
 
     auto *security = new QGroupBox(tr("Security settings"), this);

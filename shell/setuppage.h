@@ -21,6 +21,8 @@ signals:
     void portChosen(const QString &entry);
     // A change-password button: 1 operator, 2 technician, 3 engineer.
     void passwordChangeRequested(int role);
+    // "Traffic...": the line monitor.
+    void trafficRequested();
 
 private:
     QComboBox *m_combo;

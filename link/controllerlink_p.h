@@ -1,0 +1,36 @@
+#pragma once
+// The state of a ControllerLink, shared by its source files.
+#include "link/controllerlink.h"
+
+#include <QElapsedTimer>
+#include <QSerialPort>
+#include <optional>
+
+class QEventLoop;
+
+namespace rdx {
+
+struct ControllerLink::Private {
+    PortMap map = PortMap::system();
+    QSerialPort *port = nullptr;
+    QTimer *rxdTimer = nullptr;
+    bool timedOut = false;
+    bool busy = false;
+    QByteArray response;
+    QString selected;
+    int readMs = 1000;
+    int writeMs = 400;
+    QString portError;
+    QSerialPort::SerialPortError lastOpenError = QSerialPort::NoError;
+    UserPrompt *prompt = &UserPrompt::silent();
+    Failure failure = Failure::None;
+    QString lockHolder;
+    bool hungUp = false; // the port was closed because its device went away
+    int wakeups = 0;     // arrivals seen by the current wait
+    int waitCount = -1;  // bytes the current wait is waiting for, -1: none
+    QEventLoop *waitLoop = nullptr;
+    std::optional<TransactionReport> report; // the transaction's report, while someone listens
+    QElapsedTimer sentAt;                    // since the request went out
+};
+
+} // namespace rdx

@@ -1,0 +1,111 @@
+#include "link/ui/trafficwindow.h"
+
+#include "link/controllerlink.h"
+#include "link/prompt.h"
+#include "link/ui/trafficmodel.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace rdx {
+
+TrafficWindow::TrafficWindow(ControllerLink &link, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_link(link), m_model(new TrafficModel(this))
+{
+    setObjectName(QStringLiteral("TrafficWindow"));
+    setWindowTitle(tr("Traffic"));
+
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("TrafficView"));
+    m_view->setModel(m_model);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setWordWrap(false);
+    m_view->verticalHeader()->hide();
+    // Fixed row heights and column widths: the view never measures rows,
+    // so ten thousand of them cost no more to show than ten.
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    const int columnChars[] = {13, 8, 8, 18, 11, 7, 26};
+    for (int c = 0; c < 7; ++c)
+        m_view->setColumnWidth(c, m_view->fontMetrics().averageCharWidth() * columnChars[c] + 12);
+
+    m_counters = new QLabel(this);
+    m_counters->setObjectName(QStringLiteral("TrafficCounters"));
+    m_counters->setWordWrap(true);
+    m_counters->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    m_pause = new QPushButton(tr("Pause"), this);
+    m_pause->setObjectName(QStringLiteral("TrafficPause"));
+    m_pause->setCheckable(true);
+    auto *clear = new QPushButton(tr("Clear"), this);
+    clear->setObjectName(QStringLiteral("TrafficClear"));
+    auto *save = new QPushButton(tr("Save as text..."), this);
+    save->setObjectName(QStringLiteral("TrafficSave"));
+    auto *close = new QPushButton(tr("Close"), this);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_pause);
+    buttons->addWidget(clear);
+    buttons->addWidget(save);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_counters);
+    layout->addLayout(buttons);
+    resize(1000, 640);
+
+    connect(m_pause, &QPushButton::toggled, this, [this](bool paused) {
+        m_model->setPaused(paused);
+        m_pause->setText(paused ? tr("Resume") : tr("Pause"));
+    });
+    connect(clear, &QPushButton::clicked, this, [this] {
+        m_model->clear();
+        refreshCounters();
+    });
+    connect(save, &QPushButton::clicked, this, &TrafficWindow::chooseFileAndSave);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(&m_link, &ControllerLink::transactionEnded, this, [this](const TransactionReport &r) {
+        // Follow the newest row only while the user is looking at the end.
+        QScrollBar *bar = m_view->verticalScrollBar();
+        const bool atEnd = bar->value() >= bar->maximum();
+        m_model->add(r);
+        if (atEnd && !m_model->paused())
+            m_view->scrollToBottom();
+        refreshCounters();
+    });
+    refreshCounters();
+}
+
+void TrafficWindow::refreshCounters() { m_counters->setText(TrafficModel::countersText(m_model->counters())); }
+
+void TrafficWindow::chooseFileAndSave()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save traffic"), QStringLiteral("traffic.txt"), tr("Text files (*.txt);;All files (*)"));
+    if (!path.isEmpty())
+        saveTo(path);
+}
+
+bool TrafficWindow::saveTo(const QString &path)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        file.write(m_model->toText().toUtf8());
+        if (file.commit())
+            return true;
+    }
+    m_link.prompt().inform(UserPrompt::Icon::Warning, tr("Traffic"),
+        tr("The traffic could not be saved to %1: %2").arg(path, file.errorString()));
+    return false;
+}
+
+} // namespace rdx
