@@ -83,19 +83,12 @@ int cmdRecord(const QStringList &args)
     ControllerLink link;
     if (int code = 0; !openLink(p, link, code))
         return code;
-    const PortMap &map = link.portMap();
-
     DisplayState display;
     PollCycle poll(link, display);
-    poll.setModuleAddress(slave);
+    if (int code = 0; !enterSupervision(poll, link, slave, code))
+        return code;
     const QString noAnswer
-        = QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(map.device(1));
-    poll.pageChanged(PollCycle::SupervisionTab, 0);
-    if (poll.linkLost())
-        return fail(noAnswer);
-    // The recorder paces the polls itself; the cycle's timers stay off.
-    for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
-        t->stop();
+        = QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(link.portMap().device(1));
 
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))

@@ -66,15 +66,9 @@ int sendWithOneTick(Session &s, const QCommandLineParser &p, int slave, const st
 {
     if (int code = 0; !openLink(p, s.link, code))
         return code;
-    const PortMap &map = s.link.portMap();
-
-    s.poll.setModuleAddress(slave);
-    s.poll.pageChanged(PollCycle::SupervisionTab, 0);
     // One tick by hand; the cycle's own timers would start further ones.
-    for (QTimer *t : {s.poll.sampleTimer(), s.poll.alarmsTimer(), s.poll.clockTimer()})
-        t->stop();
-    if (s.poll.linkLost())
-        return fail(QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(map.device(1)));
+    if (int code = 0; !enterSupervision(s.poll, s.link, slave, code))
+        return code;
 
     queue();
     s.poll.pollTick();

@@ -77,18 +77,12 @@ int cmdStatus(const QStringList &args)
     ControllerLink link;
     if (int code = 0; !openLink(p, link, code))
         return code;
-    const PortMap &map = link.portMap();
-
     DisplayState display;
     PollCycle poll(link, display);
-    poll.setModuleAddress(slave);
+    if (int code = 0; !enterSupervision(poll, link, slave, code))
+        return code;
     const QString noAnswer
-        = QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(map.device(1));
-
-    // Entering the supervision page: connection test and caption read.
-    poll.pageChanged(PollCycle::SupervisionTab, 0);
-    if (poll.linkLost())
-        return fail(noAnswer);
+        = QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(link.portMap().device(1));
     const bool json = p.isSet(kJson);
     auto print = [&] {
         if (json)
@@ -98,10 +92,8 @@ int cmdStatus(const QStringList &args)
         out().flush();
     };
 
-    // The first poll runs at once, without the cycle's timers, so that no
-    // alarm tick flips the banners while it waits for the module.
-    for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
-        t->stop();
+    // The first poll runs at once, without the cycle's timers (stopped on
+    // entry), so that no alarm tick flips the banners while it waits.
     poll.clockTick();
     poll.pollTick();
     if (poll.linkLost())

@@ -5,6 +5,9 @@
 #include "config/configmodel.h"
 #include "link/controllerlink.h"
 #include "link/serialports.h"
+#include "monitor/pollcycle.h"
+
+#include <QTimer>
 
 namespace rdx::cli {
 
@@ -49,6 +52,19 @@ bool openLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode)
         return false;
     }
     return true;
+}
+
+bool enterSupervision(PollCycle &poll, const ControllerLink &link, int slave, int &exitCode)
+{
+    poll.setModuleAddress(slave);
+    poll.pageChanged(PollCycle::SupervisionTab, 0);
+    for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
+        t->stop();
+    if (!poll.linkLost())
+        return true;
+    exitCode = fail(
+        QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(link.portMap().device(1)));
+    return false;
 }
 
 } // namespace rdx::cli

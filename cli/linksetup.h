@@ -6,6 +6,7 @@
 namespace rdx {
 class ConfigModel;
 class ControllerLink;
+class PollCycle;
 } // namespace rdx
 
 namespace rdx::cli {
@@ -27,5 +28,11 @@ void applySlave(ConfigModel &model, int slave, bool keepSetting);
 // The link on the device given by --port, which becomes COM1, opened. false
 // with exitCode set, and one line on stderr naming why, when it does not open.
 bool openLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode);
+
+// Enters the supervision page at module address slave, as the main window
+// does (connection test, caption read). The poll cycle's own timers are
+// stopped: the command paces its polls itself. false with exitCode set, and
+// one line on stderr, when the module does not answer.
+bool enterSupervision(PollCycle &poll, const ControllerLink &link, int slave, int &exitCode);
 
 } // namespace rdx::cli
