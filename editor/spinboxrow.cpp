@@ -22,25 +22,6 @@ void FocusLineEdit::focusOutEvent(QFocusEvent *e)
     emit focusLeft();
 }
 
-UpDownButtons::UpDownButtons(QWidget *parent) : QWidget(parent)
-{
-    auto *lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
-    m_up = new QToolButton;
-    m_up->setArrowType(Qt::UpArrow);
-    m_down = new QToolButton;
-    m_down->setArrowType(Qt::DownArrow);
-    for (QToolButton *b : {m_up, m_down}) {
-        b->setAutoRepeat(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedSize(18, 12);
-        lay->addWidget(b);
-    }
-    connect(m_up, &QToolButton::clicked, this, [this] { emit stepped(+1); });
-    connect(m_down, &QToolButton::clicked, this, [this] { emit stepped(-1); });
-}
-
 SpinBoxRow::SpinBoxRow(ConfigModel &model, const QString &control, const QString &unit, QObject *parent)
     : ParamRow(model, control, parent)
 {
@@ -60,7 +41,7 @@ SpinBoxRow::SpinBoxRow(ConfigModel &model, const QString &control, const QString
     m_edit = new FocusLineEdit;
     m_edit->setObjectName(m_box.isEmpty() ? partner : m_box);
     m_edit->setFixedWidth(m_edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-    m_buttons = new UpDownButtons;
+    m_buttons = new SpinArrows;
     m_buttons->setObjectName(m_spin);
     m_unit = new QLabel(unit);
     lay->addWidget(m_edit);
@@ -82,7 +63,7 @@ SpinBoxRow::SpinBoxRow(ConfigModel &model, const QString &control, const QString
         });
     }
     connect(m_edit, &FocusLineEdit::focusLeft, this, &SpinBoxRow::left);
-    connect(m_buttons, &UpDownButtons::stepped, this, [this](int direction) {
+    connect(m_buttons, &SpinArrows::stepped, this, [this](int direction) {
         if (m_spin.isEmpty())
             return;
         m_model.stepSpin(m_spin, direction);

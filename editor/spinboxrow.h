@@ -7,6 +7,7 @@
 // takes digits only there (a number above its maximum turns into the
 // maximum at once), and the number becomes its value when the box is left.
 #include "editor/paramrow.h"
+#include "monitor/ui/runtextrules.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -29,21 +30,6 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
 };
 
-// The two spin buttons, named as the spin control.
-class UpDownButtons : public QWidget {
-    Q_OBJECT
-public:
-    explicit UpDownButtons(QWidget *parent = nullptr);
-    QToolButton *up() const { return m_up; }
-    QToolButton *down() const { return m_down; }
-signals:
-    void stepped(int direction);
-
-private:
-    QToolButton *m_up;
-    QToolButton *m_down;
-};
-
 class SpinBoxRow : public ParamRow {
     Q_OBJECT
 public:
@@ -56,7 +42,7 @@ public:
     void refresh() override;
 
     FocusLineEdit *edit() const { return m_edit; }
-    UpDownButtons *buttons() const { return m_buttons; }
+    SpinArrows *buttons() const { return m_buttons; }
 
 private:
     void left();
@@ -64,7 +50,7 @@ private:
     QString m_box;  // text box in the model, empty when the model has none
     QString m_spin; // spin control in the model
     FocusLineEdit *m_edit = nullptr;
-    UpDownButtons *m_buttons = nullptr;
+    SpinArrows *m_buttons = nullptr;
     QLabel *m_unit = nullptr;
     QWidget *m_cell = nullptr;
 };
