@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "config/configfile.h"
 #include "config/configmodel.h"
+#include "config/curvecells.h"
 #include "config/paramtable.h"
 #include "config/session.h"
 
@@ -81,20 +82,19 @@ void line(int reg, const QString &control, const QString &value, const QString &
 
 void showRegister(const ConfigModel &model, int reg)
 {
-    const QList<const ParamDef *> rows = paramsForRegister(reg);
-    const ParamDef &first = *rows.first();
-    if (first.enc == Encoding::Curve) { // a row named by its table: the register and the cell
-        const int point = (reg - 384) % 16;
-        const SenderCurveTable &t = model.curves()[CurveId((reg - 384) / 16)];
+    if (const std::optional<CurveCell> cell = curveCell(reg)) { // named by its table: the register and the cell
+        const SenderCurveTable &t = model.curves()[cell->table];
         qint64 v = 0;
         model.encodeRegister(reg, v);
-        line(reg, QString::fromLatin1(first.name), QString::number(v),
-            point < 8 ? t.ohms(point, 1) : t.value(point - 8, 1));
+        line(reg, curveTableName(cell->table), QString::number(v),
+            cell->resistance ? t.ohms(cell->point, 1) : t.value(cell->point, 1));
         return;
     }
+    const QList<const ParamDef *> rows = paramsForRegister(reg);
+    const ParamDef &first = *rows.first();
     if (first.kind == ControlKind::Option) { // one line for the selected option of the group
         for (const ParamDef *row : rows)
-            if (model.value(QString::fromLatin1(row->name)) == 1) {
+            if (model.value(row->id) == 1) {
                 line(reg, QString::fromLatin1(row->name), QStringLiteral("1"), paramCaption(*row));
                 return;
             }
@@ -103,21 +103,22 @@ void showRegister(const ConfigModel &model, int reg)
     }
     for (const ParamDef *row : rows) {
         const QString name = QString::fromLatin1(row->name);
+        const Param p = row->id;
         switch (row->kind) {
         case ControlKind::TextBox:
-            line(reg, name, model.text(name), model.text(name));
+            line(reg, name, model.text(p), model.text(p));
             break;
         case ControlKind::List:
-            line(reg, name, QString::number(model.value(name)), model.text(name));
+            line(reg, name, QString::number(model.value(p)), model.text(p));
             break;
         case ControlKind::Check:
-            line(reg, name, QString::number(model.value(name)), checkText(model.value(name)));
+            line(reg, name, QString::number(model.value(p)), checkText(model.value(p)));
             break;
         case ControlKind::ScrollBar:
         case ControlKind::UpDown: {
             const QString label = row->valueLabel ? model.labelText(QString::fromLatin1(row->valueLabel))
-                                                  : QString::number(model.value(name));
-            line(reg, name, QString::number(model.value(name)), label);
+                                                  : QString::number(model.value(p));
+            line(reg, name, QString::number(model.value(p)), label);
             break;
         }
         case ControlKind::Option:

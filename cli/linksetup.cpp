@@ -35,8 +35,8 @@ void applySlave(ConfigModel &model, int slave, bool keepSetting)
 {
     if (slave == 0)
         return;
-    const QString current = QStringLiteral("Soft_Addr_HScroll(0)");
-    const QString setting = QStringLiteral("Soft_Addr_HScroll(1)");
+    const Param current = Param::Soft_Addr_HScroll_0;
+    const Param setting = Param::Soft_Addr_HScroll_1;
     const int configured = model.value(setting);
     model.setValue(current, slave);
     if (keepSetting)

@@ -9,6 +9,7 @@
 
 #include "common/numbers.h"
 #include "config/configmodel.h"
+#include "config/curvecells.h"
 #include "config/paramplaces.h"
 #include "config/paramtable.h"
 #include "config/registers.h"
@@ -26,8 +27,9 @@ enum class ItemKind { Control, OptionGroup, CurvePoint };
 struct Item {
     int reg;
     ItemKind kind;
-    QString control;     // control, first option of the group, or curve table
-    QStringList options; // the options of a group
+    Param param = Param::HScroll3_1; // control, or first option of the group
+    QList<Param> options;            // the options of a group
+    std::optional<CurveCell> cell;   // curve points
 };
 
 QString s(const char *latin1) { return QString::fromLatin1(latin1); }
@@ -39,20 +41,22 @@ const QList<Item> &items()
         for (int reg = ConfigFirstRegister; reg <= ConfigLastRegister; ++reg) {
             if (isFreeRegister(reg))
                 continue;
+            if (const std::optional<CurveCell> cell = curveCell(reg)) {
+                l.append({reg, ItemKind::CurvePoint, {}, {}, cell});
+                continue;
+            }
             const QList<const ParamDef *> rows = paramsForRegister(reg);
             const ParamDef &first = *rows.first();
-            if (first.enc == Encoding::Curve) {
-                l.append({reg, ItemKind::CurvePoint, s(first.name), {}});
-            } else if (first.kind == ControlKind::Option) {
-                Item group{reg, ItemKind::OptionGroup, s(first.name), {}};
+            if (first.kind == ControlKind::Option) {
+                Item group{reg, ItemKind::OptionGroup, first.id, {}, {}};
                 for (const ParamDef *row : rows)
-                    group.options << s(row->name);
+                    group.options << row->id;
                 l.append(group);
             } else {
                 // The module address: the "Setting" is what the configuration carries.
                 for (const ParamDef *row : rows)
                     if (row->role != RegRole::DecodeOnly)
-                        l.append({reg, ItemKind::Control, s(row->name), {}});
+                        l.append({reg, ItemKind::Control, row->id, {}, {}});
             }
         }
         return l;
@@ -69,17 +73,16 @@ QString held(const ConfigModel &m, const Item &it)
         m.encodeRegister(it.reg, v);
         return QString::number(v);
     }
-    const ParamDef *def = m.def(it.control);
-    if (def && def->kind == ControlKind::TextBox) {
+    if (paramDef(it.param).kind == ControlKind::TextBox) {
         qint32 n = 0;
-        return textToInt32(m.text(it.control), n) ? QString::number(n) : QLatin1Char('"') + m.text(it.control);
+        return textToInt32(m.text(it.param), n) ? QString::number(n) : QLatin1Char('"') + m.text(it.param);
     }
-    return QString::number(m.value(it.control));
+    return QString::number(m.value(it.param));
 }
 
-QString withUnit(const QString &text, const QString &control)
+QString withUnit(const QString &text, Param p)
 {
-    const ParamPlace *place = findPlace(control);
+    const ParamPlace *place = findPlace(p);
     const QString unit = place ? placeUnit(*place) : QString();
     return unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
 }
@@ -90,53 +93,48 @@ QString noSelection() { return QCoreApplication::translate("Compare", "(no selec
 QString shown(const ConfigModel &m, const Item &it)
 {
     if (it.kind == ItemKind::CurvePoint) {
-        const int inBlock = (it.reg - 384) % 16;
-        const SenderCurveTable &t = m.curves()[CurveId((it.reg - 384) / 16)];
-        return inBlock < 8 ? t.ohms(inBlock, 1) : t.value(inBlock - 8, 1);
+        const SenderCurveTable &t = m.curves()[it.cell->table];
+        return it.cell->resistance ? t.ohms(it.cell->point, 1) : t.value(it.cell->point, 1);
     }
     if (it.kind == ItemKind::OptionGroup) {
-        for (const QString &option : it.options)
+        for (Param option : it.options)
             if (m.value(option) == 1)
-                return paramCaption(*m.def(option));
+                return paramCaption(paramDef(option));
         return noSelection();
     }
-    const ParamDef &def = *m.def(it.control);
+    const ParamDef &def = paramDef(it.param);
     switch (def.kind) {
     case ControlKind::ScrollBar: {
         const QString label = def.valueLabel ? m.labelText(s(def.valueLabel)) : QString();
-        return label.isEmpty() ? QString::number(m.value(it.control)) : label;
+        return label.isEmpty() ? QString::number(m.value(it.param)) : label;
     }
     case ControlKind::UpDown: // the display box beside it, or its own number
-        return withUnit(
-            def.spin && !m.has(s(def.spin)) ? m.labelText(s(def.spin)) : QString::number(m.value(it.control)),
-            it.control);
+        return withUnit(def.displayBox ? m.labelText(s(def.displayBox)) : QString::number(m.value(it.param)), it.param);
     case ControlKind::List: {
-        const QString entry = m.text(it.control);
-        return m.value(it.control) < 0 ? noSelection() : entry;
+        const QString entry = m.text(it.param);
+        return m.value(it.param) < 0 ? noSelection() : entry;
     }
     case ControlKind::Check:
-        return m.value(it.control) ? QCoreApplication::translate("Compare", "Checked")
-                                   : QCoreApplication::translate("Compare", "Unchecked");
+        return m.value(it.param) ? QCoreApplication::translate("Compare", "Checked")
+                                 : QCoreApplication::translate("Compare", "Unchecked");
     case ControlKind::TextBox:
-        return withUnit(m.text(it.control), it.control);
+        return withUnit(m.text(it.param), it.param);
     case ControlKind::Option:
         break;
     }
-    return QString::number(m.value(it.control));
+    return QString::number(m.value(it.param));
 }
 
 void name(const Item &it, ParamDifference &d)
 {
     if (it.kind == ItemKind::CurvePoint) {
-        const ParamPlace *place = findPlace(it.control);
-        const int inBlock = (it.reg - 384) % 16;
-        d.group = place ? placeFrame(*place) : it.control;
-        d.caption = curvePointCaption(inBlock % 8, inBlock < 8);
+        d.group = curveTableCaption(it.cell->table);
+        d.caption = curvePointCaption(it.cell->point, it.cell->resistance);
         return;
     }
-    const ParamPlace *place = findPlace(it.control);
+    const ParamPlace *place = findPlace(it.param);
     if (!place) { // every register-carried control has a place; a test holds the table to it
-        d.caption = it.control;
+        d.caption = paramObjectName(it.param);
         return;
     }
     if (it.kind == ItemKind::OptionGroup) { // the group is the frame of the options
@@ -162,13 +160,13 @@ QList<ParamDifference> compareConfigurations(const ConfigModel &a, const ConfigM
             continue;
         ParamDifference d;
         d.reg = it.reg;
-        d.control = it.control;
+        d.control = it.cell ? curveTableName(it.cell->table) : paramObjectName(it.param);
         if (it.kind == ItemKind::OptionGroup) {
-            for (const QString &option : it.options)
+            for (Param option : it.options)
                 if (a.value(option) != b.value(option))
-                    d.controls << option;
+                    d.controls << paramObjectName(option);
         } else {
-            d.controls << it.control;
+            d.controls << d.control;
         }
         name(it, d);
         d.shownA = shown(a, it);

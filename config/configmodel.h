@@ -1,15 +1,17 @@
 #pragma once
 // The module's configuration as the editor holds it: one parameter per editor
-// control, named by its control ("HScroll3(1)", "StartNum_Text",
-// "Edit_TemIn_Combo", "hide_Check(2)", "Soft_Addr_HScroll(1)", ...), holding
-// exactly the state that control holds. The model runs without any window:
-// the editor's widgets bind to it, the transfers and files encode and decode
-// through it, and every rule is testable headless.
+// control (config/paramids.h), holding exactly the state that control holds.
+// The model runs without any window: the editor's widgets bind to it, the
+// transfers and files encode and decode through it, and every rule is
+// testable headless.
 //
 // Assigning a value from code runs the same change behaviour as a user's
 // action (value labels, the module address, CT primary / full load, crank
 // disconnect rows, the auxiliary sensor kind, module-type options), and the
-// model tells its observers what changed through its signals.
+// model tells its observers what changed through its signals. The model is a
+// facade over the form state (config/formstate.h), the change rules
+// (config/changerules.h) and the codecs (config/configcodec.h).
+#include "config/formstate.h"
 #include "config/paramtable.h"
 #include "curves/curvehost.h"
 
@@ -29,43 +31,42 @@ public:
     ~ConfigModel() override;
 
     // ---- controls ----
-    bool has(const QString &control) const;
-    const ParamDef *def(const QString &control) const;
     // Scroll bar / up-down position, list index (-1 = no selection),
-    // check box 0/1, option 0/1 (selected).
-    int value(const QString &control) const;
+    // check box 0/1, option 0/1 (selected); a text box's leading number.
+    int value(Param p) const;
     // Assigns as code does and runs the change behaviour. Returns false and
     // changes nothing when v is outside the control's range or list.
     // Selecting an option clears the others of its group.
-    bool setValue(const QString &control, int v);
-    // Text boxes (also the text box that shows an up-down control).
-    QString text(const QString &control) const;
+    bool setValue(Param p, int v);
+    // Text boxes (also the text box that shows an up-down control); the
+    // selected entry of a list; else the number.
+    QString text(Param p) const;
     // Writes a box as code does: no validation, spin controls do not move.
-    void setText(const QString &control, const QString &t);
+    void setText(Param p, const QString &t);
     // The user leaves a text box: leading-number rewrite, bounds, spin value.
-    void leaveTextBox(const QString &control);
+    void leaveTextBox(Param p);
     // A spin button of a text box pressed: +1 up, -1 down (one increment).
-    void stepSpin(const QString &spin, int direction);
+    void stepSpin(Param spin, int direction);
 
-    int minimum(const QString &control) const;
-    int maximum(const QString &control) const;
-    int pageStep(const QString &control) const;
-    QStringList entries(const QString &list) const;
-    bool isEnabled(const QString &control) const;
-    bool isVisible(const QString &control) const;
+    int minimum(Param p) const;
+    int maximum(Param p) const;
+    int pageStep(Param p) const;
+    QStringList entries(Param list) const;
+    bool isEnabled(Param p) const;
+    bool isVisible(Param p) const;
+    // The same for any widget the rules show or enable, by objectName
+    // (a parameter's control, its labels, a curve button).
+    bool isEnabled(const QString &widget) const;
+    bool isVisible(const QString &widget) const;
 
     // ---- labels the model writes (value labels, bound labels, information
-    // lines: "Gens_OV_Label", "Aux_Sensor_1_Label(3)", "ADJ_Label(118)",
-    // "OICurrent_Trip_Label", "Soft_ADDR_Label(0)", "FileLoad_Label",
-    // "Module_Label", "Label55(0)") ----
+    // lines: config/labelnames.h) ----
     QString labelText(const QString &label) const;
-    // How a label is to be shown: the overcurrent label turns to Warning when
-    // the full load is changed and back to Normal when the trip bar moves.
-    enum class LabelState { Normal, Warning };
+    using LabelState = rdx::LabelState;
     LabelState labelState(const QString &label) const;
     void setLabelText(const QString &label, const QString &text);
     // Text of the lower (upper = false) or upper bound label of a scroll bar.
-    QString boundText(const QString &control, bool upper) const;
+    QString boundText(Param p, bool upper) const;
 
     // The module address used by Read transactions and remote commands.
     int moduleAddress() const;
@@ -85,7 +86,8 @@ public:
     // List filling, in the current language; then the initial selections.
     void fillLists();
     void reserveMainsEntries();
-    // Factory defaults (module address last), then the caller runs StandCurve_Value.
+    // Factory defaults in table order (module address last), then the caller
+    // runs StandCurve_Value.
     void Stand_Value();
     void StandCurve_Value();
     // Decodes a configuration image (laid out like a read answer, register
@@ -96,10 +98,12 @@ public:
         int reg;
         qint64 value; // may be outside 0..65535 (-1 for a list without selection)
     };
-    // Index of Edit_Aux1_Combo(0) (0 when it has no selection) and the
+    // Index of the auxiliary kind list (0 when it has no selection) and the
     // crank-disconnect code the three boxes show.
     int auxKind() const;
     int crankDisconnectCode() const;
+    // Sets the three crank-disconnect boxes from a code 0..5 as a decode does.
+    void setCrankDisconnectCode(int code);
 
     // The register writer's list in order (159 registers, 160 at access
     // levels 4 and 5 with 355 = 0). Returns false when a text box does not
@@ -120,12 +124,15 @@ public:
     // The sender curve tables, and what the curve editors need of the model.
     SenderCurves &curves() override;
     const SenderCurves &curves() const;
-    int senderType(const QString &typeControl) const override { return value(typeControl); }
-    void selectCustomCurve(const QString &typeControl) override { setValue(typeControl, 1); }
+    int senderType(SenderList list) const override;
+    void selectCustomCurve(SenderList list) override;
     void announceCurvesEdited() override { emit curvesChanged(); }
+    // The list control a curve editor's sender list is.
+    static Param senderListParam(SenderList list);
 
 signals:
-    // Value, text, entries, range, enabled or visible state of a control.
+    // Value, text, entries, range, enabled or visible state of a widget
+    // (a control by its objectName, or a label or button a rule shows).
     void controlChanged(const QString &control);
     void labelChanged(const QString &label);
     void moduleAddressChanged(int address);

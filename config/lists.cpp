@@ -1,7 +1,6 @@
 #include "config/lists.h"
 
 #include <QCoreApplication>
-#include <QHash>
 
 namespace rdx::lists {
 
@@ -75,41 +74,38 @@ template <std::size_t N> QStringList texts(const Entry (&e)[N])
     return out;
 }
 
-QString base(const QString &name)
-{
-    const int paren = name.indexOf(QLatin1Char('('));
-    return paren < 0 ? name : name.left(paren);
-}
-
 } // namespace
 
-QStringList entries(const QString &listName)
+QStringList entries(ListId list)
 {
-    const QString b = base(listName);
-    if (listName == QLatin1String("Edit_Misc_ACsys_Combo"))
+    switch (list) {
+    case ListId::None:
+        break;
+    case ListId::AcSystem:
         return texts(acSystem);
-    if (listName == QLatin1String("CmbModuleLanguage"))
+    case ListId::ModuleLanguage:
         return texts(moduleLanguage);
-    if (listName == QLatin1String("Edit_TemIn_Combo"))
+    case ListId::TempSenders:
         return texts(tempSenders);
-    if (listName == QLatin1String("Edit_OilIn_Combo"))
+    case ListId::OilSenders:
         return texts(oilSenders);
-    if (listName == QLatin1String("Edit_BA1In_Combo"))
+    case ListId::FuelSenders:
         return texts(fuelSenders);
-    if (listName == QLatin1String("Edit_Aux1_Combo(0)"))
+    case ListId::AuxKinds:
         return texts(auxKinds);
-    if (listName == QLatin1String("Edit_Aux1_Combo(1)"))
+    case ListId::AuxSenders:
         return texts(auxNone);
-    if (b == QLatin1String("Combo2"))
+    case ListId::OpenSensor:
         return texts(openSensor);
-    if (b == QLatin1String("Edit_DIn_Combo"))
+    case ListId::InputFunctions:
         return texts(inputFunctions);
-    if (b == QLatin1String("Combo1"))
+    case ListId::ActiveLevel:
         return texts(activeLevel);
-    if (b == QLatin1String("Edit_Out_Combo"))
+    case ListId::OutputFunctions:
         return texts(outputFunctions);
-    if (listName == QLatin1String("Combo3"))
+    case ListId::Maintenance:
         return texts(maintenance);
+    }
     return {};
 }
 
@@ -138,33 +134,6 @@ int auxSenderSelection(int kind)
     default:
         return 0;
     }
-}
-
-int initialSelection(const QString &listName)
-{
-    static const QHash<QString, int> initial = {
-        {"Edit_Misc_ACsys_Combo", 0},
-        {"CmbModuleLanguage", 1},
-        {"Edit_TemIn_Combo", 8},
-        {"Edit_OilIn_Combo", 8},
-        {"Edit_BA1In_Combo", 0},
-        {"Edit_Aux1_Combo(0)", 0},
-        {"Edit_Aux1_Combo(1)", 0},
-        {"Combo2(0)", 1},
-        {"Combo2(1)", 1},
-        {"Edit_DIn_Combo(0)", 1},
-        {"Edit_DIn_Combo(1)", 2},
-        {"Edit_DIn_Combo(2)", 10},
-        {"Edit_DIn_Combo(3)", 11},
-        {"Edit_DIn_Combo(4)", 12},
-        {"Combo1(0)", 0},
-        {"Combo1(1)", 0},
-        {"Combo1(2)", 0},
-        {"Combo1(3)", 0},
-        {"Combo1(4)", 0},
-        {"Combo3", 0},
-    };
-    return initial.value(listName, -1);
 }
 
 QString reservedText() { return QCoreApplication::translate("Lists", "Reserved"); }

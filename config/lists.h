@@ -7,18 +7,36 @@
 #include <QString>
 #include <QStringList>
 
+namespace rdx {
+
+// The lists a parameter row can fill its control with. Several controls share
+// one list (the five input functions, the four relay outputs...).
+enum class ListId {
+    None,
+    AcSystem,
+    ModuleLanguage,
+    TempSenders,
+    OilSenders,
+    FuelSenders,
+    AuxKinds,
+    AuxSenders, // the auxiliary sender list as it starts (kind "Not Used")
+    OpenSensor,
+    InputFunctions,
+    ActiveLevel,
+    OutputFunctions,
+    Maintenance,
+};
+
+} // namespace rdx
+
 namespace rdx::lists {
 
-// Entries of a list control ("Edit_TemIn_Combo", "Combo1(3)", ...) in the
-// current language; empty for a name that is not a list. The auxiliary sender
-// list "Edit_Aux1_Combo(1)" gives its initial content (kind "Not Used").
-QStringList entries(const QString &listName);
+// Entries of a list in the current language; empty for ListId::None.
+QStringList entries(ListId list);
 // The auxiliary sender list for an auxiliary sensor kind 0..3.
 QStringList auxSenderEntries(int kind);
 // The index the auxiliary sender list selects after it is rebuilt for a kind.
 int auxSenderSelection(int kind);
-// The selection the list filling makes, -1 for none (the relay outputs).
-int initialSelection(const QString &listName);
 // "Reserved" in the current language (the reserve-mains-entries operation).
 QString reservedText();
 

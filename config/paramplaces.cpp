@@ -1,14 +1,15 @@
 // The places of the parameters on the editor's pages, in the editor's tab
-// order. Only parameters that a register carries are listed: they are the
-// ones a configuration can differ in.
+// order, keyed by parameter. Only parameters that a register carries are
+// listed: they are the ones a configuration can differ in. The sender curve
+// tables are placed by their table id.
 #include "config/paramplaces.h"
 
 #include "config/paramtable.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QList>
-#include <deque>
+#include <array>
+#include <optional>
 
 namespace rdx {
 
@@ -56,103 +57,121 @@ const char *const Active = QT_TRANSLATE_NOOP("ParamPlace", "Active");
 const char *const Delay = QT_TRANSLATE_NOOP("ParamPlace", "Delay");
 const char *const AuxSender = QT_TRANSLATE_NOOP("ParamPlace", "Aux. Sensor 1 sender type");
 
-// The names of indexed controls live as long as the table.
-const char *keep(const QString &name)
-{
-    static std::deque<QByteArray> names; // elements never move
-    names.push_back(name.toLatin1());
-    return names.back().constData();
-}
-
-const char *idx(const char *base, int i) { return keep(QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i)); }
+using P = Param;
 
 QList<ParamPlace> buildPlaces()
 {
     QList<ParamPlace> t = {
-        {"Option1", Module, PowerOn},
-        {"Option2", Module, PowerOn},
-        {"Option3", Module, PowerOn},
-        {"Soft_Addr_HScroll(0)", Module, ModuleAddress},
-        {"Soft_Addr_HScroll(1)", Module, ModuleAddress},
-        {"Module_Option(0)", Module, ModuleType},
-        {"Module_Option(1)", Module, ModuleType},
+        {P::Option1, Module, PowerOn},
+        {P::Option2, Module, PowerOn},
+        {P::Option3, Module, PowerOn},
+        {P::Soft_Addr_HScroll_0, Module, ModuleAddress},
+        {P::Soft_Addr_HScroll_1, Module, ModuleAddress},
+        {P::Module_Option_0, Module, ModuleType},
+        {P::Module_Option_1, Module, ModuleType},
 
-        {"hide_Check(0)", Misc, Crank},
-        {"hide_Check(1)", Misc, Crank},
-        {"hide_Check(2)", Misc, Crank},
-        {"Gen_FDis", Misc, Crank},
-        {"Gen_MagDis", Misc, Crank},
-        {"Gen_OPDis", Misc, Crank},
-        {"Generator", Misc, Sensing, nullptr, -1, nullptr, QT_TRANSLATE_NOOP("ParamPlace", "Poles")},
-        {"Magnetic_pickup", Misc, Sensing, nullptr, -1, nullptr, QT_TRANSLATE_NOOP("ParamPlace", "flywheel teeth")},
-        {"CT_Prinary_Text", Misc, LoadCurrent, nullptr, -1, nullptr, QT_TRANSLATE_NOOP("ParamPlace", "A")},
-        {"Gen_FullLoad_Text", Misc, LoadCurrent, nullptr, -1, nullptr, QT_TRANSLATE_NOOP("ParamPlace", "A")},
-        {"OICurrent_Trip", Misc, LoadCurrent},
-        {"StartNum_Text", Misc, Starting},
-        {"Check1", Misc, Starting},
-        {"Check2", Misc, Starting},
-        {"CmbModuleLanguage", Misc, ModuleLanguage},
-        {"Edit_Misc_ACsys_Combo", Misc, AcOptions},
+        {P::hide_Check_0, Misc, Crank},
+        {P::hide_Check_1, Misc, Crank},
+        {P::hide_Check_2, Misc, Crank},
+        {P::Gen_FDis, Misc, Crank},
+        {P::Gen_MagDis, Misc, Crank},
+        {P::Gen_OPDis, Misc, Crank},
+        {P::Generator, Misc, Sensing, nullptr, -1, nullptr, QT_TRANSLATE_NOOP("ParamPlace", "Poles")},
+        {P::Magnetic_pickup, Misc, Sensing, nullptr, -1, nullptr, QT_TRANSLATE_NOOP("ParamPlace", "flywheel teeth")},
+        {P::CT_Prinary_Text, Misc, LoadCurrent, nullptr, -1, nullptr, QT_TRANSLATE_NOOP("ParamPlace", "A")},
+        {P::Gen_FullLoad_Text, Misc, LoadCurrent, nullptr, -1, nullptr, QT_TRANSLATE_NOOP("ParamPlace", "A")},
+        {P::OICurrent_Trip, Misc, LoadCurrent},
+        {P::StartNum_Text, Misc, Starting},
+        {P::Check1, Misc, Starting},
+        {P::Check2, Misc, Starting},
+        {P::CmbModuleLanguage, Misc, ModuleLanguage},
+        {P::Edit_Misc_ACsys_Combo, Misc, AcOptions},
 
-        {"Edit_TemIn_Combo", Analogue, Senders},
-        {"Edit_OilIn_Combo", Analogue, Senders},
-        {"Edit_BA1In_Combo", Analogue, Senders},
-        {"Edit_Aux1_Combo(0)", Analogue, Senders},
-        {"Edit_Aux1_Combo(1)", Analogue, Senders, AuxSender},
-        {"Combo2(0)", Analogue, OpenSensor},
-        {"Combo2(1)", Analogue, OpenSensor},
-        {"TempCurve", Analogue, QT_TRANSLATE_NOOP("ParamPlace", "Temperature sender curve")},
-        {"OilCurve", Analogue, QT_TRANSLATE_NOOP("ParamPlace", "Oil pressure sender curve")},
-        {"FuelCurve", Analogue, QT_TRANSLATE_NOOP("ParamPlace", "Fuel level sender curve")},
-        {"AuxCurve", Analogue, QT_TRANSLATE_NOOP("ParamPlace", "Aux. Sensor 1 sender curve")},
+        {P::Edit_TemIn_Combo, Analogue, Senders},
+        {P::Edit_OilIn_Combo, Analogue, Senders},
+        {P::Edit_BA1In_Combo, Analogue, Senders},
+        {P::Edit_Aux1_Combo_0, Analogue, Senders},
+        {P::Edit_Aux1_Combo_1, Analogue, Senders, AuxSender},
+        {P::Combo2_0, Analogue, OpenSensor},
+        {P::Combo2_1, Analogue, OpenSensor},
+    };
+    const P inputs[5][3] = {
+        {P::Edit_DIn_Combo_0, P::Combo1_0, P::Analog_Timers_HScroll_0},
+        {P::Edit_DIn_Combo_1, P::Combo1_1, P::Analog_Timers_HScroll_1},
+        {P::Edit_DIn_Combo_2, P::Combo1_2, P::Analog_Timers_HScroll_2},
+        {P::Edit_DIn_Combo_3, P::Combo1_3, P::Analog_Timers_HScroll_3},
+        {P::Edit_DIn_Combo_4, P::Combo1_4, P::Analog_Timers_HScroll_4},
     };
     for (int i = 0; i < 5; ++i) {
-        t.append({idx("Edit_DIn_Combo", i), DigitalIn, DigitalIn, InputN, i + 1, Function});
-        t.append({idx("Combo1", i), DigitalIn, DigitalIn, InputN, i + 1, Active});
-        t.append({idx("Analog_Timers_HScroll", i), DigitalIn, DigitalIn, InputN, i + 1, Delay});
+        t.append({inputs[i][0], DigitalIn, DigitalIn, InputN, i + 1, Function});
+        t.append({inputs[i][1], DigitalIn, DigitalIn, InputN, i + 1, Active});
+        t.append({inputs[i][2], DigitalIn, DigitalIn, InputN, i + 1, Delay});
     }
+    const P outputs[4] = {P::Edit_Out_Combo_0, P::Edit_Out_Combo_1, P::Edit_Out_Combo_2, P::Edit_Out_Combo_3};
     for (int i = 0; i < 4; ++i)
-        t.append({idx("Edit_Out_Combo", i), DigitalOut, Relays, OutputN, i + 1});
-    for (int i = 2; i <= 8; ++i) // 0 and 1 carry no register
-        t.append({idx("Start_Timers_HScroll", i), StartTimers, nullptr});
-    for (int i = 0; i <= 9; ++i)
-        if (i != 8)
-            t.append({idx("Load_Timers_HScroll", i), LoadTimers, nullptr});
-    for (const char *bar : {"Gens_LV_HScroll", "Gens_OV_HScroll", "Gens_LF_HScroll", "Gens_OF_HScroll"})
+        t.append({outputs[i], DigitalOut, Relays, OutputN, i + 1});
+    // Start timers 0 and 1 and load timer 8 carry no register.
+    for (P bar :
+        {P::Start_Timers_HScroll_2, P::Start_Timers_HScroll_3, P::Start_Timers_HScroll_4, P::Start_Timers_HScroll_5,
+            P::Start_Timers_HScroll_6, P::Start_Timers_HScroll_7, P::Start_Timers_HScroll_8})
+        t.append({bar, StartTimers, nullptr});
+    for (P bar : {P::Load_Timers_HScroll_0, P::Load_Timers_HScroll_1, P::Load_Timers_HScroll_2,
+             P::Load_Timers_HScroll_3, P::Load_Timers_HScroll_4, P::Load_Timers_HScroll_5, P::Load_Timers_HScroll_6,
+             P::Load_Timers_HScroll_7, P::Load_Timers_HScroll_9})
+        t.append({bar, LoadTimers, nullptr});
+    for (P bar : {P::Gens_LV_HScroll, P::Gens_OV_HScroll, P::Gens_LF_HScroll, P::Gens_OF_HScroll})
         t.append({bar, Threshold1, Generator});
-    for (int i = 0; i < 4; ++i)
-        t.append({idx("Aux_Sensor_1_HScroll", i), Threshold2, AuxSensor});
-    for (const char *bar : {"Low_Oil_Hscroll", "High_Water_HScroll", "Gen_OS_Hscroll", "Gen_LS_Hscroll"})
+    for (P bar :
+        {P::Aux_Sensor_1_HScroll_0, P::Aux_Sensor_1_HScroll_1, P::Aux_Sensor_1_HScroll_2, P::Aux_Sensor_1_HScroll_3})
+        t.append({bar, Threshold2, AuxSensor});
+    for (P bar : {P::Low_Oil_Hscroll, P::High_Water_HScroll, P::Gen_OS_Hscroll, P::Gen_LS_Hscroll})
         t.append({bar, Threshold2, Engine});
-    for (const char *bar : {"HScroll1", "HScroll2", "Low_Fuel_HScroll"})
+    for (P bar : {P::HScroll1, P::HScroll2, P::Low_Fuel_HScroll})
         t.append({bar, Threshold2, Fuel});
-    for (const char *bar : {"Bat_LV_HScroll", "Bat_OV_HScroll", "Charge_Volt_HScroll"})
+    for (P bar : {P::Bat_LV_HScroll, P::Bat_OV_HScroll, P::Charge_Volt_HScroll})
         t.append({bar, Threshold2, Battery});
-    t.append({"Combo3", Maintenance, Maintenance});
-    t.append({"UpDown14(5)", Maintenance, Maintenance, nullptr, -1, nullptr, QT_TRANSLATE_NOOP("ParamPlace", "hours")});
-    for (int i = 7; i <= 14; ++i)
-        t.append({idx("HScroll3", i), SpeedControl, SpeedRegulation});
-    for (int i = 1; i <= 6; ++i)
-        t.append({idx("HScroll3", i), SpeedControl, nullptr});
-    for (int i : {0, 15, 16})
-        t.append({idx("HScroll3", i), SpeedControl, PositionRegulation});
+    t.append({P::Combo3, Maintenance, Maintenance});
+    t.append({P::UpDown14_5, Maintenance, Maintenance, nullptr, -1, nullptr, QT_TRANSLATE_NOOP("ParamPlace", "hours")});
+    for (P bar : {P::HScroll3_7, P::HScroll3_8, P::HScroll3_9, P::HScroll3_10, P::HScroll3_11, P::HScroll3_12,
+             P::HScroll3_13, P::HScroll3_14})
+        t.append({bar, SpeedControl, SpeedRegulation});
+    for (P bar : {P::HScroll3_1, P::HScroll3_2, P::HScroll3_3, P::HScroll3_4, P::HScroll3_5, P::HScroll3_6})
+        t.append({bar, SpeedControl, nullptr});
+    for (P bar : {P::HScroll3_0, P::HScroll3_15, P::HScroll3_16})
+        t.append({bar, SpeedControl, PositionRegulation});
     return t;
 }
 
 } // namespace
 
-const ParamPlace *findPlace(const QString &control)
+const ParamPlace *findPlace(Param p)
 {
-    static const QList<ParamPlace> places = buildPlaces();
-    static const QHash<QString, int> index = [] {
-        QHash<QString, int> h;
-        for (int i = 0; i < places.size(); ++i)
-            h.insert(QString::fromLatin1(places.at(i).control), i);
-        return h;
+    static const std::array<std::optional<ParamPlace>, ParamCount> places = [] {
+        std::array<std::optional<ParamPlace>, ParamCount> a;
+        for (const ParamPlace &place : buildPlaces())
+            a[std::size_t(place.param)] = place;
+        return a;
     }();
-    const auto it = index.constFind(control);
-    return it == index.constEnd() ? nullptr : &places.at(*it);
+    const std::optional<ParamPlace> &place = places[std::size_t(p)];
+    return place ? &*place : nullptr;
 }
+
+QString curveTableCaption(CurveId table)
+{
+    switch (table) {
+    case CurveId::Temp:
+        return QCoreApplication::translate("ParamPlace", "Temperature sender curve");
+    case CurveId::Oil:
+        return QCoreApplication::translate("ParamPlace", "Oil pressure sender curve");
+    case CurveId::Fuel:
+        return QCoreApplication::translate("ParamPlace", "Fuel level sender curve");
+    case CurveId::Aux:
+        return QCoreApplication::translate("ParamPlace", "Aux. Sensor 1 sender curve");
+    }
+    return QString();
+}
+
+QString curveTableTab() { return translated(Analogue); }
 
 QString placeTab(const ParamPlace &p) { return translated(p.tab); }
 
@@ -168,8 +187,7 @@ QString placeCaption(const ParamPlace &p)
             text = text.arg(p.rowArg);
         return p.column ? text + QLatin1Char(' ') + translated(p.column) : text;
     }
-    const ParamDef *def = findParam(QString::fromLatin1(p.control));
-    return def ? paramCaption(*def) : QString();
+    return paramCaption(paramDef(p.param));
 }
 
 QString placeGroup(const ParamPlace &p)

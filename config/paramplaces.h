@@ -7,12 +7,15 @@
 // page layout shows the same captions; a test keeps the two in step.
 //
 // Texts are English source texts translated in the context "ParamPlace".
+#include "config/paramids.h"
+#include "curves/sendercurvetable.h"
+
 #include <QString>
 
 namespace rdx {
 
 struct ParamPlace {
-    const char *control;          // parameter (control) name; a curve table name for curve points
+    Param param;
     const char *tab;              // innermost tab caption
     const char *frame;            // frame caption, null for an untitled frame
     const char *row = nullptr;    // own line caption ("Input %1"), null: the parameter's caption
@@ -21,9 +24,11 @@ struct ParamPlace {
     const char *unit = nullptr;   // unit beside a text box
 };
 
-// The place of a register-carried control, or of a sender curve table
-// ("TempCurve", "OilCurve", "FuelCurve", "AuxCurve"); null for anything else.
-const ParamPlace *findPlace(const QString &control);
+// The place of a register-carried parameter; null for anything else.
+const ParamPlace *findPlace(Param p);
+// A sender curve table's caption (its frame) and the page that shows the tables.
+QString curveTableCaption(CurveId table);
+QString curveTableTab();
 
 // Translated parts of a place.
 QString placeTab(const ParamPlace &p);

@@ -7,6 +7,8 @@ namespace rdx {
 constexpr int ConfigFirstRegister = 256;
 constexpr int ConfigRegisterCount = 192;
 constexpr int ConfigLastRegister = ConfigFirstRegister + ConfigRegisterCount - 1; // 447
+// The sender curves: row 1 of the four tables, 8 resistances then 8 values each.
+constexpr int ConfigCurveFirstRegister = 384;
 constexpr int ConfigImageHeader = 3;
 constexpr int ConfigImageSize = ConfigImageHeader + 2 * ConfigRegisterCount + 2; // 389
 

@@ -48,9 +48,9 @@ std::optional<CurveMode> pressureCurveMode(int mode)
 {
     switch (mode) {
     case 1:
-        return CurveMode{1, CurveId::Oil, "Edit_OilIn_Combo", pressureGeometry(), "Kpa", CurveReadout::Pressure};
+        return CurveMode{1, CurveId::Oil, SenderList::OilPressure, pressureGeometry(), "Kpa", CurveReadout::Pressure};
     case 2:
-        return CurveMode{2, CurveId::Aux, "Edit_Aux1_Combo(1)", pressureGeometry(), "Kpa", CurveReadout::Pressure};
+        return CurveMode{2, CurveId::Aux, SenderList::AuxSender, pressureGeometry(), "Kpa", CurveReadout::Pressure};
     default:
         return std::nullopt;
     }
@@ -63,14 +63,14 @@ std::optional<CurveMode> temperatureFuelCurveMode(int mode)
     switch (mode) {
     case 1:
         return CurveMode{
-            1, CurveId::Temp, "Edit_TemIn_Combo", temperatureGeometry(), celsius, CurveReadout::Temperature};
+            1, CurveId::Temp, SenderList::Temperature, temperatureGeometry(), celsius, CurveReadout::Temperature};
     case 2:
-        return CurveMode{2, CurveId::Fuel, "Edit_BA1In_Combo", fuelLevelGeometry(), percent, CurveReadout::None};
+        return CurveMode{2, CurveId::Fuel, SenderList::FuelLevel, fuelLevelGeometry(), percent, CurveReadout::None};
     case 5:
         return CurveMode{
-            5, CurveId::Aux, "Edit_Aux1_Combo(1)", temperatureGeometry(), celsius, CurveReadout::Temperature};
+            5, CurveId::Aux, SenderList::AuxSender, temperatureGeometry(), celsius, CurveReadout::Temperature};
     case 6:
-        return CurveMode{6, CurveId::Aux, "Edit_Aux1_Combo(1)", fuelLevelGeometry(), percent, CurveReadout::None};
+        return CurveMode{6, CurveId::Aux, SenderList::AuxSender, fuelLevelGeometry(), percent, CurveReadout::None};
     default:
         return std::nullopt;
     }

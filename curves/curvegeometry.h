@@ -56,7 +56,7 @@ enum class CurveReadout { Pressure, Temperature, None };
 struct CurveMode {
     int mode = 0;
     CurveId table = CurveId::Oil;
-    QString typeControl; // the sender-type list whose index is the row shown
+    SenderList typeList = SenderList::OilPressure; // the sender-type list whose index is the row shown
     CurveGeometry geometry;
     QString unit; // "Kpa", "°C" or "%"
     CurveReadout readout = CurveReadout::None;

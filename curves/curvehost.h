@@ -4,8 +4,6 @@
 // nothing else of the configuration.
 #include "curves/sendercurvetable.h"
 
-#include <QString>
-
 namespace rdx {
 
 class CurveHost {
@@ -13,12 +11,12 @@ public:
     virtual ~CurveHost() = default;
 
     virtual SenderCurves &curves() = 0;
-    // Index of the sender type list typeControl (the table row it selects).
-    virtual int senderType(const QString &typeControl) const = 0;
+    // Index of a sender type list (the table row it selects).
+    virtual int senderType(SenderList list) const = 0;
     // OK of an editor, in this order: the list selects the custom curve
     // (row 1), the editor writes row 1, and the edited tables are announced
     // to whoever shows or stores them.
-    virtual void selectCustomCurve(const QString &typeControl) = 0;
+    virtual void selectCustomCurve(SenderList list) = 0;
     virtual void announceCurvesEdited() = 0;
 
 protected:

@@ -37,6 +37,9 @@ private:
 };
 
 enum class CurveId { Temp = 0, Oil = 1, Fuel = 2, Aux = 3 };
+// The sender-type lists whose index is the row a curve editor shows: one per
+// sender, and the auxiliary sensor's sender list.
+enum class SenderList { Temperature, OilPressure, FuelLevel, AuxSender };
 
 // The four tables of the main window.
 struct SenderCurves {

@@ -8,15 +8,15 @@
 
 namespace rdx {
 
-CheckRow::CheckRow(ConfigModel &model, const QString &control, const QString &caption, QObject *parent)
-    : ParamRow(model, control, parent)
+CheckRow::CheckRow(ConfigModel &model, Param param, const QString &caption, QObject *parent)
+    : ParamRow(model, param, parent)
 {
     m_box = new QCheckBox(caption);
-    m_box->setObjectName(control);
+    m_box->setObjectName(m_control);
     // clicked() comes from the user (and click()); code changes come back
     // through refresh() with the signals blocked.
     connect(m_box, &QCheckBox::clicked, this, [this](bool checked) {
-        m_model.setValue(m_control, checked ? 1 : 0);
+        m_model.setValue(id(), checked ? 1 : 0);
         refresh();
     });
 }
@@ -31,7 +31,7 @@ void CheckRow::refresh()
 {
     {
         const QSignalBlocker block(m_box);
-        m_box->setChecked(m_model.value(m_control) != 0);
+        m_box->setChecked(m_model.value(id()) != 0);
     }
     applyState({m_box});
 }

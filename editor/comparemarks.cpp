@@ -104,8 +104,9 @@ QWidget *CompareMarks::widgetFor(EditorPage &page, const QString &control)
     QString name = control;
     if (const char *button = curveButton(control))
         name = QString::fromLatin1(button);
-    else if (const ParamDef *def = findParam(control); def && def->kind == ControlKind::UpDown && def->spin)
-        name = QString::fromLatin1(def->spin); // the box that shows the up-down's value
+    else if (const ParamDef *def = findParam(control); def && def->kind == ControlKind::UpDown)
+        name = def->partner ? paramObjectName(*def->partner)        // the box that shows the up-down's value
+                            : QString::fromLatin1(def->displayBox); // or its display box
     return page.findChild<QWidget *>(name);
 }
 

@@ -1,6 +1,7 @@
 #include "editor/curvebutton.h"
 
 #include "config/configmodel.h"
+#include "config/labelnames.h"
 #include "curves/curvemodes.h"
 #include "curves/ui/opcurve.h"
 #include "curves/ui/temfuelcurve.h"
@@ -15,8 +16,7 @@
 namespace rdx {
 
 namespace {
-const QString kAuxButton = QStringLiteral("Aux1_Command");
-const QString kAuxKind = QStringLiteral("Edit_Aux1_Combo(0)");
+const QString kAuxButton = labels::AuxCurveButton;
 
 CurveEditorOpener &opener()
 {
@@ -107,7 +107,7 @@ CurveButtonRow::CurveButtonRow(ConfigModel &model, const QString &button, QObjec
 QStringList CurveButtonRow::watchedControls() const
 {
     if (m_control == kAuxButton)
-        return {kAuxButton, kAuxKind};
+        return {kAuxButton, paramObjectName(Param::Edit_Aux1_Combo_0)};
     return {};
 }
 
@@ -119,7 +119,7 @@ int CurveButtonRow::place(QGridLayout *grid, int row, int column)
 
 void CurveButtonRow::clicked()
 {
-    const int auxKind = m_model.value(kAuxKind);
+    const int auxKind = m_model.value(Param::Edit_Aux1_Combo_0);
     const CurveEditorChoice choice = curveEditorFor(m_control, auxKind);
     if (choice.dialog == CurveEditorChoice::Dialog::None)
         return;

@@ -63,16 +63,16 @@ ParamRow *EditorPage::Private::makeRow(const layout::Cell &cell, QObject *owner)
     const QString ownText = cell.text ? editorText(cell.text, cell.textComment) : QString();
     switch (def->kind) {
     case ControlKind::ScrollBar:
-        return new ScrollRow(model, cell.name, owner);
+        return new ScrollRow(model, def->id, owner);
     case ControlKind::List:
-        return new ListRow(model, cell.name, owner);
+        return new ListRow(model, def->id, owner);
     case ControlKind::Check:
-        return new CheckRow(model, cell.name, cell.text ? ownText : captionOf(def), owner);
+        return new CheckRow(model, def->id, cell.text ? ownText : captionOf(def), owner);
     case ControlKind::Option:
-        return new OptionRow(model, cell.name, cell.text ? ownText : captionOf(def), owner);
+        return new OptionRow(model, def->id, cell.text ? ownText : captionOf(def), owner);
     case ControlKind::TextBox:
     case ControlKind::UpDown:
-        return new SpinBoxRow(model, cell.name, ownText, owner);
+        return new SpinBoxRow(model, def->id, ownText, owner);
     }
     return nullptr;
 }

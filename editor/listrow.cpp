@@ -8,10 +8,10 @@
 
 namespace rdx {
 
-ListRow::ListRow(ConfigModel &model, const QString &control, QObject *parent) : ParamRow(model, control, parent)
+ListRow::ListRow(ConfigModel &model, Param param, QObject *parent) : ParamRow(model, param, parent)
 {
     m_combo = new QComboBox;
-    m_combo->setObjectName(control);
+    m_combo->setObjectName(m_control);
     m_combo->setEditable(false);
     m_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_combo->setMinimumContentsLength(12);
@@ -29,7 +29,7 @@ int ListRow::place(QGridLayout *grid, int row, int column)
 
 void ListRow::userSelected(int index)
 {
-    m_model.setValue(m_control, index);
+    m_model.setValue(id(), index);
     refresh();
 }
 
@@ -37,7 +37,7 @@ void ListRow::refresh()
 {
     {
         const QSignalBlocker block(m_combo);
-        const QStringList entries = m_model.entries(m_control);
+        const QStringList entries = m_model.entries(id());
         QStringList shown;
         shown.reserve(m_combo->count());
         for (int i = 0; i < m_combo->count(); ++i)
@@ -46,7 +46,7 @@ void ListRow::refresh()
             m_combo->clear();
             m_combo->addItems(entries);
         }
-        m_combo->setCurrentIndex(m_model.value(m_control));
+        m_combo->setCurrentIndex(m_model.value(id()));
     }
     applyState({m_combo});
 }

@@ -11,7 +11,7 @@ namespace rdx {
 class ListRow : public ParamRow {
     Q_OBJECT
 public:
-    ListRow(ConfigModel &model, const QString &control, QObject *parent = nullptr);
+    ListRow(ConfigModel &model, Param param, QObject *parent = nullptr);
 
     int place(QGridLayout *grid, int row, int column) override;
     void refresh() override;

@@ -8,15 +8,15 @@
 
 namespace rdx {
 
-OptionRow::OptionRow(ConfigModel &model, const QString &control, const QString &caption, QObject *parent)
-    : ParamRow(model, control, parent)
+OptionRow::OptionRow(ConfigModel &model, Param param, const QString &caption, QObject *parent)
+    : ParamRow(model, param, parent)
 {
     m_button = new QRadioButton(caption);
-    m_button->setObjectName(control);
+    m_button->setObjectName(m_control);
     m_button->setAutoExclusive(false);
     // A click always selects (a second click on a selected option keeps it).
     connect(m_button, &QRadioButton::clicked, this, [this] {
-        m_model.setValue(m_control, 1);
+        m_model.setValue(id(), 1);
         refresh();
     });
 }
@@ -31,7 +31,7 @@ void OptionRow::refresh()
 {
     {
         const QSignalBlocker block(m_button);
-        m_button->setChecked(m_model.value(m_control) != 0);
+        m_button->setChecked(m_model.value(id()) != 0);
     }
     applyState({m_button});
 }

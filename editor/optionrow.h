@@ -12,7 +12,7 @@ namespace rdx {
 class OptionRow : public ParamRow {
     Q_OBJECT
 public:
-    OptionRow(ConfigModel &model, const QString &control, const QString &caption, QObject *parent = nullptr);
+    OptionRow(ConfigModel &model, Param param, const QString &caption, QObject *parent = nullptr);
 
     int place(QGridLayout *grid, int row, int column) override;
     void refresh() override;

@@ -9,8 +9,13 @@
 
 namespace rdx {
 
-ParamRow::ParamRow(ConfigModel &model, const QString &control, QObject *parent)
-    : QObject(parent), m_model(model), m_control(control), m_def(findParam(control))
+ParamRow::ParamRow(ConfigModel &model, Param param, QObject *parent)
+    : QObject(parent), m_model(model), m_param(param), m_control(paramObjectName(param)), m_def(&paramDef(param))
+{
+}
+
+ParamRow::ParamRow(ConfigModel &model, const QString &widget, QObject *parent)
+    : QObject(parent), m_model(model), m_control(widget)
 {
 }
 

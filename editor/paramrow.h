@@ -12,6 +12,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "config/paramids.h"
 
 class QGridLayout;
 class QLabel;
@@ -25,7 +28,10 @@ struct ParamDef;
 class ParamRow : public QObject {
     Q_OBJECT
 public:
-    ParamRow(ConfigModel &model, const QString &control, QObject *parent = nullptr);
+    // A row of a configuration parameter: its widget takes the control's objectName.
+    ParamRow(ConfigModel &model, Param param, QObject *parent = nullptr);
+    // A row of a widget that is not a parameter (a curve button).
+    ParamRow(ConfigModel &model, const QString &widget, QObject *parent = nullptr);
     ~ParamRow() override;
 
     const QString &control() const { return m_control; }
@@ -55,8 +61,12 @@ protected:
     // must not move a bar or a list it happens to pass over.
     static void guardWheel(QWidget *control);
 
+    // The parameter of a parameter row.
+    Param id() const { return m_param.value_or(Param::HScroll3_1); }
+
     ConfigModel &m_model;
-    const QString m_control;
+    const std::optional<Param> m_param;
+    const QString m_control; // objectName of the row's control
     const ParamDef *m_def = nullptr;
     QLabel *m_caption = nullptr;
 };

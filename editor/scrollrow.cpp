@@ -11,7 +11,7 @@
 
 namespace rdx {
 
-ScrollRow::ScrollRow(ConfigModel &model, const QString &control, QObject *parent) : ParamRow(model, control, parent)
+ScrollRow::ScrollRow(ConfigModel &model, Param param, QObject *parent) : ParamRow(model, param, parent)
 {
     m_valueLabel = m_def && m_def->valueLabel ? QString::fromLatin1(m_def->valueLabel) : QString();
     // Bound labels with names of their own are rewritten by the model (the
@@ -20,7 +20,7 @@ ScrollRow::ScrollRow(ConfigModel &model, const QString &control, QObject *parent
     m_highName = m_def && m_def->highLabel ? QString::fromLatin1(m_def->highLabel) : QString();
 
     m_bar = new QScrollBar(Qt::Horizontal);
-    m_bar->setObjectName(control);
+    m_bar->setObjectName(m_control);
     m_bar->setSingleStep(1);
     m_bar->setTracking(false); // dragging: the value follows on release
     // A scroll bar of a document takes Up and Page Up towards its start; a
@@ -70,7 +70,7 @@ int ScrollRow::place(QGridLayout *grid, int row, int column)
 
 void ScrollRow::userChanged(int v)
 {
-    m_model.setValue(m_control, v);
+    m_model.setValue(id(), v);
     // The model may refuse or adjust the value; show what it holds.
     refresh();
 }
@@ -79,12 +79,12 @@ void ScrollRow::refresh()
 {
     {
         const QSignalBlocker block(m_bar);
-        m_bar->setRange(m_model.minimum(m_control), m_model.maximum(m_control));
-        m_bar->setPageStep(qMax(1, m_model.pageStep(m_control)));
-        m_bar->setValue(m_model.value(m_control));
+        m_bar->setRange(m_model.minimum(id()), m_model.maximum(id()));
+        m_bar->setPageStep(qMax(1, m_model.pageStep(id())));
+        m_bar->setValue(m_model.value(id()));
     }
-    m_lower->setText(m_model.boundText(m_control, false));
-    m_upper->setText(m_model.boundText(m_control, true));
+    m_lower->setText(m_model.boundText(id(), false));
+    m_upper->setText(m_model.boundText(id(), true));
     if (!m_valueLabel.isEmpty()) {
         m_value->setText(m_model.labelText(m_valueLabel));
         const bool warning = m_model.labelState(m_valueLabel) == ConfigModel::LabelState::Warning;

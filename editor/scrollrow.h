@@ -13,7 +13,7 @@ namespace rdx {
 class ScrollRow : public ParamRow {
     Q_OBJECT
 public:
-    ScrollRow(ConfigModel &model, const QString &control, QObject *parent = nullptr);
+    ScrollRow(ConfigModel &model, Param param, QObject *parent = nullptr);
 
     QStringList watchedLabels() const override;
     int place(QGridLayout *grid, int row, int column) override;

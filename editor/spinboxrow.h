@@ -35,7 +35,7 @@ class SpinBoxRow : public ParamRow {
 public:
     // control: the text box (or an up-down control that shows itself in a
     // text box); unit: text after the buttons (may be empty).
-    SpinBoxRow(ConfigModel &model, const QString &control, const QString &unit, QObject *parent = nullptr);
+    SpinBoxRow(ConfigModel &model, Param param, const QString &unit, QObject *parent = nullptr);
 
     QStringList watchedControls() const override;
     int place(QGridLayout *grid, int row, int column) override;
@@ -47,8 +47,8 @@ public:
 private:
     void left();
 
-    QString m_box;  // text box in the model, empty when the model has none
-    QString m_spin; // spin control in the model
+    std::optional<Param> m_box;  // text box in the model, none when the model has none
+    std::optional<Param> m_spin; // spin control in the model
     FocusLineEdit *m_edit = nullptr;
     SpinArrows *m_buttons = nullptr;
     QLabel *m_unit = nullptr;

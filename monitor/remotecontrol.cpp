@@ -106,8 +106,9 @@ Outcome RemoteControl::sendRemoteCommand(int coil)
 Outcome RemoteControl::sendGain(int index)
 {
     Outcome outcome = Outcome::ValueOutOfRange;
-    if (const commands::GainRow *row = commands::gainRow(index))
-        outcome = write(kPresetAddress, kPresetRegister, row->reg, m_model.value(QLatin1String(row->control)));
+    const commands::GainRow *row = commands::gainRow(index);
+    if (const std::optional<Param> bar = row ? paramId(QLatin1String(row->control)) : std::nullopt)
+        outcome = write(kPresetAddress, kPresetRegister, row->reg, m_model.value(*bar));
     emit gainSent(index, outcome);
     return outcome;
 }

@@ -66,15 +66,13 @@ SupervisionPage::SupervisionPage(ConfigModel &model, DisplayState &display, QWid
 // to the same model controls as on the "Module" page.
 QWidget *SupervisionPage::buildAddress(ConfigModel &model)
 {
-    const QString box = QStringLiteral("Soft_ADDR_TextBox");
     auto *holder = new QWidget;
     auto *grid = new QGridLayout(holder);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
-    const ParamDef *def = findParam(box);
-    const QString caption = def ? paramCaption(*def) : QString();
+    const QString caption = paramCaption(paramDef(Param::Soft_ADDR_TextBox));
     grid->addWidget(new QLabel(caption), 0, 0);
-    m_address = new SpinBoxRow(model, box, QString(), this);
+    m_address = new SpinBoxRow(model, Param::Soft_ADDR_TextBox, QString(), this);
     m_address->place(grid, 0, 1);
     m_address->edit()->setToolTip(caption);
     m_address->buttons()->setToolTip(caption);

@@ -3,11 +3,13 @@
 #include "config/configmodel.h"
 #include "config/paramtable.h"
 #include "config/session.h"
+#include "support/paramnames.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 using namespace rdx;
+using rdx::test::paramNamed;
 
 namespace {
 
@@ -121,16 +123,16 @@ void TestCodec::decodeSingleRegister()
     QByteArray img = imageOf(m);
     if (!before.isEmpty()) {
         if (control == QLatin1String("Generator")) {
-            QVERIFY(m.setValue("UpDown1", before.toInt()));
-            m.setText(control, before);
+            QVERIFY(m.setValue(Param::UpDown1, before.toInt()));
+            m.setText(paramNamed(control), before);
         } else {
-            QVERIFY(m.setValue(control, before.toInt()));
+            QVERIFY(m.setValue(paramNamed(control), before.toInt()));
         }
     }
     put(img, reg, regValue);
     m.EditConfig_Value(img);
-    const bool isText = m.def(control)->kind == ControlKind::TextBox;
-    QCOMPARE(isText ? m.text(control) : QString::number(m.value(control)), expected);
+    const bool isText = paramDef(paramNamed(control)).kind == ControlKind::TextBox;
+    QCOMPARE(isText ? m.text(paramNamed(control)) : QString::number(m.value(paramNamed(control))), expected);
 }
 
 void TestCodec::decodeModuleType_data()
@@ -153,11 +155,11 @@ void TestCodec::decodeModuleType()
     loadFactoryState(m);
     QByteArray img = imageOf(m);
     // Start from the opposite selection so that a decode that does nothing fails.
-    QVERIFY(m.setValue(autoStart ? "Module_Option(1)" : "Module_Option(0)", 1));
+    QVERIFY(m.setValue(autoStart ? Param::Module_Option_1 : Param::Module_Option_0, 1));
     put(img, 355, regValue);
     m.EditConfig_Value(img);
-    QCOMPARE(m.value("Module_Option(0)"), autoStart ? 1 : 0);
-    QCOMPARE(m.value("Module_Option(1)"), autoStart ? 0 : 1);
+    QCOMPARE(m.value(Param::Module_Option_0), autoStart ? 1 : 0);
+    QCOMPARE(m.value(Param::Module_Option_1), autoStart ? 0 : 1);
     qint64 code = 0;
     QVERIFY(m.encodeRegister(355, code));
     QCOMPARE(code, autoStart ? 11 : 10);
@@ -195,7 +197,7 @@ void TestCodec::decodeCrankDisconnect()
     QCOMPARE(m.crankDisconnectCode(), expected);
     static const char *const rows[3] = {"Gen_FDis", "Gen_MagDis_label", "Label2(70)"};
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(m.value(QStringLiteral("hide_Check(%1)").arg(i)), boxes[expected][i]);
+        QCOMPARE(m.value(paramNamed(QStringLiteral("hide_Check(%1)").arg(i))), boxes[expected][i]);
         QCOMPARE(m.isVisible(rows[i]), boxes[expected][i] == 1);
     }
 }
@@ -204,7 +206,7 @@ void TestCodec::freeRegistersChangeNothing()
 {
     ConfigModel m;
     loadFactoryState(m);
-    QVERIFY(m.setValue("Edit_Aux1_Combo(0)", 2)); // a state where many rules could fire
+    QVERIFY(m.setValue(Param::Edit_Aux1_Combo_0, 2)); // a state where many rules could fire
     QByteArray img = imageOf(m);
     const QString before = fileText(m);
     int freeCount = 0;
@@ -287,13 +289,13 @@ void TestCodec::kindDecodedBeforeItsDependants()
     put(img, 361, 20);
     put(img, 440, 777);
     m.EditConfig_Value(img);
-    QCOMPARE(m.value("Edit_Aux1_Combo(0)"), 2);
-    QCOMPARE(m.value("Edit_Aux1_Combo(1)"), 6);
-    QCOMPARE(m.value("Aux_Sensor_1_HScroll(0)"), 500);
+    QCOMPARE(m.value(Param::Edit_Aux1_Combo_0), 2);
+    QCOMPARE(m.value(Param::Edit_Aux1_Combo_1), 6);
+    QCOMPARE(m.value(Param::Aux_Sensor_1_HScroll_0), 500);
     QCOMPARE(m.labelText("Aux_Sensor_1_Label(1)"), QStringLiteral("500kPa"));
-    QCOMPARE(m.value("Aux_Sensor_1_HScroll(3)"), 20);
+    QCOMPARE(m.value(Param::Aux_Sensor_1_HScroll_3), 20);
     QCOMPARE(m.curves().AuxCurve.value(0, 1), QStringLiteral("777"));
-    QVERIFY(m.isEnabled("Aux_Sensor_1_HScroll(0)"));
+    QVERIFY(m.isEnabled(Param::Aux_Sensor_1_HScroll_0));
 }
 
 void TestCodec::moduleAddressFromImage()
@@ -307,12 +309,12 @@ void TestCodec::moduleAddressFromImage()
     QCOMPARE(m.moduleAddress(), 17);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 17);
-    QCOMPARE(m.value("Soft_Addr_HScroll(1)"), 17);
-    QCOMPARE(m.text("Soft_ADDR_TextBox"), QStringLiteral("17"));
+    QCOMPARE(m.value(Param::Soft_Addr_HScroll_1), 17);
+    QCOMPARE(m.text(Param::Soft_ADDR_TextBox), QStringLiteral("17"));
     QCOMPARE(m.labelText("Soft_ADDR_Label(0)"), QStringLiteral("17"));
 
     // The setting bar is what 327 encodes.
-    QVERIFY(m.setValue("Soft_Addr_HScroll(1)", 30));
+    QVERIFY(m.setValue(Param::Soft_Addr_HScroll_1, 30));
     qint64 v = 0;
     QVERIFY(m.encodeRegister(327, v));
     QCOMPARE(v, qint64(30));
@@ -361,7 +363,7 @@ void TestCodec::writerListUnselectedList()
 {
     ConfigModel m;
     loadFactoryState(m);
-    QVERIFY(m.setValue("Combo3", -1));
+    QVERIFY(m.setValue(Param::Combo3, -1));
     QList<ConfigModel::RegisterValue> list;
     QVERIFY(m.writerList(3, list));
     const auto it = std::find_if(list.cbegin(), list.cend(), [](const auto &rv) { return rv.reg == 307; });
@@ -376,12 +378,12 @@ void TestCodec::writerListStopsAtNonNumber()
 {
     ConfigModel m;
     loadFactoryState(m);
-    m.setText("CT_Prinary_Text", QStringLiteral("12abc"));
+    m.setText(Param::CT_Prinary_Text, QStringLiteral("12abc"));
     QList<ConfigModel::RegisterValue> list;
     QVERIFY(!m.writerList(3, list));
     QVERIFY(!list.isEmpty());
     QCOMPARE(list.last().reg, 300); // everything before 302, nothing after
-    m.setText("CT_Prinary_Text", QStringLiteral(" 12.5 "));
+    m.setText(Param::CT_Prinary_Text, QStringLiteral(" 12.5 "));
     QVERIFY(m.writerList(3, list));
     qint64 v = 0;
     QVERIFY(m.encodeRegister(302, v));

@@ -145,7 +145,7 @@ void TstCommandPages::boxRules()
     QCOMPARE(edit->text(), shown);
     if (box == QLatin1String("RunText(5)")) {
         leave(edit);
-        QCOMPARE(p.model.value(QStringLiteral("UpDown14(5)")), shown.toInt());
+        QCOMPARE(p.model.value(Param::UpDown14_5), shown.toInt());
     } else {
         QCOMPARE(p.remote.runText(box.mid(8, 1).toInt()), shown);
     }
@@ -249,7 +249,7 @@ void TstCommandPages::mainWindowSendsWithTheNextTick()
     // "Speed Control": a gain.
     main.SSTab1()->setCurrentIndex(FrmMain::EditConfig);
     main.editorPage()->SSTab2()->setCurrentIndex(EditorPage::SpeedControlPage);
-    QVERIFY(main.model().setValue(QStringLiteral("HScroll3(9)"), 321));
+    QVERIFY(main.model().setValue(Param::HScroll3_9, 321));
     main.findChild<QPushButton *>(QStringLiteral("Command6(2)"))->click();
     QCOMPARE(main.poll().pendingGainSet(), 3);
     // "Engine  Run": a preset.

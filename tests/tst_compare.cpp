@@ -9,12 +9,14 @@
 #include "config/registers.h"
 #include "editor/pagelayout.h"
 #include "shell/language.h"
+#include "support/paramnames.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QtTest>
 
 using namespace rdx;
+using rdx::test::paramNamed;
 
 namespace {
 
@@ -225,7 +227,7 @@ private slots:
                         const ParamDef *def = findParam(cell.name);
                         if (cell.kind != layout::CellKind::Param || !def || def->reg < 0)
                             continue;
-                        const ParamPlace *place = findPlace(cell.name);
+                        const ParamPlace *place = findPlace(paramNamed(cell.name));
                         QVERIFY2(place, qPrintable(cell.name));
                         QCOMPARE(placeTab(*place), editorText(page.caption));
                         QCOMPARE(placeFrame(*place), editorText(frame.caption, frame.captionComment));
@@ -248,7 +250,7 @@ private slots:
         // And nothing a register carries is left without a place.
         for (int reg = ConfigFirstRegister; reg <= ConfigLastRegister; ++reg)
             for (const ParamDef *def : paramsForRegister(reg))
-                QVERIFY2(findPlace(QString::fromLatin1(def->name)), def->name);
+                QVERIFY2(findPlace(paramNamed(QString::fromLatin1(def->name))), def->name);
     }
 
     void liveComparisonFollowsTheEditor()
@@ -260,18 +262,18 @@ private slots:
         QCOMPARE(live.differences().size(), 1);
 
         // The user moves the bar to the file's value: nothing differs.
-        QVERIFY(editor->setValue(QStringLiteral("Start_Timers_HScroll(2)"), 30));
+        QVERIFY(editor->setValue(Param::Start_Timers_HScroll_2, 30));
         QVERIFY(changed.wait(2000));
         QVERIFY(live.differences().isEmpty());
 
         // Typing in a box is a change as soon as it is typed; text that is
         // no number differs by its text.
-        editor->setText(QStringLiteral("Gen_FullLoad_Text"), QStringLiteral("5x"));
+        editor->setText(Param::Gen_FullLoad_Text, QStringLiteral("5x"));
         QVERIFY(changed.wait(2000));
         QCOMPARE(live.differences().size(), 1);
         QCOMPARE(live.differences().first().shownA, QStringLiteral("5x A"));
         QCOMPARE(live.differences().first().shownB, QStringLiteral("500 A"));
-        editor->setText(QStringLiteral("Gen_FullLoad_Text"), QStringLiteral("500"));
+        editor->setText(Param::Gen_FullLoad_Text, QStringLiteral("500"));
         live.refresh();
         QVERIFY(live.differences().isEmpty());
     }

@@ -72,13 +72,13 @@ void TestConfigFile::roundTripRestoresModel()
 {
     ConfigModel a;
     loadFactoryState(a);
-    QVERIFY(a.setValue("Edit_Aux1_Combo(0)", 3));
-    QVERIFY(a.setValue("Aux_Sensor_1_HScroll(2)", 12));
-    QVERIFY(a.setValue("Module_Option(0)", 1));
-    QVERIFY(a.setValue("hide_Check(2)", 1));
-    QVERIFY(a.setValue("Option3", 1));
-    QVERIFY(a.setValue("Soft_Addr_HScroll(0)", 77));
-    a.setText("CT_Prinary_Text", QStringLiteral("1200"));
+    QVERIFY(a.setValue(Param::Edit_Aux1_Combo_0, 3));
+    QVERIFY(a.setValue(Param::Aux_Sensor_1_HScroll_2, 12));
+    QVERIFY(a.setValue(Param::Module_Option_0, 1));
+    QVERIFY(a.setValue(Param::hide_Check_2, 1));
+    QVERIFY(a.setValue(Param::Option3, 1));
+    QVERIFY(a.setValue(Param::Soft_Addr_HScroll_0, 77));
+    a.setText(Param::CT_Prinary_Text, QStringLiteral("1200"));
     a.curves().OilCurve.setValue(4, 1, QStringLiteral("650"));
     const QString text = fileText(a);
 
@@ -89,7 +89,7 @@ void TestConfigFile::roundTripRestoresModel()
     QCOMPARE(b.labelText("FileLoad_Label"), QStringLiteral("x.Tqv"));
     QCOMPARE(b.labelText("Aux_Sensor_1_Label(11)"), QStringLiteral("12%"));
     QCOMPARE(b.moduleAddress(), 77);
-    QVERIFY(b.isVisible("Gen_OPDis"));
+    QVERIFY(b.isVisible(Param::Gen_OPDis));
     QCOMPARE(b.curves().OilCurve.value(4, 1), QStringLiteral("650"));
 }
 
@@ -140,8 +140,8 @@ void TestConfigFile::load()
     loadFactoryState(m);
     QCOMPARE(int(m.LoadConfigVal1(text, QStringLiteral("f.Tqv"))), result);
     QCOMPARE(m.labelText("FileLoad_Label"), fileLabel);
-    QCOMPARE(m.value("HScroll3(1)"), ratedSpeed);
-    QCOMPARE(m.value("Gens_OV_HScroll"), overVolts);
+    QCOMPARE(m.value(Param::HScroll3_1), ratedSpeed);
+    QCOMPARE(m.value(Param::Gens_OV_HScroll), overVolts);
 }
 
 void TestConfigFile::diskRoundTrip()
@@ -151,7 +151,7 @@ void TestConfigFile::diskRoundTrip()
     const QString path = dir.filePath(QStringLiteral("unit 1.Tqv"));
     ConfigModel a;
     loadFactoryState(a);
-    QVERIFY(a.setValue("Gens_LF_HScroll", 475));
+    QVERIFY(a.setValue(Param::Gens_LF_HScroll, 475));
     QCOMPARE(saveConfigFile(a, path), Outcome::Done);
     const QByteArray bytes = readAll(path);
     QCOMPARE(bytes.size(), 972);
@@ -186,7 +186,7 @@ void TestConfigFile::diskFailuresChangeNothing()
     const QString path = dir.filePath(QStringLiteral("keep.Tqv"));
     QCOMPARE(saveConfigFile(m, path), Outcome::Done);
     const QByteArray good = readAll(path);
-    m.setText("Magnetic_pickup", QStringLiteral("abc"));
+    m.setText(Param::Magnetic_pickup, QStringLiteral("abc"));
     QCOMPARE(saveConfigFile(m, path), Outcome::NotANumber);
     QCOMPARE(readAll(path), good);
 }

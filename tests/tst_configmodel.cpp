@@ -4,11 +4,13 @@
 // the factory state.
 #include "config/configmodel.h"
 #include "config/session.h"
+#include "support/paramnames.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 using namespace rdx;
+using rdx::test::paramNamed;
 
 class TestConfigModel : public QObject {
     Q_OBJECT
@@ -41,15 +43,15 @@ void TestConfigModel::addressCurrentBarDrivesEverything()
     ConfigModel m;
     loadFactoryState(m);
     QSignalSpy spy(&m, &ConfigModel::moduleAddressChanged);
-    QVERIFY(m.setValue("Soft_Addr_HScroll(0)", 9));
-    QCOMPARE(m.value("Soft_Addr_HScroll(1)"), 9);
-    QCOMPARE(m.value("Soft_ADDR_UpDown"), 9);
-    QCOMPARE(m.text("Soft_ADDR_TextBox"), QStringLiteral("9"));
+    QVERIFY(m.setValue(Param::Soft_Addr_HScroll_0, 9));
+    QCOMPARE(m.value(Param::Soft_Addr_HScroll_1), 9);
+    QCOMPARE(m.value(Param::Soft_ADDR_UpDown), 9);
+    QCOMPARE(m.text(Param::Soft_ADDR_TextBox), QStringLiteral("9"));
     QCOMPARE(m.labelText("Soft_ADDR_Label(0)"), QStringLiteral("9"));
     QCOMPARE(m.labelText("Soft_ADDR_Label(1)"), QStringLiteral("9"));
     QCOMPARE(m.moduleAddress(), 9);
     QCOMPARE(spy.count(), 1);
-    QVERIFY(!m.setValue("Soft_Addr_HScroll(0)", 255));
+    QVERIFY(!m.setValue(Param::Soft_Addr_HScroll_0, 255));
     QCOMPARE(m.moduleAddress(), 9);
 }
 
@@ -58,10 +60,10 @@ void TestConfigModel::addressSettingBarAlone()
     ConfigModel m;
     loadFactoryState(m);
     QSignalSpy spy(&m, &ConfigModel::moduleAddressChanged);
-    QVERIFY(m.setValue("Soft_Addr_HScroll(1)", 40));
+    QVERIFY(m.setValue(Param::Soft_Addr_HScroll_1, 40));
     QCOMPARE(m.labelText("Soft_ADDR_Label(1)"), QStringLiteral("40"));
-    QCOMPARE(m.value("Soft_Addr_HScroll(0)"), 1);
-    QCOMPARE(m.text("Soft_ADDR_TextBox"), QStringLiteral("1"));
+    QCOMPARE(m.value(Param::Soft_Addr_HScroll_0), 1);
+    QCOMPARE(m.text(Param::Soft_ADDR_TextBox), QStringLiteral("1"));
     QCOMPARE(m.moduleAddress(), 1);
     QCOMPARE(spy.count(), 0);
 }
@@ -70,15 +72,15 @@ void TestConfigModel::addressSpinAndBox()
 {
     ConfigModel m;
     loadFactoryState(m);
-    m.stepSpin("Soft_ADDR_UpDown", +1);
-    QCOMPARE(m.value("Soft_Addr_HScroll(0)"), 2);
+    m.stepSpin(Param::Soft_ADDR_UpDown, +1);
+    QCOMPARE(m.value(Param::Soft_Addr_HScroll_0), 2);
     QCOMPARE(m.moduleAddress(), 2);
 
-    m.setText("Soft_ADDR_TextBox", QStringLiteral("300"));
-    m.leaveTextBox("Soft_ADDR_TextBox");
-    QCOMPARE(m.text("Soft_ADDR_TextBox"), QStringLiteral("254"));
-    QCOMPARE(m.value("Soft_Addr_HScroll(0)"), 254);
-    QCOMPARE(m.value("Soft_Addr_HScroll(1)"), 254);
+    m.setText(Param::Soft_ADDR_TextBox, QStringLiteral("300"));
+    m.leaveTextBox(Param::Soft_ADDR_TextBox);
+    QCOMPARE(m.text(Param::Soft_ADDR_TextBox), QStringLiteral("254"));
+    QCOMPARE(m.value(Param::Soft_Addr_HScroll_0), 254);
+    QCOMPARE(m.value(Param::Soft_Addr_HScroll_1), 254);
     QCOMPARE(m.moduleAddress(), 254);
 }
 
@@ -161,71 +163,71 @@ void TestConfigModel::leaveTextBox()
     QFETCH(int, expectedSpin);
     ConfigModel m;
     loadFactoryState(m);
-    const int spinBefore = m.value(spin);
-    m.setText(box, typed);
-    m.leaveTextBox(box);
-    QCOMPARE(m.text(box), expectedText);
-    QCOMPARE(m.value(spin), expectedSpin < 0 ? spinBefore : expectedSpin);
+    const int spinBefore = m.value(paramNamed(spin));
+    m.setText(paramNamed(box), typed);
+    m.leaveTextBox(paramNamed(box));
+    QCOMPARE(m.text(paramNamed(box)), expectedText);
+    QCOMPARE(m.value(paramNamed(spin)), expectedSpin < 0 ? spinBefore : expectedSpin);
 }
 
 void TestConfigModel::ctPrimaryLimitsFullLoad()
 {
     ConfigModel m;
     loadFactoryState(m);
-    QCOMPARE(m.maximum("Gen_FullLoad_UpDown"), 6000);
-    m.setText("CT_Prinary_Text", QStringLiteral("200"));
-    m.leaveTextBox("CT_Prinary_Text");
-    QCOMPARE(m.maximum("Gen_FullLoad_UpDown"), 200);
+    QCOMPARE(m.maximum(Param::Gen_FullLoad_UpDown), 6000);
+    m.setText(Param::CT_Prinary_Text, QStringLiteral("200"));
+    m.leaveTextBox(Param::CT_Prinary_Text);
+    QCOMPARE(m.maximum(Param::Gen_FullLoad_UpDown), 200);
     // Lowering the CT below the rating leaves the rating's box until it is left.
-    QCOMPARE(m.text("Gen_FullLoad_Text"), QStringLiteral("500"));
+    QCOMPARE(m.text(Param::Gen_FullLoad_Text), QStringLiteral("500"));
 
-    m.setText("Gen_FullLoad_Text", QStringLiteral("7000"));
-    m.leaveTextBox("Gen_FullLoad_Text");
-    QCOMPARE(m.text("Gen_FullLoad_Text"), QStringLiteral("200"));
-    QCOMPARE(m.value("Gen_FullLoad_UpDown"), 200);
-    m.setText("Gen_FullLoad_Text", QStringLiteral("3"));
-    m.leaveTextBox("Gen_FullLoad_Text");
-    QCOMPARE(m.text("Gen_FullLoad_Text"), QStringLiteral("5"));
-    QCOMPARE(m.value("Gen_FullLoad_UpDown"), 5);
+    m.setText(Param::Gen_FullLoad_Text, QStringLiteral("7000"));
+    m.leaveTextBox(Param::Gen_FullLoad_Text);
+    QCOMPARE(m.text(Param::Gen_FullLoad_Text), QStringLiteral("200"));
+    QCOMPARE(m.value(Param::Gen_FullLoad_UpDown), 200);
+    m.setText(Param::Gen_FullLoad_Text, QStringLiteral("3"));
+    m.leaveTextBox(Param::Gen_FullLoad_Text);
+    QCOMPARE(m.text(Param::Gen_FullLoad_Text), QStringLiteral("5"));
+    QCOMPARE(m.value(Param::Gen_FullLoad_UpDown), 5);
 
     // The spin buttons of the CT move the limit too.
-    m.stepSpin("CT_Prinary_UpDown", -1);
-    QCOMPARE(m.text("CT_Prinary_Text"), QStringLiteral("199"));
-    QCOMPARE(m.maximum("Gen_FullLoad_UpDown"), 199);
+    m.stepSpin(Param::CT_Prinary_UpDown, -1);
+    QCOMPARE(m.text(Param::CT_Prinary_Text), QStringLiteral("199"));
+    QCOMPARE(m.maximum(Param::Gen_FullLoad_UpDown), 199);
 }
 
 void TestConfigModel::codeTextDoesNotMoveSpins()
 {
     ConfigModel m;
     loadFactoryState(m);
-    m.setText("CT_Prinary_Text", QStringLiteral("100"));
-    QCOMPARE(m.value("CT_Prinary_UpDown"), 500);
-    QCOMPARE(m.maximum("Gen_FullLoad_UpDown"), 6000);
-    m.setText("Gen_FullLoad_Text", QStringLiteral("3000"));
-    m.leaveTextBox("Gen_FullLoad_Text");
-    QCOMPARE(m.text("Gen_FullLoad_Text"), QStringLiteral("3000"));
+    m.setText(Param::CT_Prinary_Text, QStringLiteral("100"));
+    QCOMPARE(m.value(Param::CT_Prinary_UpDown), 500);
+    QCOMPARE(m.maximum(Param::Gen_FullLoad_UpDown), 6000);
+    m.setText(Param::Gen_FullLoad_Text, QStringLiteral("3000"));
+    m.leaveTextBox(Param::Gen_FullLoad_Text);
+    QCOMPARE(m.text(Param::Gen_FullLoad_Text), QStringLiteral("3000"));
 }
 
 void TestConfigModel::spinRangeDiffersFromTypedBound()
 {
     ConfigModel m;
     loadFactoryState(m);
-    m.setText("Magnetic_pickup", QStringLiteral("299"));
-    m.stepSpin("UpDown3", +1);
-    QCOMPARE(m.text("Magnetic_pickup"), QStringLiteral("300"));
-    m.stepSpin("UpDown3", +1);
-    QCOMPARE(m.value("UpDown3"), 300);
-    QCOMPARE(m.text("Magnetic_pickup"), QStringLiteral("300"));
+    m.setText(Param::Magnetic_pickup, QStringLiteral("299"));
+    m.stepSpin(Param::UpDown3, +1);
+    QCOMPARE(m.text(Param::Magnetic_pickup), QStringLiteral("300"));
+    m.stepSpin(Param::UpDown3, +1);
+    QCOMPARE(m.value(Param::UpDown3), 300);
+    QCOMPARE(m.text(Param::Magnetic_pickup), QStringLiteral("300"));
 
-    m.setText("StartNum_Text", QStringLiteral("9"));
-    m.stepSpin("UpDown2", +1);
-    QCOMPARE(m.text("StartNum_Text"), QStringLiteral("10")); // the spin reaches 10, typing only 9
-    m.leaveTextBox("StartNum_Text");
-    QCOMPARE(m.text("StartNum_Text"), QStringLiteral("9"));
+    m.setText(Param::StartNum_Text, QStringLiteral("9"));
+    m.stepSpin(Param::UpDown2, +1);
+    QCOMPARE(m.text(Param::StartNum_Text), QStringLiteral("10")); // the spin reaches 10, typing only 9
+    m.leaveTextBox(Param::StartNum_Text);
+    QCOMPARE(m.text(Param::StartNum_Text), QStringLiteral("9"));
 
-    QVERIFY(m.setValue("UpDown1", 4));
-    m.stepSpin("UpDown1", +1);
-    QCOMPARE(m.text("Generator"), QStringLiteral("6"));
+    QVERIFY(m.setValue(Param::UpDown1, 4));
+    m.stepSpin(Param::UpDown1, +1);
+    QCOMPARE(m.text(Param::Generator), QStringLiteral("6"));
 }
 
 // The spin buttons step the number the box shows, also when code or typing
@@ -282,13 +284,13 @@ void TestConfigModel::spinStepsShownNumber()
     QFETCH(int, expectedSpin);
     ConfigModel m;
     loadFactoryState(m);
-    const int spinBefore = m.value(spin);
-    m.setText(box, shown);
-    m.stepSpin(spin, direction);
-    QCOMPARE(m.text(box), expectedText);
-    QCOMPARE(m.value(spin), expectedSpin < 0 ? spinBefore : expectedSpin);
+    const int spinBefore = m.value(paramNamed(spin));
+    m.setText(paramNamed(box), shown);
+    m.stepSpin(paramNamed(spin), direction);
+    QCOMPARE(m.text(paramNamed(box)), expectedText);
+    QCOMPARE(m.value(paramNamed(spin)), expectedSpin < 0 ? spinBefore : expectedSpin);
     if (spin == QLatin1String("CT_Prinary_UpDown") && expectedSpin >= 0)
-        QCOMPARE(m.maximum("Gen_FullLoad_UpDown"), expectedSpin);
+        QCOMPARE(m.maximum(Param::Gen_FullLoad_UpDown), expectedSpin);
     if (spin == QLatin1String("Soft_ADDR_UpDown"))
         QCOMPARE(m.moduleAddress(), expectedSpin);
 }
@@ -297,28 +299,28 @@ void TestConfigModel::overcurrentLabelColour()
 {
     ConfigModel m;
     QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("Label40"));
-    m.setText("Gen_FullLoad_Text", QStringLiteral("500"));
-    QVERIFY(m.setValue("OICurrent_Trip", 110));
+    m.setText(Param::Gen_FullLoad_Text, QStringLiteral("500"));
+    QVERIFY(m.setValue(Param::OICurrent_Trip, 110));
     QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("110%    550.0A"));
     QCOMPARE(m.labelState("OICurrent_Trip_Label"), ConfigModel::LabelState::Normal);
 
     QSignalSpy spy(&m, &ConfigModel::labelChanged);
-    m.stepSpin("Gen_FullLoad_UpDown", -1);
+    m.stepSpin(Param::Gen_FullLoad_UpDown, -1);
     QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("110%    548.9A"));
     QCOMPARE(m.labelState("OICurrent_Trip_Label"), ConfigModel::LabelState::Warning);
     QVERIFY(spy.contains(QVariantList{QStringLiteral("OICurrent_Trip_Label")}));
 
-    QVERIFY(m.setValue("OICurrent_Trip", 100));
+    QVERIFY(m.setValue(Param::OICurrent_Trip, 100));
     QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("100%    499.0A"));
     QCOMPARE(m.labelState("OICurrent_Trip_Label"), ConfigModel::LabelState::Normal);
 
     // A CT primary lowered below the full load: once the full-load box is
     // held to the new limit, the label shows that full load, in red.
-    m.setText("CT_Prinary_Text", QStringLiteral("200"));
-    m.leaveTextBox("CT_Prinary_Text");
-    m.setText("Gen_FullLoad_Text", QStringLiteral("200"));
-    m.leaveTextBox("Gen_FullLoad_Text");
-    QCOMPARE(m.value("Gen_FullLoad_UpDown"), 200);
+    m.setText(Param::CT_Prinary_Text, QStringLiteral("200"));
+    m.leaveTextBox(Param::CT_Prinary_Text);
+    m.setText(Param::Gen_FullLoad_Text, QStringLiteral("200"));
+    m.leaveTextBox(Param::Gen_FullLoad_Text);
+    QCOMPARE(m.value(Param::Gen_FullLoad_UpDown), 200);
     QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("100%    200.0A"));
     QCOMPARE(m.labelState("OICurrent_Trip_Label"), ConfigModel::LabelState::Warning);
 }
@@ -340,12 +342,12 @@ void TestConfigModel::overcurrentLabelFollowsFullLoadBox()
         image[4 + 2 * (r.reg - 256)] = char(v & 0xFF);
     }
     m.EditConfig_Value(image);
-    QCOMPARE(m.text("Gen_FullLoad_Text"), QStringLiteral("300"));
-    QCOMPARE(m.value("OICurrent_Trip"), 120);
+    QCOMPARE(m.text(Param::Gen_FullLoad_Text), QStringLiteral("300"));
+    QCOMPARE(m.value(Param::OICurrent_Trip), 120);
     QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("120%    360.0A"));
     QCOMPARE(m.labelState("OICurrent_Trip_Label"), ConfigModel::LabelState::Normal);
 
-    m.setText("Gen_FullLoad_Text", QStringLiteral("250"));
+    m.setText(Param::Gen_FullLoad_Text, QStringLiteral("250"));
     QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("120%    300.0A"));
 }
 
@@ -375,16 +377,16 @@ void TestConfigModel::crankDisconnectRule()
     // Reach the start state in an order the rule lets through.
     for (int i : {2, 0, 1})
         if (start[i])
-            QVERIFY(m.setValue(QStringLiteral("hide_Check(%1)").arg(i), 1));
+            QVERIFY(m.setValue(paramNamed(QStringLiteral("hide_Check(%1)").arg(i)), 1));
     for (int i : {0, 1, 2})
         if (!start[i])
-            QVERIFY(m.setValue(QStringLiteral("hide_Check(%1)").arg(i), 0));
+            QVERIFY(m.setValue(paramNamed(QStringLiteral("hide_Check(%1)").arg(i)), 0));
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(m.value(QStringLiteral("hide_Check(%1)").arg(i)), start[i]);
+        QCOMPARE(m.value(paramNamed(QStringLiteral("hide_Check(%1)").arg(i))), start[i]);
 
-    QVERIFY(m.setValue(QStringLiteral("hide_Check(%1)").arg(box), set));
+    QVERIFY(m.setValue(paramNamed(QStringLiteral("hide_Check(%1)").arg(box)), set));
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(m.value(QStringLiteral("hide_Check(%1)").arg(i)), expected[i]);
+        QCOMPARE(m.value(paramNamed(QStringLiteral("hide_Check(%1)").arg(i))), expected[i]);
         for (const char *name : rows[i])
             QCOMPARE(m.isVisible(name), expected[i] == 1);
     }
@@ -416,42 +418,42 @@ void TestConfigModel::auxKind()
     ConfigModel m;
     loadFactoryState(m);
     // Leave a state the new kind must reset.
-    QVERIFY(m.setValue("Edit_Aux1_Combo(0)", kind == 1 ? 2 : 1));
+    QVERIFY(m.setValue(Param::Edit_Aux1_Combo_0, kind == 1 ? 2 : 1));
     for (int i = 0; i < 4; ++i)
-        QVERIFY(m.setValue(QStringLiteral("Aux_Sensor_1_HScroll(%1)").arg(i), 300 + i));
+        QVERIFY(m.setValue(paramNamed(QStringLiteral("Aux_Sensor_1_HScroll(%1)").arg(i)), 300 + i));
 
-    QVERIFY(m.setValue("Edit_Aux1_Combo(0)", kind));
-    QCOMPARE(m.entries("Edit_Aux1_Combo(1)").size(), entries);
-    QCOMPARE(m.value("Edit_Aux1_Combo(1)"), selected);
+    QVERIFY(m.setValue(Param::Edit_Aux1_Combo_0, kind));
+    QCOMPARE(m.entries(Param::Edit_Aux1_Combo_1).size(), entries);
+    QCOMPARE(m.value(Param::Edit_Aux1_Combo_1), selected);
     const bool enabled = kind != 0;
-    QCOMPARE(m.isEnabled("Edit_Aux1_Combo(1)"), enabled);
+    QCOMPARE(m.isEnabled(Param::Edit_Aux1_Combo_1), enabled);
     QCOMPARE(m.isEnabled("Aux1_Command"), enabled);
     static const int lowLabels[4] = {2, 5, 9, 13};
     static const int highLabels[4] = {3, 6, 10, 14};
     for (int i = 0; i < 4; ++i) {
         const QString bar = QStringLiteral("Aux_Sensor_1_HScroll(%1)").arg(i);
-        QCOMPARE(m.value(bar), 0);
+        QCOMPARE(m.value(paramNamed(bar)), 0);
         QCOMPARE(m.isEnabled(bar), enabled);
         QCOMPARE(m.labelText(QStringLiteral("Aux_Sensor_1_Label(%1)").arg(lowLabels[i])), low);
         QCOMPARE(m.labelText(QStringLiteral("Aux_Sensor_1_Label(%1)").arg(highLabels[i])), high);
-        QCOMPARE(m.boundText(bar, false), low);
-        QCOMPARE(m.boundText(bar, true), high);
+        QCOMPARE(m.boundText(paramNamed(bar), false), low);
+        QCOMPARE(m.boundText(paramNamed(bar), true), high);
     }
     if (kind == 3)
-        QCOMPARE(m.text("Edit_Aux1_Combo(1)"), QStringLiteral("PTB"));
+        QCOMPARE(m.text(Param::Edit_Aux1_Combo_1), QStringLiteral("PTB"));
 }
 
 void TestConfigModel::auxKindNotUsedValueLabels()
 {
     ConfigModel m;
     loadFactoryState(m);
-    QVERIFY(m.setValue("Edit_Aux1_Combo(0)", 0));
-    QVERIFY(m.setValue("Aux_Sensor_1_HScroll(0)", 250));
-    QVERIFY(m.setValue("Aux_Sensor_1_HScroll(1)", 250));
+    QVERIFY(m.setValue(Param::Edit_Aux1_Combo_0, 0));
+    QVERIFY(m.setValue(Param::Aux_Sensor_1_HScroll_0, 250));
+    QVERIFY(m.setValue(Param::Aux_Sensor_1_HScroll_1, 250));
     QCOMPARE(m.labelText("Aux_Sensor_1_Label(1)"), QStringLiteral("1000"));
     QCOMPARE(m.labelText("Aux_Sensor_1_Label(7)"), QStringLiteral("0"));
-    QVERIFY(m.setValue("Edit_Aux1_Combo(0)", 3));
-    QVERIFY(m.setValue("Aux_Sensor_1_HScroll(2)", 45));
+    QVERIFY(m.setValue(Param::Edit_Aux1_Combo_0, 3));
+    QVERIFY(m.setValue(Param::Aux_Sensor_1_HScroll_2, 45));
     QCOMPARE(m.labelText("Aux_Sensor_1_Label(11)"), QStringLiteral("45%"));
 }
 
@@ -461,10 +463,10 @@ void TestConfigModel::auxKindRestoresDefaultCurves()
     loadFactoryState(m);
     QSignalSpy spy(&m, &ConfigModel::curvesChanged);
     m.curves().TempCurve.setOhms(3, 1, QStringLiteral("77"));
-    QVERIFY(m.setValue("Edit_Aux1_Combo(0)", 0));
+    QVERIFY(m.setValue(Param::Edit_Aux1_Combo_0, 0));
     QCOMPARE(m.curves().TempCurve.ohms(3, 1), QStringLiteral("77"));
     QCOMPARE(spy.count(), 0);
-    QVERIFY(m.setValue("Edit_Aux1_Combo(0)", 2));
+    QVERIFY(m.setValue(Param::Edit_Aux1_Combo_0, 2));
     QCOMPARE(m.curves().TempCurve.ohms(3, 1), QStringLiteral("39"));
     QCOMPARE(m.curves().AuxCurve.value(6, 6), QStringLiteral("69")); // DATCON oil curve
     QCOMPARE(spy.count(), 1);
@@ -475,13 +477,13 @@ void TestConfigModel::moduleOptionClickFromCode()
     ConfigModel m;
     m.fillLists();
     QCOMPARE(m.moduleType(), QString());
-    QVERIFY(m.setValue("Module_Option(0)", 1));
+    QVERIFY(m.setValue(Param::Module_Option_0, 1));
     QCOMPARE(m.moduleType(), QStringLiteral("RDX450"));
     QCOMPARE(m.labelText("Label55(0)"), QStringLiteral("RDX450"));
     QCOMPARE(m.labelText("Module_Label"), QStringLiteral("RDX450"));
-    QCOMPARE(m.entries("Edit_Out_Combo(2)").at(6), QStringLiteral("Reserved"));
-    QVERIFY(m.setValue("Module_Option(1)", 1));
-    QCOMPARE(m.value("Module_Option(0)"), 0);
+    QCOMPARE(m.entries(Param::Edit_Out_Combo_2).at(6), QStringLiteral("Reserved"));
+    QVERIFY(m.setValue(Param::Module_Option_1, 1));
+    QCOMPARE(m.value(Param::Module_Option_0), 0);
 }
 
 void TestConfigModel::factoryState()
@@ -492,21 +494,21 @@ void TestConfigModel::factoryState()
     QCOMPARE(m.labelText("FileLoad_Label"), QStringLiteral("Default"));
     QCOMPARE(m.labelText("ADJ_Label(118)"), QString::fromUtf8("80°C"));
     QCOMPARE(m.labelText("ADJ_Label(121)"), QString::fromUtf8("140°C"));
-    QCOMPARE(m.boundText("High_Water_HScroll", true), QString::fromUtf8("140°C"));
+    QCOMPARE(m.boundText(Param::High_Water_HScroll, true), QString::fromUtf8("140°C"));
     QCOMPARE(m.labelText("Soft_ADDR_Label(0)"), QStringLiteral("1"));
     QCOMPARE(m.moduleAddress(), 1);
     QVERIFY(!address.isEmpty());
     QCOMPARE(m.moduleType(), QStringLiteral("RDX450"));
     QCOMPARE(m.labelText("OICurrent_Trip_Label"), QStringLiteral("120%    600.0A"));
     QCOMPARE(m.crankDisconnectCode(), 2);
-    QVERIFY(!m.isVisible("Gen_OPDis"));
-    QVERIFY(m.isVisible("Gen_FDis"));
-    QVERIFY(!m.isVisible("Mains_OV_HScroll"));
+    QVERIFY(!m.isVisible(Param::Gen_OPDis));
+    QVERIFY(m.isVisible(Param::Gen_FDis));
+    QVERIFY(!m.isVisible(Param::Mains_OV_HScroll));
     QVERIFY(!m.isEnabled("Aux1_Command"));
-    QCOMPARE(m.text("Generator"), QStringLiteral("4"));
+    QCOMPARE(m.text(Param::Generator), QStringLiteral("4"));
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(m.entries(QStringLiteral("Edit_Out_Combo(%1)").arg(i)).at(6), QStringLiteral("Reserved"));
-    QCOMPARE(m.text("Edit_Out_Combo(3)"), QStringLiteral("Open ATS"));
+        QCOMPARE(m.entries(paramNamed(QStringLiteral("Edit_Out_Combo(%1)").arg(i))).at(6), QStringLiteral("Reserved"));
+    QCOMPARE(m.text(Param::Edit_Out_Combo_3), QStringLiteral("Open ATS"));
     QCOMPARE(m.labelText("Gens_LF_Label"), QStringLiteral("45.0Hz"));
     QCOMPARE(m.curves().FuelCurve.value(7, 1), QStringLiteral("100"));
 }
@@ -516,11 +518,11 @@ void TestConfigModel::voltageMaximaBeforeAndAfterWindowLoad()
     ConfigModel m;
     QVERIFY(m.labelText("ADJ_Label(39)").isEmpty());
     m.applyWindowLoadSettings();
-    QCOMPARE(m.maximum("Mains_LV_HScroll"), 620);
-    QVERIFY(!m.setValue("Gens_OV_HScroll", 621));
+    QCOMPARE(m.maximum(Param::Mains_LV_HScroll), 620);
+    QVERIFY(!m.setValue(Param::Gens_OV_HScroll, 621));
     for (const char *label : {"ADJ_Label(8)", "ADJ_Label(11)", "ADJ_Label(39)", "ADJ_Label(40)"})
         QCOMPARE(m.labelText(label), QStringLiteral("620V"));
-    QCOMPARE(m.boundText("Gens_LV_HScroll", true), QStringLiteral("620V"));
+    QCOMPARE(m.boundText(Param::Gens_LV_HScroll, true), QStringLiteral("620V"));
 }
 
 QTEST_GUILESS_MAIN(TestConfigModel)

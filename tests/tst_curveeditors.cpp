@@ -8,6 +8,7 @@
 #include "curves/ui/opcurve.h"
 #include "curves/ui/temfuelcurve.h"
 #include "shell/language.h"
+#include "support/paramnames.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <memory>
 
 using namespace rdx;
+using rdx::test::paramNamed;
 
 namespace {
 
@@ -44,9 +46,9 @@ struct Fixture {
     void select(const QString &control, int t, int kind = -1)
     {
         if (kind >= 0) {
-            QVERIFY(model.setValue("Edit_Aux1_Combo(0)", kind));
+            QVERIFY(model.setValue(Param::Edit_Aux1_Combo_0, kind));
         }
-        QVERIFY2(model.setValue(control, t), qPrintable(control));
+        QVERIFY2(model.setValue(paramNamed(control), t), qPrintable(control));
     }
 
     // "OP" opens OPCurve, "TF" TemFuelCurve, in the given mode.
@@ -532,7 +534,7 @@ void TstCurveEditors::okStoresCustomCurve()
     QCOMPARE(dlg->result(), int(QDialog::Accepted));
     QVERIFY(!dlg->isVisible());
     QVERIFY(f.mainWindow.isEnabled());
-    QCOMPARE(f.model.value(control), 1);
+    QCOMPARE(f.model.value(paramNamed(control)), 1);
     QCOMPARE(f.row(CurveId(table), 1, true), ohms);
     QCOMPARE(f.row(CurveId(table), 1, false), values);
     QVERIFY(curvesChanged.count() >= 1);
@@ -574,7 +576,7 @@ void TstCurveEditors::enterAndEscapeCancel()
     QCOMPARE(dlg->result(), int(QDialog::Rejected));
     QVERIFY(!dlg->isVisible());
     QVERIFY(f.mainWindow.isEnabled());
-    QCOMPARE(f.model.value(control), 3);
+    QCOMPARE(f.model.value(paramNamed(control)), 3);
     QCOMPARE(f.row(id, 1, true), ohms);
     QCOMPARE(f.row(id, 1, false), values);
     QCOMPARE(f.row(id, 3, true), shownOhms);

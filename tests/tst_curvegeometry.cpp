@@ -115,23 +115,23 @@ void TstCurveGeometry::modes()
     struct Row {
         std::optional<CurveMode> m;
         CurveId table;
-        QString control;
+        SenderList list;
         int fullScale;
         QString unit;
         CurveReadout readout;
     };
     const Row rows[] = {
-        {pressureCurveMode(1), CurveId::Oil, "Edit_OilIn_Combo", 1200, "Kpa", CurveReadout::Pressure},
-        {pressureCurveMode(2), CurveId::Aux, "Edit_Aux1_Combo(1)", 1200, "Kpa", CurveReadout::Pressure},
-        {temperatureFuelCurveMode(1), CurveId::Temp, "Edit_TemIn_Combo", 250, "°C", CurveReadout::Temperature},
-        {temperatureFuelCurveMode(2), CurveId::Fuel, "Edit_BA1In_Combo", 200, "%", CurveReadout::None},
-        {temperatureFuelCurveMode(5), CurveId::Aux, "Edit_Aux1_Combo(1)", 250, "°C", CurveReadout::Temperature},
-        {temperatureFuelCurveMode(6), CurveId::Aux, "Edit_Aux1_Combo(1)", 200, "%", CurveReadout::None},
+        {pressureCurveMode(1), CurveId::Oil, SenderList::OilPressure, 1200, "Kpa", CurveReadout::Pressure},
+        {pressureCurveMode(2), CurveId::Aux, SenderList::AuxSender, 1200, "Kpa", CurveReadout::Pressure},
+        {temperatureFuelCurveMode(1), CurveId::Temp, SenderList::Temperature, 250, "°C", CurveReadout::Temperature},
+        {temperatureFuelCurveMode(2), CurveId::Fuel, SenderList::FuelLevel, 200, "%", CurveReadout::None},
+        {temperatureFuelCurveMode(5), CurveId::Aux, SenderList::AuxSender, 250, "°C", CurveReadout::Temperature},
+        {temperatureFuelCurveMode(6), CurveId::Aux, SenderList::AuxSender, 200, "%", CurveReadout::None},
     };
     for (const Row &r : rows) {
         QVERIFY(r.m.has_value());
         QCOMPARE(r.m->table, r.table);
-        QCOMPARE(r.m->typeControl, r.control);
+        QCOMPARE(r.m->typeList, r.list);
         QCOMPARE(r.m->geometry.fullScale, r.fullScale);
         QCOMPARE(r.m->unit, r.unit);
         QCOMPARE(r.m->readout, r.readout);

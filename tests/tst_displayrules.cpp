@@ -2,6 +2,7 @@
 // the auxiliary bound labels and the display patterns they are built on.
 #include "common/numbers.h"
 #include "config/displayrules.h"
+#include "config/paramtable.h"
 
 #include <QTest>
 #include <limits>
@@ -27,91 +28,85 @@ static const QString Deg = QString(QChar(0x00B0));
 
 void TestDisplayRules::valueLabel_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<Param>("control");
     QTest::addColumn<int>("v");
     QTest::addColumn<int>("auxKind");
     QTest::addColumn<QString>("expected"); // "<null>": the control has no rule
 
     // Combined temperature and pressure labels
-    QTest::newRow("high water 98") << "High_Water_HScroll" << 98 << 0 << "98" + Deg + "C/208" + Deg + "F";
-    QTest::newRow("high water 81, F cut down") << "High_Water_HScroll" << 81 << 0 << "81" + Deg + "C/177" + Deg + "F";
-    QTest::newRow("high water 140") << "High_Water_HScroll" << 140 << 0 << "140" + Deg + "C/284" + Deg + "F";
-    QTest::newRow("low oil 103") << "Low_Oil_Hscroll" << 103 << 0 << "103KPa/14.9PSI";
-    QTest::newRow("low oil 0") << "Low_Oil_Hscroll" << 0 << 0 << "0KPa/0.0PSI";
-    QTest::newRow("low oil 400") << "Low_Oil_Hscroll" << 400 << 0 << "400KPa/58.0PSI";
-    QTest::newRow("name case ignored") << "Low_Oil_HScroll" << 103 << 0 << "103KPa/14.9PSI";
+    QTest::newRow("high water 98") << Param::High_Water_HScroll << 98 << 0 << "98" + Deg + "C/208" + Deg + "F";
+    QTest::newRow("high water 81, F cut down")
+        << Param::High_Water_HScroll << 81 << 0 << "81" + Deg + "C/177" + Deg + "F";
+    QTest::newRow("high water 140") << Param::High_Water_HScroll << 140 << 0 << "140" + Deg + "C/284" + Deg + "F";
+    QTest::newRow("low oil 103") << Param::Low_Oil_Hscroll << 103 << 0 << "103KPa/14.9PSI";
+    QTest::newRow("low oil 0") << Param::Low_Oil_Hscroll << 0 << 0 << "0KPa/0.0PSI";
+    QTest::newRow("low oil 400") << Param::Low_Oil_Hscroll << 400 << 0 << "400KPa/58.0PSI";
 
     // Tenths through a pattern; the unit's own blank is the only separator
-    QTest::newRow("crank disc. freq, blank unit") << "Gen_FDis" << 140 << 0 << "14.0 Hz";
-    QTest::newRow("under frequency") << "Gens_LF_HScroll" << 475 << 0 << "47.5Hz";
-    QTest::newRow("over frequency 0") << "Gens_OF_HScroll" << 0 << 0 << "0.0Hz";
-    QTest::newRow("battery under volts") << "Bat_LV_HScroll" << 80 << 0 << "8.0V";
-    QTest::newRow("battery over volts") << "Bat_OV_HScroll" << 330 << 0 << "33.0V";
-    QTest::newRow("charge alternator") << "Charge_Volt_HScroll" << 5 << 0 << "0.5V";
-    QTest::newRow("input delay 5") << "Analog_Timers_HScroll(0)" << 5 << 0 << "0.5s";
-    QTest::newRow("input delay 200") << "Analog_Timers_HScroll(4)" << 200 << 0 << "20.0s";
+    QTest::newRow("crank disc. freq, blank unit") << Param::Gen_FDis << 140 << 0 << "14.0 Hz";
+    QTest::newRow("under frequency") << Param::Gens_LF_HScroll << 475 << 0 << "47.5Hz";
+    QTest::newRow("over frequency 0") << Param::Gens_OF_HScroll << 0 << 0 << "0.0Hz";
+    QTest::newRow("battery under volts") << Param::Bat_LV_HScroll << 80 << 0 << "8.0V";
+    QTest::newRow("battery over volts") << Param::Bat_OV_HScroll << 330 << 0 << "33.0V";
+    QTest::newRow("charge alternator") << Param::Charge_Volt_HScroll << 5 << 0 << "0.5V";
+    QTest::newRow("input delay 5") << Param::Analog_Timers_HScroll_0 << 5 << 0 << "0.5s";
+    QTest::newRow("input delay 200") << Param::Analog_Timers_HScroll_4 << 200 << 0 << "20.0s";
 
     // Load/stopping timers: seconds or tenths by row
-    QTest::newRow("load timer 0 plain") << "Load_Timers_HScroll(0)" << 1 << 0 << "1s";
-    QTest::newRow("load timer 4 plain") << "Load_Timers_HScroll(4)" << 120 << 0 << "120s";
-    QTest::newRow("load timer 5 tenths") << "Load_Timers_HScroll(5)" << 100 << 0 << "10.0s";
-    QTest::newRow("load timer 6 tenths") << "Load_Timers_HScroll(6)" << 50 << 0 << "5.0s";
-    QTest::newRow("load timer 7 plain") << "Load_Timers_HScroll(7)" << 1296 << 0 << "1296s";
-    QTest::newRow("load timer 8 tenths") << "Load_Timers_HScroll(8)" << 999 << 0 << "99.9s";
-    QTest::newRow("load timer 9 tenths") << "Load_Timers_HScroll(9)" << 30 << 0 << "3.0s";
+    QTest::newRow("load timer 0 plain") << Param::Load_Timers_HScroll_0 << 1 << 0 << "1s";
+    QTest::newRow("load timer 4 plain") << Param::Load_Timers_HScroll_4 << 120 << 0 << "120s";
+    QTest::newRow("load timer 5 tenths") << Param::Load_Timers_HScroll_5 << 100 << 0 << "10.0s";
+    QTest::newRow("load timer 6 tenths") << Param::Load_Timers_HScroll_6 << 50 << 0 << "5.0s";
+    QTest::newRow("load timer 7 plain") << Param::Load_Timers_HScroll_7 << 1296 << 0 << "1296s";
+    QTest::newRow("load timer 8 tenths") << Param::Load_Timers_HScroll_8 << 999 << 0 << "99.9s";
+    QTest::newRow("load timer 9 tenths") << Param::Load_Timers_HScroll_9 << 30 << 0 << "3.0s";
 
     // Plain values with a unit
-    QTest::newRow("generator under volts") << "Gens_LV_HScroll" << 196 << 0 << "196V";
-    QTest::newRow("mains over volts") << "Mains_OV_HScroll" << 620 << 0 << "620V";
-    QTest::newRow("fuel pump on") << "HScroll1" << 25 << 0 << "25%";
-    QTest::newRow("low fuel") << "Low_Fuel_HScroll" << 40 << 0 << "40%";
-    QTest::newRow("over speed") << "Gen_OS_Hscroll" << 1710 << 0 << "1710RPM";
-    QTest::newRow("under speed") << "Gen_LS_Hscroll" << 1200 << 0 << "1200RPM";
-    QTest::newRow("crank disc. pickup") << "Gen_MagDis" << 360 << 0 << "360 RPM";
-    QTest::newRow("crank disc. oil") << "Gen_OPDis" << 200 << 0 << "200KPa";
-    QTest::newRow("start timer 2") << "Start_Timers_HScroll(2)" << 3600 << 0 << "3600s";
-    QTest::newRow("start timer 8") << "Start_Timers_HScroll(8)" << 10 << 0 << "10s";
-    QTest::newRow("module address setting") << "Soft_Addr_HScroll(1)" << 254 << 0 << "254";
-    QTest::newRow("aux kind ignored elsewhere") << "Gens_LV_HScroll" << 196 << 2 << "196V";
+    QTest::newRow("generator under volts") << Param::Gens_LV_HScroll << 196 << 0 << "196V";
+    QTest::newRow("mains over volts") << Param::Mains_OV_HScroll << 620 << 0 << "620V";
+    QTest::newRow("fuel pump on") << Param::HScroll1 << 25 << 0 << "25%";
+    QTest::newRow("low fuel") << Param::Low_Fuel_HScroll << 40 << 0 << "40%";
+    QTest::newRow("over speed") << Param::Gen_OS_Hscroll << 1710 << 0 << "1710RPM";
+    QTest::newRow("under speed") << Param::Gen_LS_Hscroll << 1200 << 0 << "1200RPM";
+    QTest::newRow("crank disc. pickup") << Param::Gen_MagDis << 360 << 0 << "360 RPM";
+    QTest::newRow("crank disc. oil") << Param::Gen_OPDis << 200 << 0 << "200KPa";
+    QTest::newRow("start timer 2") << Param::Start_Timers_HScroll_2 << 3600 << 0 << "3600s";
+    QTest::newRow("start timer 8") << Param::Start_Timers_HScroll_8 << 10 << 0 << "10s";
+    QTest::newRow("module address setting") << Param::Soft_Addr_HScroll_1 << 254 << 0 << "254";
+    QTest::newRow("aux kind ignored elsewhere") << Param::Gens_LV_HScroll << 196 << 2 << "196V";
 
     // Speed control: speeds, angles, gains without a unit
-    QTest::newRow("rated speed") << "HScroll3(1)" << 1500 << 0 << "1500r/min";
-    QTest::newRow("idle slope") << "HScroll3(3)" << 10 << 0 << "10r/min";
-    QTest::newRow("crank angle") << "HScroll3(5)" << 0 << 0 << "0%";
-    QTest::newRow("crank disc. angle") << "HScroll3(6)" << 100 << 0 << "100%";
-    QTest::newRow("position P gain") << "HScroll3(0)" << 1000 << 0 << "1000";
-    QTest::newRow("idle gain") << "HScroll3(4)" << 500 << 0 << "500";
-    QTest::newRow("speed P gain") << "HScroll3(7)" << 1 << 0 << "1";
-    QTest::newRow("position D gain") << "HScroll3(16)" << 100 << 0 << "100";
+    QTest::newRow("rated speed") << Param::HScroll3_1 << 1500 << 0 << "1500r/min";
+    QTest::newRow("idle slope") << Param::HScroll3_3 << 10 << 0 << "10r/min";
+    QTest::newRow("crank angle") << Param::HScroll3_5 << 0 << 0 << "0%";
+    QTest::newRow("crank disc. angle") << Param::HScroll3_6 << 100 << 0 << "100%";
+    QTest::newRow("position P gain") << Param::HScroll3_0 << 1000 << 0 << "1000";
+    QTest::newRow("idle gain") << Param::HScroll3_4 << 500 << 0 << "500";
+    QTest::newRow("speed P gain") << Param::HScroll3_7 << 1 << 0 << "1";
+    QTest::newRow("position D gain") << Param::HScroll3_16 << 100 << 0 << "100";
 
     // Auxiliary thresholds by kind
-    QTest::newRow("aux not used, bar 0") << "Aux_Sensor_1_HScroll(0)" << 500 << 0 << "1000";
-    QTest::newRow("aux not used, bar 1") << "Aux_Sensor_1_HScroll(1)" << 500 << 0 << "0";
-    QTest::newRow("aux not used, bar 2") << "Aux_Sensor_1_HScroll(2)" << 0 << 0 << "1000";
-    QTest::newRow("aux not used, bar 3") << "Aux_Sensor_1_HScroll(3)" << 1000 << 0 << "0";
-    QTest::newRow("aux temperature") << "Aux_Sensor_1_HScroll(0)" << 120 << 1 << "120" + Deg + "C";
-    QTest::newRow("aux oil pressure") << "Aux_Sensor_1_HScroll(2)" << 250 << 2 << "250kPa";
-    QTest::newRow("aux fuel level") << "Aux_Sensor_1_HScroll(3)" << 0 << 3 << "0%";
-    QTest::newRow("aux unknown kind: plain") << "Aux_Sensor_1_HScroll(1)" << 42 << -1 << "42";
+    QTest::newRow("aux not used, bar 0") << Param::Aux_Sensor_1_HScroll_0 << 500 << 0 << "1000";
+    QTest::newRow("aux not used, bar 1") << Param::Aux_Sensor_1_HScroll_1 << 500 << 0 << "0";
+    QTest::newRow("aux not used, bar 2") << Param::Aux_Sensor_1_HScroll_2 << 0 << 0 << "1000";
+    QTest::newRow("aux not used, bar 3") << Param::Aux_Sensor_1_HScroll_3 << 1000 << 0 << "0";
+    QTest::newRow("aux temperature") << Param::Aux_Sensor_1_HScroll_0 << 120 << 1 << "120" + Deg + "C";
+    QTest::newRow("aux oil pressure") << Param::Aux_Sensor_1_HScroll_2 << 250 << 2 << "250kPa";
+    QTest::newRow("aux fuel level") << Param::Aux_Sensor_1_HScroll_3 << 0 << 3 << "0%";
+    QTest::newRow("aux unknown kind: plain") << Param::Aux_Sensor_1_HScroll_1 << 42 << -1 << "42";
 
-    // Controls without a rule of their own
-    QTest::newRow("overcurrent trip") << "OICurrent_Trip" << 110 << 0 << "<null>";
-    QTest::newRow("index past the array") << "Load_Timers_HScroll(10)" << 1 << 0 << "<null>";
-    QTest::newRow("gain past the array") << "HScroll3(17)" << 1 << 0 << "<null>";
-    QTest::newRow("array without index") << "Start_Timers_HScroll" << 1 << 0 << "<null>";
-    QTest::newRow("single control with index") << "Gens_LV_HScroll(0)" << 196 << 0 << "<null>";
-    QTest::newRow("malformed index") << "HScroll3(1" << 1 << 0 << "<null>";
-    QTest::newRow("unknown control") << "Text1" << 1 << 0 << "<null>";
+    // The overcurrent label is worded by the model from the full load
+    QTest::newRow("overcurrent trip") << Param::OICurrent_Trip << 110 << 0 << "<null>";
 }
 
 void TestDisplayRules::valueLabel()
 {
-    QFETCH(QString, control);
+    QFETCH(Param, control);
     QFETCH(int, v);
     QFETCH(int, auxKind);
     QFETCH(QString, expected);
 
-    const QString text = valueLabelText(control, v, auxKind);
+    const QString text = valueLabelText(paramDef(control).rule, v, auxKind);
     if (expected == QLatin1String("<null>")) {
         QVERIFY2(text.isNull(), qPrintable(text));
     } else {

@@ -9,6 +9,7 @@
 #include "editor/editorpage.h"
 #include "editor/pagelayout.h"
 #include "shell/language.h"
+#include "support/paramnames.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <memory>
 
 using namespace rdx;
+using rdx::test::paramNamed;
 
 namespace {
 
@@ -87,11 +89,11 @@ private slots:
     void everyParameterHasOneWidget()
     {
         // The module address box and its spin buttons live on the supervision
-        // page; the curve rows are edited in the curve editors.
+        // page.
         const QStringList elsewhere = {QStringLiteral("Soft_ADDR_TextBox"), QStringLiteral("Soft_ADDR_UpDown")};
         for (const ParamDef &def : paramTable()) {
             const QString name = QString::fromLatin1(def.name);
-            if (def.enc == Encoding::Curve || elsewhere.contains(name))
+            if (elsewhere.contains(name))
                 continue;
             QCOMPARE(page->findChildren<QWidget *>(name).size(), 1);
             if (def.valueLabel)
@@ -236,9 +238,9 @@ private slots:
         const ParamDef *def = findParam(control);
         QVERIFY(def);
         if (def->kind == ControlKind::TextBox)
-            model->setText(control, value);
+            model->setText(paramNamed(control), value);
         else
-            QVERIFY(model->setValue(control, value.toInt()));
+            QVERIFY(model->setValue(paramNamed(control), value.toInt()));
         QWidget *w = widget(widgetName);
         QVERIFY(w);
         QCOMPARE(shown(w), expected);
@@ -305,7 +307,7 @@ private slots:
         QTest::keyClicks(pickup, QStringLiteral("150"));
         click("UpDown3", 0);
         QCOMPARE(pickup->text(), QStringLiteral("151"));
-        QCOMPARE(model->text(QStringLiteral("Magnetic_pickup")), QStringLiteral("151"));
+        QCOMPARE(model->text(Param::Magnetic_pickup), QStringLiteral("151"));
     }
 
     // A user action on a widget reaches the model (and the widget shows the
@@ -328,27 +330,27 @@ private slots:
         QFETCH(int, expected);
         QWidget *w = widget(control);
         QVERIFY(w);
-        const int before = model->value(control);
+        const int before = model->value(paramNamed(control));
         if (auto *bar = qobject_cast<QScrollBar *>(w)) {
             bar->triggerAction(
                 expected == 1 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderPageStepAdd);
-            QCOMPARE(model->value(control), before + expected);
-            QCOMPARE(bar->value(), model->value(control));
+            QCOMPARE(model->value(paramNamed(control)), before + expected);
+            QCOMPARE(bar->value(), model->value(paramNamed(control)));
             const QString label = QString::fromLatin1(findParam(control)->valueLabel);
             QCOMPARE(widget<QLabel>(label)->text(), model->labelText(label));
         } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
             QTest::keyClick(combo, Qt::Key_Down);
             QTest::keyClick(combo, Qt::Key_Down);
-            QCOMPARE(model->value(control), expected);
+            QCOMPARE(model->value(paramNamed(control)), expected);
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             button->click();
-            QCOMPARE(model->value(control), expected);
+            QCOMPARE(model->value(paramNamed(control)), expected);
             QVERIFY(button->isChecked());
         } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            const QString spin = QString::fromLatin1(findParam(control)->spin);
+            const QString spin = paramObjectName(*findParam(control)->partner);
             auto *up = widget(spin)->findChildren<QToolButton *>().constFirst();
             up->click();
-            QCOMPARE(model->text(control), QString::number(expected));
+            QCOMPARE(model->text(paramNamed(control)), QString::number(expected));
             QCOMPARE(edit->text(), QString::number(expected));
         }
     }
@@ -377,8 +379,8 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, key);
         QFETCH(int, expected);
-        QVERIFY(model->setValue(QStringLiteral("Analog_Timers_HScroll(0)"), 5));
-        QVERIFY(model->setValue(QStringLiteral("High_Water_HScroll"), 98));
+        QVERIFY(model->setValue(Param::Analog_Timers_HScroll_0, 5));
+        QVERIFY(model->setValue(Param::High_Water_HScroll, 98));
         auto *bar = widget<QScrollBar>(control);
         QVERIFY(bar);
         page->show();
@@ -391,7 +393,7 @@ private slots:
         bar->setFocus();
         QTRY_VERIFY(bar->hasFocus());
         QTest::keyClick(bar, Qt::Key(key));
-        QCOMPARE(model->value(control), expected);
+        QCOMPARE(model->value(paramNamed(control)), expected);
         QCOMPARE(bar->value(), expected);
     }
 
@@ -416,13 +418,13 @@ private slots:
                 Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(w, &wheel);
         };
-        const int before = model->value(control);
+        const int before = model->value(paramNamed(control));
         turn();
-        QCOMPARE(model->value(control), before);
+        QCOMPARE(model->value(paramNamed(control)), before);
         w->setFocus();
         QTRY_VERIFY(w->hasFocus());
         turn();
-        QVERIFY(model->value(control) != before);
+        QVERIFY(model->value(paramNamed(control)) != before);
     }
 
     // The overcurrent label turns red when the full load changes through its
@@ -442,10 +444,10 @@ private slots:
     void option_clickOnSelectedKeepsIt()
     {
         auto *o1 = widget<QRadioButton>(QStringLiteral("Option1"));
-        QVERIFY(model->setValue(QStringLiteral("Option1"), 1));
+        QVERIFY(model->setValue(Param::Option1, 1));
         o1->click();
         QVERIFY(o1->isChecked());
-        QCOMPARE(model->value(QStringLiteral("Option1")), 1);
+        QCOMPARE(model->value(Param::Option1), 1);
     }
 
     // Dragging: the value (and so the label) follows when the thumb is released.
@@ -453,14 +455,14 @@ private slots:
     {
         auto *bar = widget<QScrollBar>(QStringLiteral("Gens_OV_HScroll"));
         auto *label = widget<QLabel>(QStringLiteral("Gens_OV_Label"));
-        const int before = model->value(QStringLiteral("Gens_OV_HScroll"));
+        const int before = model->value(Param::Gens_OV_HScroll);
         const QString beforeText = label->text();
         bar->setSliderDown(true);
         bar->setSliderPosition(400);
-        QCOMPARE(model->value(QStringLiteral("Gens_OV_HScroll")), before);
+        QCOMPARE(model->value(Param::Gens_OV_HScroll), before);
         QCOMPARE(label->text(), beforeText);
         bar->setSliderDown(false);
-        QCOMPARE(model->value(QStringLiteral("Gens_OV_HScroll")), 400);
+        QCOMPARE(model->value(Param::Gens_OV_HScroll), 400);
         QCOMPARE(label->text(), QStringLiteral("400V"));
     }
 
@@ -504,21 +506,21 @@ private slots:
         edit->selectAll();
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), typed);
-        if (model->has(box))
-            QCOMPARE(model->text(box), typed); // typing reaches the model unvalidated
+        if (paramId(box))
+            QCOMPARE(model->text(paramNamed(box)), typed); // typing reaches the model unvalidated
         leave(edit);
         QCOMPARE(edit->text(), expected);
-        if (model->has(box))
-            QCOMPARE(model->text(box), expected);
+        if (paramId(box))
+            QCOMPARE(model->text(paramNamed(box)), expected);
         if (spinValue >= 0)
-            QCOMPARE(model->value(spin), spinValue);
+            QCOMPARE(model->value(paramNamed(spin)), spinValue);
     }
 
     void focusOutWithoutTyping()
     {
         // Text put there by code is validated when the user leaves the box,
         // even without a keystroke.
-        model->setText(QStringLiteral("Magnetic_pickup"), QStringLiteral("40000"));
+        model->setText(Param::Magnetic_pickup, QStringLiteral("40000"));
         auto *edit = widget<QLineEdit>(QStringLiteral("Magnetic_pickup"));
         QCOMPARE(edit->text(), QStringLiteral("40000"));
         leave(edit);
@@ -550,7 +552,7 @@ private slots:
         // the box and its row show that.
         pickup->click();
         QVERIFY(pickup->isChecked());
-        QCOMPARE(model->value(QStringLiteral("hide_Check(1)")), 1);
+        QCOMPARE(model->value(Param::hide_Check_1), 1);
         QCOMPARE(rowHidden("Gen_MagDis", "Gen_MagDis_label", "Label2(121)"), 0);
         // A decode sets all three at once.
         QList<ConfigModel::RegisterValue> regs;
@@ -594,13 +596,13 @@ private slots:
         QFETCH(QString, low);
         QFETCH(QString, high);
         // Start from another kind so that the change is a real one.
-        QVERIFY(model->setValue(QStringLiteral("Edit_Aux1_Combo(0)"), kind == 1 ? 2 : 1));
-        QVERIFY(model->setValue(QStringLiteral("Aux_Sensor_1_HScroll(2)"), 70));
+        QVERIFY(model->setValue(Param::Edit_Aux1_Combo_0, kind == 1 ? 2 : 1));
+        QVERIFY(model->setValue(Param::Aux_Sensor_1_HScroll_2, 70));
         auto *kindCombo = widget<QComboBox>(QStringLiteral("Edit_Aux1_Combo(0)"));
         QTest::keyClick(kindCombo, Qt::Key_Home);
         for (int i = 0; i < kind; ++i)
             QTest::keyClick(kindCombo, Qt::Key_Down);
-        QCOMPARE(model->value(QStringLiteral("Edit_Aux1_Combo(0)")), kind);
+        QCOMPARE(model->value(Param::Edit_Aux1_Combo_0), kind);
 
         auto *sender = widget<QComboBox>(QStringLiteral("Edit_Aux1_Combo(1)"));
         QCOMPARE(sender->isEnabled(), enabled);
@@ -636,7 +638,7 @@ private slots:
         QFETCH(int, mode);
         QList<CurveEditorChoice> opened;
         setCurveEditorOpener([&opened](ConfigModel &, const CurveEditorChoice &c, QWidget *) { opened << c; });
-        QVERIFY(model->setValue(QStringLiteral("Edit_Aux1_Combo(0)"), auxKind));
+        QVERIFY(model->setValue(Param::Edit_Aux1_Combo_0, auxKind));
         auto *b = widget<QToolButton>(button);
         QVERIFY(b->isEnabled());
         b->click();
@@ -667,9 +669,9 @@ private slots:
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         // Values as wide as the labels get.
-        QVERIFY(model->setValue(QStringLiteral("OICurrent_Trip"), 130));
-        model->setText(QStringLiteral("Gen_FullLoad_Text"), QStringLiteral("6000"));
-        QVERIFY(model->setValue(QStringLiteral("OICurrent_Trip"), 129));
+        QVERIFY(model->setValue(Param::OICurrent_Trip, 130));
+        model->setText(Param::Gen_FullLoad_Text, QStringLiteral("6000"));
+        QVERIFY(model->setValue(Param::OICurrent_Trip, 129));
 
         std::function<void(QTabWidget *, const QString &)> visit = [&](QTabWidget *tabs, const QString &path) {
             for (int i = 0; i < tabs->count(); ++i) {

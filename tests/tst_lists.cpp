@@ -3,10 +3,12 @@
 #include "config/configmodel.h"
 #include "config/session.h"
 #include "shell/language.h"
+#include "support/paramnames.h"
 
 #include <QtTest>
 
 using namespace rdx;
+using rdx::test::paramNamed;
 
 class TestLists : public QObject {
     Q_OBJECT
@@ -51,10 +53,10 @@ void TestLists::englishEntries()
     setLanguage(Language::English);
     ConfigModel m;
     m.fillLists();
-    const QStringList e = m.entries(list);
+    const QStringList e = m.entries(paramNamed(list));
     QCOMPARE(e.size(), count);
     QCOMPARE(e.at(index), text);
-    QCOMPARE(m.maximum(list), count - 1);
+    QCOMPARE(m.maximum(paramNamed(list)), count - 1);
 }
 
 void TestLists::chineseEntries_data()
@@ -84,7 +86,7 @@ void TestLists::chineseEntries()
     QVERIFY(setLanguage(Language::Chinese));
     ConfigModel m;
     m.fillLists();
-    QCOMPARE(m.entries(list).at(index), text);
+    QCOMPARE(m.entries(paramNamed(list)).at(index), text);
 }
 
 void TestLists::chineseAuxSenderWording()
@@ -93,13 +95,13 @@ void TestLists::chineseAuxSenderWording()
     ConfigModel m;
     loadFactoryState(m);
     QCOMPARE(m.labelText("FileLoad_Label"), QString::fromUtf8("默认"));
-    QVERIFY(m.setValue("Edit_Aux1_Combo(0)", 1));
-    QCOMPARE(m.entries("Edit_Aux1_Combo(1)").at(6), QStringLiteral("DATCON"));
-    QVERIFY(m.setValue("Edit_Aux1_Combo(0)", 2));
-    QCOMPARE(m.entries("Edit_Aux1_Combo(1)").at(6), QString::fromUtf8("DATCON(10Bar电阻型)"));
-    QCOMPARE(m.entries("Edit_Aux1_Combo(1)").at(0), QString::fromUtf8("不使用"));
+    QVERIFY(m.setValue(Param::Edit_Aux1_Combo_0, 1));
+    QCOMPARE(m.entries(Param::Edit_Aux1_Combo_1).at(6), QStringLiteral("DATCON"));
+    QVERIFY(m.setValue(Param::Edit_Aux1_Combo_0, 2));
+    QCOMPARE(m.entries(Param::Edit_Aux1_Combo_1).at(6), QString::fromUtf8("DATCON(10Bar电阻型)"));
+    QCOMPARE(m.entries(Param::Edit_Aux1_Combo_1).at(0), QString::fromUtf8("不使用"));
     // Reserved entries of the outputs in Chinese after the module type click.
-    QCOMPARE(m.entries("Edit_Out_Combo(0)").at(6), QString::fromUtf8("保留"));
+    QCOMPARE(m.entries(Param::Edit_Out_Combo_0).at(6), QString::fromUtf8("保留"));
     m.setLoadedFromModule();
     QCOMPARE(m.labelText("FileLoad_Label"), QString::fromUtf8("模块当前配置"));
 }
@@ -128,42 +130,42 @@ void TestLists::initialSelections()
         {"Edit_Out_Combo(0)", -1},
     };
     for (const auto &[list, index] : expected)
-        QVERIFY2(m.value(list) == index, list);
-    QVERIFY(!m.isEnabled("Edit_Aux1_Combo(1)"));
+        QVERIFY2(m.value(paramNamed(QString::fromLatin1(list))) == index, list);
+    QVERIFY(!m.isEnabled(Param::Edit_Aux1_Combo_1));
     QVERIFY(!m.isEnabled("Aux1_Command"));
-    QVERIFY(!m.isEnabled("Aux_Sensor_1_HScroll(3)"));
-    QVERIFY(m.isEnabled("Edit_Aux1_Combo(0)"));
+    QVERIFY(!m.isEnabled(Param::Aux_Sensor_1_HScroll_3));
+    QVERIFY(m.isEnabled(Param::Edit_Aux1_Combo_0));
 }
 
 void TestLists::reserveMainsEntries()
 {
     ConfigModel m;
     m.fillLists();
-    QCOMPARE(m.entries("Edit_Out_Combo(0)").at(6), QStringLiteral("Close mains"));
-    QVERIFY(m.setValue("Edit_Out_Combo(0)", 6));
-    QVERIFY(m.setValue("Edit_DIn_Combo(1)", 7));
-    QVERIFY(m.setValue("Module_Option(1)", 1));
+    QCOMPARE(m.entries(Param::Edit_Out_Combo_0).at(6), QStringLiteral("Close mains"));
+    QVERIFY(m.setValue(Param::Edit_Out_Combo_0, 6));
+    QVERIFY(m.setValue(Param::Edit_DIn_Combo_1, 7));
+    QVERIFY(m.setValue(Param::Module_Option_1, 1));
 
-    const QStringList outAfter = m.entries("Edit_Out_Combo(3)");
+    const QStringList outAfter = m.entries(Param::Edit_Out_Combo_3);
     for (int i = 0; i < 4; ++i) {
-        const QStringList e = m.entries(QStringLiteral("Edit_Out_Combo(%1)").arg(i));
+        const QStringList e = m.entries(paramNamed(QStringLiteral("Edit_Out_Combo(%1)").arg(i)));
         QCOMPARE(e.size(), 18);
         QCOMPARE(e.at(6), QStringLiteral("Reserved"));
         QCOMPARE(e.at(7), QStringLiteral("Open ATS"));
     }
-    QCOMPARE(m.value("Edit_Out_Combo(0)"), 6);
-    QCOMPARE(m.text("Edit_Out_Combo(0)"), QStringLiteral("Reserved"));
-    QCOMPARE(m.value("Edit_DIn_Combo(1)"), 7);
+    QCOMPARE(m.value(Param::Edit_Out_Combo_0), 6);
+    QCOMPARE(m.text(Param::Edit_Out_Combo_0), QStringLiteral("Reserved"));
+    QCOMPARE(m.value(Param::Edit_DIn_Combo_1), 7);
     for (int i = 0; i < 5; ++i) {
-        const QStringList e = m.entries(QStringLiteral("Edit_DIn_Combo(%1)").arg(i));
+        const QStringList e = m.entries(paramNamed(QStringLiteral("Edit_DIn_Combo(%1)").arg(i)));
         QCOMPARE(e.size(), 17);
         QCOMPARE(e.at(7), i < 2 ? QStringLiteral("Reserved") : QStringLiteral("Mains breaker open"));
     }
     // Running it again (the other option, then directly) changes nothing more.
-    QVERIFY(m.setValue("Module_Option(0)", 1));
+    QVERIFY(m.setValue(Param::Module_Option_0, 1));
     m.reserveMainsEntries();
-    QCOMPARE(m.entries("Edit_Out_Combo(3)"), outAfter);
-    QCOMPARE(m.entries("Edit_DIn_Combo(0)").at(6), QStringLiteral("Generator breaker open"));
+    QCOMPARE(m.entries(Param::Edit_Out_Combo_3), outAfter);
+    QCOMPARE(m.entries(Param::Edit_DIn_Combo_0).at(6), QStringLiteral("Generator breaker open"));
 }
 
 QTEST_GUILESS_MAIN(TestLists)

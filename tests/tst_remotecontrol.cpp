@@ -8,6 +8,7 @@
 #include "monitor/pollcycle.h"
 #include "monitor/remotecontrol.h"
 #include "sim/enginemodel.h"
+#include "support/paramnames.h"
 #include "support/scriptedprompt.h"
 #include "support/simfixture.h"
 
@@ -175,7 +176,7 @@ void TstRemoteControl::tickOrder()
 {
     Rig rig;
     START_RIG(rig);
-    rig.model.setValue(QStringLiteral("HScroll3(10)"), 456);
+    rig.model.setValue(Param::HScroll3_10, 456);
     rig.remote.setRunText(0, QStringLiteral("123456"));
     rig.remote.setRunText(1, QStringLiteral("30"));
     // The preset first, the command last: the tick's order decides, not the clicks'.
@@ -236,11 +237,11 @@ void TstRemoteControl::gainWritesItsScrollBar()
     QFETCH(int, reg);
     Rig rig;
     START_RIG(rig);
-    const int value = rig.model.minimum(control) + 37;
-    QVERIFY(rig.model.setValue(control, value));
+    const int value = rig.model.minimum(paramNamed(control)) + 37;
+    QVERIFY(rig.model.setValue(paramNamed(control), value));
     QCOMPARE(rig.remote.gainSetClicked(index), Outcome::Done);
     // Moved again before the tick: the tick sends what the bar shows then.
-    QVERIFY(rig.model.setValue(control, value + 1));
+    QVERIFY(rig.model.setValue(paramNamed(control), value + 1));
     rig.poll.pollTick();
     QCOMPARE(rig.sim.writes().size(), 1);
     QCOMPARE(rig.sim.writes().first().slave, 0);

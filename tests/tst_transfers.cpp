@@ -200,16 +200,16 @@ private slots:
 
         QCOMPARE(transfers->readFromController(), Outcome::Done);
 
-        QCOMPARE(model->value(QStringLiteral("Gens_OV_HScroll")), 300);
+        QCOMPARE(model->value(Param::Gens_OV_HScroll), 300);
         QCOMPARE(model->labelText(QStringLiteral("Gens_OV_Label")), QStringLiteral("300V"));
-        QCOMPARE(model->value(QStringLiteral("Edit_TemIn_Combo")), 3);
-        QCOMPARE(model->value(QStringLiteral("hide_Check(0)")), 1);
-        QCOMPARE(model->value(QStringLiteral("hide_Check(1)")), 0);
-        QCOMPARE(model->value(QStringLiteral("hide_Check(2)")), 1);
-        QCOMPARE(model->value(QStringLiteral("Edit_Aux1_Combo(0)")), 2);
-        QCOMPARE(model->value(QStringLiteral("Aux_Sensor_1_HScroll(0)")), 250);
+        QCOMPARE(model->value(Param::Edit_TemIn_Combo), 3);
+        QCOMPARE(model->value(Param::hide_Check_0), 1);
+        QCOMPARE(model->value(Param::hide_Check_1), 0);
+        QCOMPARE(model->value(Param::hide_Check_2), 1);
+        QCOMPARE(model->value(Param::Edit_Aux1_Combo_0), 2);
+        QCOMPARE(model->value(Param::Aux_Sensor_1_HScroll_0), 250);
         QCOMPARE(model->curves().AuxCurve.ohms(0, 1), QStringLiteral("12"));
-        QCOMPARE(model->text(QStringLiteral("StartNum_Text")), QStringLiteral("7"));
+        QCOMPARE(model->text(Param::StartNum_Text), QStringLiteral("7"));
         QCOMPARE(model->labelText(QStringLiteral("FileLoad_Label")), QStringLiteral("Module current config"));
 
         QCOMPARE(prompt->records.size(), 1);
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(transfers->readFromController(), Outcome::Done);
         QCOMPARE(module.slaves, (QList<int>{1, 1}));
         QCOMPARE(model->moduleAddress(), 23);
-        QCOMPARE(model->value(QStringLiteral("Soft_Addr_HScroll(1)")), 23);
+        QCOMPARE(model->value(Param::Soft_Addr_HScroll_1), 23);
         // The next exchange, the write's probe, goes to the new address.
         transfers->writeToController(3);
         QVERIFY(module.slaves.size() >= 3);
@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(sent, reads);
         if (expectOk) {
             QCOMPARE(prompt->records.size(), 2);
-            QCOMPARE(model->value(QStringLiteral("Gens_OV_HScroll")), 300);
+            QCOMPARE(model->value(Param::Gens_OV_HScroll), 300);
         } else {
             QCOMPARE(prompt->records.size(), 1);
             QCOMPARE(editorState(), before); // no control changed
@@ -601,7 +601,7 @@ private slots:
         } else if (how == QLatin1String("retry")) {
             silenceFrom(6, 280);
         } else {
-            model->setText(QStringLiteral("CT_Prinary_Text"), QStringLiteral("abc"));
+            model->setText(Param::CT_Prinary_Text, QStringLiteral("abc"));
         }
         QList<int> written;
         connect(transfers.get(), &ConfigTransfers::registerWritten, this, [&written](int reg, int) { written << reg; });
@@ -682,7 +682,7 @@ private slots:
         if (content.isEmpty()) {
             QCOMPARE(transfers->saveToFile(path), Outcome::Done);
             QCOMPARE(model->labelText(QStringLiteral("FileLoad_Label")), QStringLiteral("gen set 7.Tqv"));
-            QVERIFY(model->setValue(QStringLiteral("Gens_OV_HScroll"), 401)); // to be replaced by the load
+            QVERIFY(model->setValue(Param::Gens_OV_HScroll, 401)); // to be replaced by the load
             model->setLabelText(QStringLiteral("FileLoad_Label"), QStringLiteral("Default"));
         } else if (content != "-") {
             QFile f(path);
@@ -701,7 +701,7 @@ private slots:
         QCOMPARE(model->labelText(QStringLiteral("FileLoad_Label")),
             labelSet ? QStringLiteral("gen set 7.Tqv") : QStringLiteral("Default"));
         if (ok)
-            QCOMPARE(model->value(QStringLiteral("Gens_OV_HScroll")), 264);
+            QCOMPARE(model->value(Param::Gens_OV_HScroll), 264);
         else
             QCOMPARE(editorState(), before);
     }

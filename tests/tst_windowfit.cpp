@@ -177,8 +177,8 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->screen()->geometry(), kSmall);
         // The widest overcurrent text the page can show.
-        w->model().setText(QStringLiteral("Gen_FullLoad_Text"), QStringLiteral("6000"));
-        QVERIFY(w->model().setValue(QStringLiteral("OICurrent_Trip"), 129));
+        w->model().setText(rdx::Param::Gen_FullLoad_Text, QStringLiteral("6000"));
+        QVERIFY(w->model().setValue(rdx::Param::OICurrent_Trip, 129));
 
         QStringList faults;
         std::function<void(QTabWidget *, const QString &)> visit = [&](QTabWidget *tabs, const QString &path) {

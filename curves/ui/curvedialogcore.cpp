@@ -154,7 +154,7 @@ void CurveDialogCore::load()
     // The dialog's own readouts are in the row by now; keep them together.
     m_readoutRow->addStretch(1);
     SenderCurveTable &table = m_model.curves()[m_mode.table];
-    int row = m_model.senderType(m_mode.typeControl);
+    int row = m_model.senderType(m_mode.typeList);
     // A list without a selection (or an index the table lacks) shows the
     // custom curve, so that OK can never replace it with an unrelated row.
     if (row < 0 || row >= table.rows())
@@ -311,7 +311,7 @@ void CurveDialogCore::accept()
         if (m_boxes[i]->hasFocus())
             leaveBox(i);
     }
-    m_model.selectCustomCurve(m_mode.typeControl);
+    m_model.selectCustomCurve(m_mode.typeList);
     SenderCurveTable &table = m_model.curves()[m_mode.table];
     for (int i = 0; i < CurveGeometry::Points; ++i) {
         table.setValue(i, 1, QString::number(m_graph->valueOf(i)));
