@@ -113,7 +113,12 @@ ControllerLink::~ControllerLink()
 // ---------------------------------------------------------------- ports ----
 
 void ControllerLink::setPortMap(const PortMap &map) { d->map = map; }
-const PortMap &ControllerLink::portMap() const { return d->map; }
+const PortMap &ControllerLink::portMap() const
+{
+    if (!d->map)
+        d->map = PortMap::system();
+    return *d->map;
+}
 
 bool ControllerLink::tryOpen(const QString &device)
 {
@@ -138,7 +143,7 @@ bool ControllerLink::openDevice(int n)
     d->portError.clear();
     d->lockHolder.clear();
     d->hungUp = false;
-    const QString device = d->map.device(n);
+    const QString device = portMap().device(n);
     if (device.isEmpty()) {
         d->portError = QStringLiteral("no device for port %1").arg(n);
         d->failure = Failure::NoPortSelected;
@@ -189,17 +194,17 @@ QStringList ControllerLink::scanPorts()
     const QSignalBlocker quiet(this);
     QStringList entries;
     for (int n = 1; n <= 16; ++n) {
-        if (d->map.device(n).isEmpty())
+        if (portMap().device(n).isEmpty())
             continue;
         if (openDevice(n)) {
             closePort();
-            entries.append(d->map.entryName(n));
+            entries.append(portMap().entryName(n));
         } else if (portIsHeld(d->lastOpenError)) {
-            entries.append(d->map.entryName(n));
-        } else if (d->map.isNamed(n)) {
+            entries.append(portMap().entryName(n));
+        } else if (portMap().isNamed(n)) {
             // A device the user named is shown, as unavailable, rather than
             // leaving its number to the next device found.
-            entries.append(tr("%1 - unavailable").arg(d->map.entryName(n)));
+            entries.append(tr("%1 - unavailable").arg(portMap().entryName(n)));
         }
     }
     return entries;
@@ -214,7 +219,7 @@ bool ControllerLink::selectPort(const QString &entry)
         return true;
     if (n <= 0)
         d->portError = QStringLiteral("no port number in \"%1\"").arg(entry);
-    const QString device = d->map.device(n);
+    const QString device = portMap().device(n);
     if (n > 0 && deviceAccessDenied(device)) {
         d->prompt->inform(UserPrompt::Icon::Warning, tr("Warning", "port selection"),
             tr("The Com%1 can't open: this user may not use %2.").arg(n).arg(device) + QLatin1Char(' ')
