@@ -11,7 +11,9 @@ class QEventLoop;
 namespace rdx {
 
 struct ControllerLink::Private {
-    PortMap map = PortMap::system();
+    // The machine's ports are looked up when first needed, not when the link
+    // is made: a program that names its device never scans the device folder.
+    std::optional<PortMap> map;
     QSerialPort *port = nullptr;
     QTimer *rxdTimer = nullptr;
     bool timedOut = false;

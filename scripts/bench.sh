@@ -1,12 +1,78 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks (not part of the test suite). Figures vary
-# with the machine; run it on an otherwise idle one.
+# Builds and runs the benchmarks (not part of the test suite) and prints one
+# table of their rows: what was measured, the figure, the reference it is
+# compared with, the ratio, the goal and whether it was met. Exits 1 when a
+# row misses its goal or a benchmark program fails.
+#
+# Release build in build-bench/ (or $RDX450_BENCH_DIR) with -DRDX_BENCH=ON;
+# the programs are those of bench/CMakeLists.txt, run in turn. Their progress
+# goes to build-bench/bench.log. Figures vary with the machine: run it on an
+# otherwise idle one. RDX_BENCH_POLL_SECONDS shortens the 60 s polling row
+# (for trying the script out; the table then says so).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="${RDX450_BUILD_DIR:-$here/build}"
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+build="${RDX450_BENCH_DIR:-$here/build-bench}"
 
-# Real-time charts: chart feed and cursor with a short history and with a
-# day of samples at one a second.
-cmake --build "$build" --target chartbench -j"$(nproc)"
-QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$build/chartbench"
+# What the benchmarks need beyond the build: Debian's mbpoll (the reference
+# Modbus master) and a virtual X server for the window benchmarks.
+"$here/scripts/setup.sh"
+EXTRA=(mbpoll xvfb xauth)
+missing=()
+for p in "${EXTRA[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Missing packages: ${missing[*]}; run this as root or install sudo." >&2; exit 1; }
+    SUDO="sudo"
+  fi
+  echo "Installing: ${missing[*]}" >&2
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+fi
+
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DRDX_BENCH=ON >/dev/null
+cmake --build "$build" --target benchmarks -j"$(nproc)" >/dev/null
+
+log="$build/bench.log"
+rows="$build/bench.rows"
+: >"$log"
+: >"$rows"
+failed=0
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+while IFS= read -r program; do
+  [ -n "$program" ] || continue
+  name="$(basename "$program")"
+  echo "== $name" | tee -a "$log" >&2
+  set +e
+  "$program" 2>>"$log" | tee -a "$log" | grep '^ROW	' >>"$rows"
+  rc=${PIPESTATUS[0]}
+  set -e
+  if [ "$rc" -ne 0 ]; then
+    printf 'ROW\t%s\tprogram failed (exit %s, see %s)\t-\t-\t-\tMISS\n' "$name" "$rc" "$log" >>"$rows"
+    failed=1
+  fi
+done <"$build/bench/benchmarks.txt"
+
+cpu="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+echo
+echo "Machine: ${cpu:-unknown CPU}, $(nproc) cores, Linux $(uname -r), $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo
+{
+  printf 'ROW\tmeasured\tfigure\treference\tratio\tgoal\tresult\n'
+  cat "$rows"
+} | awk -F'\t' '
+  { for (i = 2; i <= NF; ++i) { cell[NR, i] = $i; if (length($i) > w[i]) w[i] = length($i) } n = NR; if (NF > nf) nf = NF }
+  END {
+    for (r = 1; r <= n; ++r) {
+      line = ""
+      for (i = 2; i <= nf; ++i) line = line sprintf("%-" w[i] "s", cell[r, i]) (i < nf ? "  " : "")
+      print line
+      if (r == 1) { sep = ""; for (i = 2; i <= nf; ++i) { s = sprintf("%" w[i] "s", ""); gsub(/ /, "-", s); sep = sep s (i < nf ? "  " : "") } print sep }
+    }
+  }'
+if grep -q '	MISS$' "$rows"; then
+  failed=1
+fi
+exit "$failed"

@@ -63,7 +63,9 @@ int main(int argc, char **argv)
         QStringLiteral("NAME")});
     p.addOption({QStringLiteral("fault-count"),
         QStringLiteral("Number of requests the fault applies to (default: all)."), QStringLiteral("N")});
-    p.addOption({QStringLiteral("pace"), QStringLiteral("Send answers at the real line rate (9600 baud, 8N2).")});
+    p.addOption({QStringLiteral("pace"),
+        QStringLiteral("Model the line at its real rate (9600 baud, 8N2, 11 bits a byte): a request takes its bytes'\n"
+                       "time to arrive before the answer starts, and every answer byte takes its own.")});
     p.addOption(
         {QStringLiteral("address"), QStringLiteral("Module address 1..254 (register 327)."), QStringLiteral("N")});
     p.addOption({QStringLiteral("static"),

@@ -87,8 +87,12 @@ public:
     void setLateAnswerDelay(int ms);
     int lateAnswerDelay() const;
 
-    // Sends answers at the real line rate (9600 baud, 8N2: about 1.146 ms a
-    // byte) instead of all at once. Off by default.
+    // Models the line at its real rate (9600 baud, 8N2: 11/9600 s, about
+    // 1.146 ms, a byte) instead of passing bytes at once: a request counts as
+    // received when its 8 bytes have had their line time, counted from the
+    // arrival of its first byte; the answer starts then and each of its bytes
+    // takes its line time (sim/pacedoutput.h). No exchange can complete
+    // faster than on the real line. Off by default.
     void setPacing(bool on);
     // Puts bytes on the line unasked, as a second master, a wrong device or
     // noise would (they go out paced like answers when pacing is on).
@@ -128,10 +132,14 @@ signals:
 
 private:
     void onReadable();
-    void handleFrame(const QByteArray &frame);
+    // A request whose last byte was carried in at receivedNs (monotonic clock).
+    void handleFrame(const QByteArray &frame, qint64 receivedNs);
     QByteArray answerFor(const QByteArray &frame, bool &answer);
-    void send(const QByteArray &bytes);
-    void pump();
+    // Applies the injected fault to an answer; false when nothing is to be
+    // sent now (no answer, or a late one that is sent later).
+    bool applyFault(QByteArray &out, int slave, int function);
+    // Puts bytes on the line, starting no earlier than startNs.
+    void send(const QByteArray &bytes, qint64 startNs);
     void logFrame(const char *dir, const QByteArray &bytes);
     void applyCommand(int coil);
     void liveTick();

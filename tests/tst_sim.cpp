@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSerialPort>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -72,7 +73,8 @@ private slots:
     void moduleAddressFromRegister();
     void faultForCountedRequests();
     void commandCoils();
-    void pacedAnswerTakesLineTime();
+    void pacedExchangeTakesItsWireTime_data();
+    void pacedExchangeTakesItsWireTime();
     void interruptedAnswerIsDropped();
     void logLines();
     void programRunsUntilSignal();
@@ -212,18 +214,52 @@ void TstSim::commandCoils()
     QVERIFY(!sim.sim().coil(1) && !sim.sim().coil(3));
 }
 
-void TstSim::pacedAnswerTakesLineTime()
+void TstSim::pacedExchangeTakesItsWireTime_data()
 {
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("answerBytes");
+    // Requests as an independent master builds them (CRC worked out by hand).
+    QTest::newRow("status registers") << QByteArray::fromHex("010300000034441D") << 109;
+    QTest::newRow("coils") << QByteArray::fromHex("0101000000503C36") << 15;
+    QTest::newRow("one register") << QByteArray::fromHex("01030032000125C5") << 7;
+    QTest::newRow("write echo") << QByteArray::fromHex("0006012C000709EC") << 8;
+    QTest::newRow("exception") << QByteArray::fromHex("01040000000131CA") << 5;
+}
+
+// On the paced line an exchange cannot complete before the line has carried
+// the request and the answer: 11 bits a byte at 9600 baud, both ways. The
+// clock starts before the request is written and stops when the last byte of
+// the answer is in, so the measured time is never below the wire time.
+void TstSim::pacedExchangeTakesItsWireTime()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, answerBytes);
     SimFixture sim;
     QVERIFY(sim.start());
     sim.sim().setPacing(true);
-    ControllerLink link;
-    QVERIFY(sim.attach(link));
-    QElapsedTimer t;
-    t.start();
-    QVERIFY(link.Read(1, 3, 0, 52, 109));
-    // 109 bytes at 1.146 ms each cannot come faster than ~125 ms.
-    QVERIFY2(t.elapsed() >= 120, qPrintable(QString::number(t.elapsed())));
+    RawMaster master(sim.devicePath());
+    QVERIFY(master.open());
+
+    QByteArray got;
+    qint64 doneNs = -1;
+    QElapsedTimer clock;
+    QEventLoop loop;
+    QObject::connect(&master.port, &QSerialPort::readyRead, &loop, [&] {
+        got += master.port.readAll();
+        if (got.size() >= answerBytes && doneNs < 0) {
+            doneNs = clock.nsecsElapsed();
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    clock.start();
+    master.port.write(request);
+    loop.exec();
+
+    QCOMPARE(got.size(), answerBytes);
+    QCOMPARE(sim.requests.size(), 1);
+    const qint64 wireNs = (request.size() + answerBytes) * 11'000'000'000LL / 9600;
+    QVERIFY2(doneNs >= wireNs, qPrintable(QStringLiteral("%1 ns < %2 ns").arg(doneNs).arg(wireNs)));
 }
 
 // The master goes away in the middle of a paced answer and comes back: the

@@ -1,0 +1,320 @@
+// Benchmark of the link against the paced simulator: how close the
+// configuration read, the configuration write and one status poll come to
+// the time the line itself needs (the bytes each exchange carries, 11 bits
+// a byte at 9600 baud), the CPU that polling at 1 Hz costs, and the CPU of
+// one status read by rdx450-cli next to Debian's mbpoll reading the same
+// registers. The simulator runs as its own process (rdx450-sim --pace), so
+// this process carries only the tool's work. Not a test: it prints rows
+// (bench/benchrow.h). Run it through scripts/bench.sh.
+#include "bench/benchrow.h"
+#include "config/configmodel.h"
+#include "config/outcome.h"
+#include "config/session.h"
+#include "config/transfers.h"
+#include "link/controllerlink.h"
+#include "link/serialports.h"
+#include "monitor/displaystate.h"
+#include "monitor/pollcycle.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <ctime>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char **environ;
+
+using namespace rdx;
+using namespace rdx::bench;
+
+namespace {
+
+constexpr double kByteMs = 11000.0 / 9600.0; // line time of one byte, 8N2 at 9600 baud
+constexpr int kStatusRegisters = 52;
+
+// rdx450-sim --pace --static in its own process.
+class PacedModule {
+public:
+    bool start()
+    {
+        m_process.start(QStringLiteral(RDX_SIM_PROGRAM), {QStringLiteral("--pace"), QStringLiteral("--static")});
+        if (!m_process.waitForStarted(10000))
+            return false;
+        while (!m_process.canReadLine())
+            if (!m_process.waitForReadyRead(10000))
+                return false;
+        pty = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+        return !pty.isEmpty();
+    }
+    ~PacedModule()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(5000);
+    }
+    QString pty;
+
+private:
+    QProcess m_process;
+};
+
+// The bytes a link puts on the line and takes from it while it lives.
+class WireCounter {
+public:
+    explicit WireCounter(ControllerLink &link)
+    {
+        auto count = [this](const QByteArray &frame) { m_bytes += frame.size(); };
+        m_sent = QObject::connect(&link, &ControllerLink::frameSent, &link, count);
+        m_received = QObject::connect(&link, &ControllerLink::frameReceived, &link, count);
+    }
+    ~WireCounter()
+    {
+        QObject::disconnect(m_sent);
+        QObject::disconnect(m_received);
+    }
+    double ms() const { return static_cast<double>(m_bytes) * kByteMs; }
+
+private:
+    qint64 m_bytes = 0;
+    QMetaObject::Connection m_sent, m_received;
+};
+
+double ms(const QElapsedTimer &t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
+
+double processCpuMs()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+void attach(ControllerLink &link, const QString &pty)
+{
+    const PortMap map = PortMap::single(pty);
+    link.setPortMap(map);
+    link.setSelectedEntry(map.entryName(1));
+}
+
+void failRow(const QString &name, const QString &why)
+{
+    progress(QStringLiteral("%1: %2").arg(name, why));
+    row(name, QStringLiteral("failed: ") + why, QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"), false);
+}
+
+void configurationRead(const QString &pty)
+{
+    const QString name = QStringLiteral("configuration read (wall / wire, median of 5)");
+    ControllerLink link;
+    attach(link, pty);
+    ConfigModel model;
+    loadFactoryState(model);
+    ConfigTransfers transfers(link, model);
+    std::vector<double> wall, wire;
+    for (int run = 0; run < 5; ++run) {
+        WireCounter wireCount(link);
+        QElapsedTimer t;
+        t.start();
+        if (transfers.readFromController() != Outcome::Done)
+            return failRow(name, QStringLiteral("the read did not succeed"));
+        wall.push_back(ms(t));
+        wire.push_back(wireCount.ms());
+    }
+    ratioRow(name, median(wall), median(wire), QStringLiteral("ms"), QStringLiteral("wire"), 1.03);
+}
+
+void configurationWrite(const QString &pty)
+{
+    const QString name = QStringLiteral("configuration write without the final wait (wall / wire, median of 3)");
+    const QString nameWait
+        = QStringLiteral("configuration write with the 1 s final wait (wall / wire + 1 s, median of 3)");
+    ControllerLink link;
+    attach(link, pty);
+    ConfigModel model;
+    loadFactoryState(model);
+    ConfigTransfers transfers(link, model);
+    std::vector<double> wall, wallWithWait, wire;
+    for (int run = 0; run < 3; ++run) {
+        link.closePort(); // as on the page the write starts from
+        WireCounter wireCount(link);
+        QElapsedTimer t;
+        double lastWrite = 0;
+        QObject::connect(&transfers, &ConfigTransfers::registerWritten, &link, [&] { lastWrite = ms(t); });
+        t.start();
+        const Outcome outcome = transfers.writeToController(3);
+        const double total = ms(t);
+        QObject::disconnect(&transfers, &ConfigTransfers::registerWritten, &link, nullptr);
+        if (outcome != Outcome::Done) {
+            failRow(nameWait, QStringLiteral("the write did not succeed"));
+            return failRow(name, QStringLiteral("the write did not succeed"));
+        }
+        wall.push_back(lastWrite);
+        wallWithWait.push_back(total);
+        wire.push_back(wireCount.ms());
+    }
+    ratioRow(name, median(wall), median(wire), QStringLiteral("ms"), QStringLiteral("wire"), 1.05);
+    ratioRow(
+        nameWait, median(wallWithWait), median(wire) + 1000, QStringLiteral("ms"), QStringLiteral("wire + wait"), 1.05);
+}
+
+// The link on the supervision page, as the main window enters it; false
+// when the module does not answer.
+bool enterSupervision(PollCycle &poll)
+{
+    poll.setModuleAddress(1);
+    poll.pageChanged(PollCycle::SupervisionTab, 0);
+    for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
+        t->stop();
+    return !poll.linkLost();
+}
+
+void statusPoll(const QString &pty)
+{
+    const QString name = QStringLiteral("one status poll (wall / wire, median of 9)");
+    ControllerLink link;
+    attach(link, pty);
+    DisplayState display;
+    PollCycle poll(link, display);
+    if (!enterSupervision(poll))
+        return failRow(name, QStringLiteral("the module does not answer"));
+    std::vector<double> wall, wire;
+    for (int run = 0; run < 9; ++run) {
+        WireCounter wireCount(link);
+        QElapsedTimer t;
+        t.start();
+        if (poll.pollTick() != PollCycle::TickOutcome::Polled || poll.linkLost())
+            return failRow(name, QStringLiteral("a poll failed"));
+        wall.push_back(ms(t));
+        wire.push_back(wireCount.ms());
+    }
+    ratioRow(name, median(wall), median(wire), QStringLiteral("ms"), QStringLiteral("wire"), 1.03);
+}
+
+// The poll cycle with its own timers, as the GUI runs it on the supervision
+// page, for `seconds` in windows of 10 s.
+void pollingCpu(const QString &pty, int seconds)
+{
+    const int windows = qMax(1, seconds / 10);
+    const QString name
+        = QStringLiteral("polling at 1 Hz, %1 s: CPU (median of %2 windows of 10 s)").arg(seconds).arg(windows);
+    ControllerLink link;
+    attach(link, pty);
+    DisplayState display;
+    PollCycle poll(link, display);
+    if (!enterSupervision(poll))
+        return failRow(name, QStringLiteral("the module does not answer"));
+    int polled = 0, lost = 0;
+    QObject::connect(&poll, &PollCycle::tickDone, &poll, [&](PollCycle::TickOutcome outcome) {
+        if (outcome == PollCycle::TickOutcome::Polled && !poll.linkLost())
+            ++polled;
+        else
+            ++lost;
+    });
+    for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
+        t->start();
+    std::vector<double> percent, perTick;
+    for (int w = 0; w < windows; ++w) {
+        const int ticksBefore = polled;
+        const double cpu0 = processCpuMs();
+        QElapsedTimer t;
+        t.start();
+        QEventLoop loop;
+        QTimer::singleShot(10000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double cpu = processCpuMs() - cpu0;
+        percent.push_back(100.0 * cpu / ms(t));
+        perTick.push_back(cpu / qMax(1, polled - ticksBefore));
+        progress(QStringLiteral("polling window %1: %2 % of a core").arg(w + 1).arg(percent.back(), 0, 'f', 3));
+    }
+    poll.pageChanged(PollCycle::ConfigTab, 0);
+    if (lost > 0 || polled < windows * 9)
+        return failRow(name, QStringLiteral("%1 polls, %2 failed or skipped").arg(polled).arg(lost));
+    const double p = median(percent);
+    row(name, QStringLiteral("%1 % of a core (%2 ms a tick)").arg(p, 0, 'f', 3).arg(median(perTick), 0, 'f', 2),
+        QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("<= 0.5 % of a core"), p <= 0.5);
+}
+
+// Runs a program with its output thrown away; its CPU time (user + system)
+// in ms, or -1 when it did not exit with 0.
+double childCpuMs(const QStringList &args)
+{
+    std::vector<QByteArray> bytes;
+    for (const QString &a : args)
+        bytes.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0)
+        return -1;
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    auto msOf = [](const timeval &tv) {
+        return static_cast<double>(tv.tv_sec) * 1e3 + static_cast<double>(tv.tv_usec) / 1e3;
+    };
+    return msOf(usage.ru_utime) + msOf(usage.ru_stime);
+}
+
+void cpuPerRead(const QString &pty)
+{
+    const QString name = QStringLiteral("CPU per status read: rdx450-cli read vs mbpoll (median of 9)");
+    const QString mbpoll = QStandardPaths::findExecutable(QStringLiteral("mbpoll"));
+    if (mbpoll.isEmpty())
+        return failRow(name, QStringLiteral("mbpoll is not installed"));
+    const QString count = QString::number(kStatusRegisters);
+    const QStringList cli = {QStringLiteral(RDX_CLI_PROGRAM), QStringLiteral("read"), QStringLiteral("--port"), pty,
+        QStringLiteral("--address"), QStringLiteral("0"), QStringLiteral("--count"), count};
+    // Registers numbered from 1 (mbpoll's default): 1..52 are the status block 0..51.
+    const QStringList reference = {mbpoll, QStringLiteral("-m"), QStringLiteral("rtu"), QStringLiteral("-a"),
+        QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("9600"), QStringLiteral("-P"), QStringLiteral("none"),
+        QStringLiteral("-s"), QStringLiteral("2"), QStringLiteral("-t"), QStringLiteral("4"), QStringLiteral("-r"),
+        QStringLiteral("1"), QStringLiteral("-c"), count, QStringLiteral("-1"), pty};
+    std::vector<double> ours, theirs;
+    for (int run = 0; run < 9; ++run) {
+        const double a = childCpuMs(cli);
+        const double b = childCpuMs(reference);
+        if (a < 0)
+            return failRow(name, QStringLiteral("rdx450-cli read failed"));
+        if (b < 0)
+            return failRow(name, QStringLiteral("mbpoll failed"));
+        ours.push_back(a);
+        theirs.push_back(b);
+    }
+    ratioRow(name, median(ours), median(theirs), QStringLiteral("ms"), QStringLiteral("mbpoll"), 1.0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    PacedModule module;
+    if (!module.start()) {
+        progress(QStringLiteral("linkbench: the simulator did not start (%1)").arg(QStringLiteral(RDX_SIM_PROGRAM)));
+        return 1;
+    }
+    progress(QStringLiteral("linkbench: paced simulator on %1").arg(module.pty));
+    const int pollSeconds = qEnvironmentVariableIsSet("RDX_BENCH_POLL_SECONDS")
+        ? qMax(10, qEnvironmentVariableIntValue("RDX_BENCH_POLL_SECONDS"))
+        : 60;
+    configurationRead(module.pty);
+    configurationWrite(module.pty);
+    statusPoll(module.pty);
+    cpuPerRead(module.pty);
+    pollingCpu(module.pty, pollSeconds);
+    return 0;
+}
