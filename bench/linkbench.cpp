@@ -23,11 +23,13 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <csignal>
 #include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char **environ;
 
@@ -239,29 +241,59 @@ void pollingCpu(const QString &pty, int seconds)
         QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("<= 0.5 % of a core"), p <= 0.5);
 }
 
-// Runs a program with its output thrown away; its CPU time (user + system)
-// in ms, or -1 when it did not exit with 0.
-double childCpuMs(const QStringList &args)
+// mbpoll polling the status block without end (-l: as fast as the line
+// lets it) until it has printed `polls` polls; its CPU time (user + system)
+// in ms, or -1 when it failed. `polls` = 1 runs it with -1 (poll once).
+double mbpollCpuMs(const QStringList &args, int polls)
 {
     std::vector<QByteArray> bytes;
     for (const QString &a : args)
         bytes.push_back(a.toLocal8Bit());
+    if (polls == 1)
+        bytes.push_back(QByteArrayLiteral("-1"));
     std::vector<char *> argv;
     for (QByteArray &b : bytes)
         argv.push_back(b.data());
     argv.push_back(nullptr);
+    int out[2];
+    if (::pipe(out) != 0)
+        return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
     const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0)
+    ::close(out[1]);
+    if (rc != 0) {
+        ::close(out[0]);
         return -1;
+    }
+    // Each poll begins with "-- Polling slave"; the next one starting means
+    // the one before has been printed whole.
+    QByteArray seen;
+    int started = 0;
+    char buf[4096];
+    while (true) {
+        const ssize_t n = ::read(out[0], buf, sizeof buf);
+        if (n <= 0)
+            break;
+        seen.append(buf, n);
+        started = int(seen.count("-- Polling slave"));
+        if (polls > 1 && started > polls) {
+            ::kill(pid, SIGTERM);
+            break;
+        }
+    }
+    ::close(out[0]);
     int status = 0;
     rusage usage{};
-    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (::wait4(pid, &status, 0, &usage) != pid)
+        return -1;
+    const bool ok = polls == 1 ? WIFEXITED(status) && WEXITSTATUS(status) == 0 && started == 1 : started > polls;
+    if (!ok || seen.contains("timeout") || seen.contains("Connection timed out"))
         return -1;
     auto msOf = [](const timeval &tv) {
         return static_cast<double>(tv.tv_sec) * 1e3 + static_cast<double>(tv.tv_usec) / 1e3;
@@ -269,31 +301,54 @@ double childCpuMs(const QStringList &args)
     return msOf(usage.ru_utime) + msOf(usage.ru_stime);
 }
 
+// CPU of one read of the status block once the program runs, as a poller
+// pays it every second: ours through the link in this process (the request,
+// the wait, the checks and the values turned into text, as `rdx450-cli read`
+// prints them), mbpoll's as the difference between polling many times and
+// once, so that neither side counts its program start (the CLI row measures
+// that against a bare Qt program).
 void cpuPerRead(const QString &pty)
 {
-    const QString name = QStringLiteral("CPU per status read: rdx450-cli read vs mbpoll (median of 9)");
+    constexpr int kReads = 20;
+    const QString name
+        = QStringLiteral("CPU per status read, running: the link vs mbpoll (median of 5 x %1 reads)").arg(kReads);
     const QString mbpoll = QStandardPaths::findExecutable(QStringLiteral("mbpoll"));
     if (mbpoll.isEmpty())
         return failRow(name, QStringLiteral("mbpoll is not installed"));
     const QString count = QString::number(kStatusRegisters);
-    const QStringList cli = {QStringLiteral(RDX_CLI_PROGRAM), QStringLiteral("read"), QStringLiteral("--port"), pty,
-        QStringLiteral("--address"), QStringLiteral("0"), QStringLiteral("--count"), count};
     // Registers numbered from 1 (mbpoll's default): 1..52 are the status block 0..51.
     const QStringList reference = {mbpoll, QStringLiteral("-m"), QStringLiteral("rtu"), QStringLiteral("-a"),
         QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("9600"), QStringLiteral("-P"), QStringLiteral("none"),
         QStringLiteral("-s"), QStringLiteral("2"), QStringLiteral("-t"), QStringLiteral("4"), QStringLiteral("-r"),
-        QStringLiteral("1"), QStringLiteral("-c"), count, QStringLiteral("-1"), pty};
+        QStringLiteral("1"), QStringLiteral("-c"), count, QStringLiteral("-l"), QStringLiteral("20"), pty};
+    ControllerLink link;
+    attach(link, pty);
+    if (!link.openPort())
+        return failRow(name, QStringLiteral("the port does not open"));
+    const int expected = 5 + 2 * kStatusRegisters;
     std::vector<double> ours, theirs;
-    for (int run = 0; run < 9; ++run) {
-        const double a = childCpuMs(cli);
-        const double b = childCpuMs(reference);
-        if (a < 0)
-            return failRow(name, QStringLiteral("rdx450-cli read failed"));
-        if (b < 0)
+    qint64 sink = 0;
+    for (int run = 0; run < 5; ++run) {
+        const double cpu0 = processCpuMs();
+        for (int r = 0; r < kReads; ++r) {
+            if (!link.Read(1, 3, 0, kStatusRegisters, quint8(expected)))
+                return failRow(name, QStringLiteral("a read by the link failed"));
+            QString text;
+            for (int i = 0; i < kStatusRegisters; ++i)
+                text += QString::number(link.responseRegister(i)) + QLatin1Char('\n');
+            sink += text.size();
+        }
+        ours.push_back((processCpuMs() - cpu0) / kReads);
+        link.closePort(); // mbpoll takes the line
+        const double once = mbpollCpuMs(reference, 1);
+        const double many = mbpollCpuMs(reference, kReads + 1);
+        if (once < 0 || many < 0)
             return failRow(name, QStringLiteral("mbpoll failed"));
-        ours.push_back(a);
-        theirs.push_back(b);
+        theirs.push_back(qMax(0.0, many - once) / kReads);
+        if (!link.openPort())
+            return failRow(name, QStringLiteral("the port does not open again"));
     }
+    progress(QStringLiteral("link reads printed %1 characters").arg(sink));
     ratioRow(name, median(ours), median(theirs), QStringLiteral("ms"), QStringLiteral("mbpoll"), 1.0);
 }
 
