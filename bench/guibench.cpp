@@ -129,14 +129,16 @@ int child(int argc, char **argv)
     g_mode = QByteArray(argv[1]) == "--child-start" ? Mode::Start : Mode::Login;
     if (g_mode == Mode::Login)
         g_password = QString::fromUtf8(argv[3]);
-    // The simulated module: the main window opens its port at once and
-    // shows no message about a missing one.
+    // The start as a user makes it (the machine's ports, the default
+    // language). The login runs on the simulated module: the main window
+    // opens its port at once and shows no message about a missing one.
     QByteArray program = argv[0], dataDirOption = "--data-dir", lang = "--lang", en = "en", simulate = "--simulate";
     char *args[] = {program.data(), dataDirOption.data(), argv[2], lang.data(), en.data(), simulate.data(), nullptr};
-    int count = 6;
-    const int rc = rdx::runProgram(count, args);
+    const int count = g_mode == Mode::Start ? 3 : 6;
+    int argCount = count;
+    const int rc = rdx::runProgram(argCount, args);
     QTextStream(stdout) << "ended " << rc << " before the figure was taken\n";
-    (void)argc;
+    Q_UNUSED(argc);
     return 1;
 }
 

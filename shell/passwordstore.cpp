@@ -248,10 +248,6 @@ private:
     bool m_answered = false;
 };
 
-} // namespace
-
-namespace {
-
 // One stored hash a login compares with; an unusable one (its file could not
 // be read) matches nothing, not even the empty password.
 struct Candidate {
