@@ -216,8 +216,8 @@ int runner(int argc, char **argv)
     printRow(QStringLiteral("login to main window usable: master password 2, three passwords set"), ms(master.usableMs),
         QStringLiteral("-"), -1, QStringLiteral("<= 500 ms"), master.usableMs <= 500);
     const double gap = std::max(empty.gapMs, master.gapMs);
-    printRow(QStringLiteral("longest repaint gap of the login window during a check"), ms(gap), QStringLiteral("-"), -1,
-        QStringLiteral("<= 100 ms"), gap <= 100);
+    printRow(QStringLiteral("login window: longest time between repaints during a check (repaint asked every 5 ms)"),
+        ms(gap), QStringLiteral("-"), -1, QStringLiteral("<= 100 ms"), gap <= 100);
     return 0;
 }
 
