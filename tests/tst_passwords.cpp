@@ -81,6 +81,7 @@ private slots:
 
     void loginLevel_data();
     void loginLevel();
+    void firstMatchInOrderNotFirstVerified();
     void storedPlainTextIsNotAPassword();
     void unreadableFileLetsNobodyIn();
     void changeKeepsOtherLinesByteForByte_data();
@@ -176,6 +177,18 @@ void TestPasswords::loginLevel()
     QCOMPARE(m_store->login(typed), level);
     // The login leaves a password file behind in every case.
     QVERIFY(QFile::exists(m_store->path()));
+}
+
+// The hashes are verified side by side, but the level is that of the first
+// match in the order of the lines, even when a later line's hash (here a
+// cheaper one) is verified first.
+void TestPasswords::firstMatchInOrderNotFirstVerified()
+{
+    const PasswordStore store(m_dir->path(), rdx::HashCost());
+    const QByteArray slow = cachedHash("same", rdx::HashCost());
+    const QByteArray quick = cachedHash("same");
+    writeRaw(store.path(), quick + "\r\n" + quick + "\r\n" + slow + "\r\n" + QByteArray(1001, 'x') + "\r\n");
+    QCOMPARE(store.login("same"), 3);
 }
 
 void TestPasswords::storedPlainTextIsNotAPassword()
