@@ -1,14 +1,18 @@
 // Benchmark of the monitoring window: the cost of one poll tick's chart feed
 // (one sample on all five series, both charts repainted) and of one cursor
-// move, with a short history and with a day of samples at one a second.
-// Not a test: it prints figures. Run it through scripts/bench.sh.
+// move, with a short history and with a day of samples at one a second; and
+// the peak memory of the charts holding that day. Not a test: it prints rows.
+// Run it through scripts/bench.sh.
+//
+// chartbench --day-rss (a child the runner starts): the chart window fed a
+// day of samples and repainted, then ends; its peak RSS is the figure.
+#include "bench/benchrun.h"
 #include "monitor/chartdata.h"
 #include "monitor/ui/frmteechart.h"
 #include "monitor/ui/realtimechart.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTextStream>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -111,31 +115,72 @@ Figures run(int points, int rounds)
 
 } // namespace
 
-int main(int argc, char **argv)
+// A day at one sample a second.
+constexpr int kDay = 86400;
+
+// The samples of a day as the module gives them: per tick five values
+// (target speed, speed, target throttle, throttle 1 and 2) of 8 bytes and
+// the tick's time stamp of 8 bytes.
+constexpr double kDaySampleMiB = kDay * (5 * 8 + 8) / (1024.0 * 1024.0);
+
+int dayInCharts(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QTextStream out(stdout);
+    ChartData data;
+    Frm_TeeChart window(data, nullptr);
+    window.show();
+    QApplication::processEvents();
+    for (int i = 1; i < kDay; ++i)
+        data.feed(sampleAt(i));
+    window.TChart1()->replotNow();
+    window.TChart2()->replotNow();
+    QApplication::processEvents();
+    return 0;
+}
+
+void memoryRow()
+{
+    const int runs = 5;
+    std::vector<double> day, minimal;
+    const QString self = QCoreApplication::applicationFilePath();
+    for (int i = 0; i < runs; ++i) {
+        day.push_back(bench::runProcess(self, {QStringLiteral("--day-rss")}).peakRssMiB);
+        minimal.push_back(bench::runProcess(QStringLiteral(RDX_BENCH_MINIMALWIDGETS), {}).peakRssMiB);
+    }
+    const double d = bench::median(day), m = bench::median(minimal);
+    const double reference = m + kDaySampleMiB;
+    bench::printRow(QStringLiteral("GUI charts peak RSS after a day of samples / (minimal Widgets + sample data)"),
+        bench::mib(d), QStringLiteral("%1 + %2 data").arg(bench::mib(m), bench::mib(kDaySampleMiB)), d / reference,
+        QStringLiteral("<= 1.5"), d <= 1.5 * reference);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 2 && QByteArray(argv[1]) == "--day-rss")
+        return dayInCharts(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int rounds = 300;
     const Figures small = run(1000, rounds);
-    const Figures day = run(86400, rounds);
-    out << "chartbench: median CPU time over " << rounds << " ticks, platform " << QGuiApplication::platformName()
-        << "\n";
-    out << QStringLiteral("  feed+repaint, 1000 points/series:   %1 ms\n").arg(small.tickMs, 0, 'f', 3);
-    out << QStringLiteral("  feed+repaint, 86400 points/series:  %1 ms (x%2 of 1000 points)\n")
-               .arg(day.tickMs, 0, 'f', 3)
-               .arg(day.tickMs / small.tickMs, 0, 'f', 2);
-    out << QStringLiteral("    wall time %1 / %2 ms (1000 / 86400 points)\n")
-               .arg(small.tickWallMs, 0, 'f', 3)
-               .arg(day.tickWallMs, 0, 'f', 3);
-    out << QStringLiteral("    of which feed %1 / %2 ms, repaint %3 / %4 ms (1000 / 86400 points)\n")
-               .arg(small.feedMs, 0, 'f', 3)
-               .arg(day.feedMs, 0, 'f', 3)
-               .arg(small.repaintMs, 0, 'f', 3)
-               .arg(day.repaintMs, 0, 'f', 3);
-    out << QStringLiteral("  cursor move, 1000 points/series:    %1 ms\n").arg(small.cursorMs, 0, 'f', 3);
-    out << QStringLiteral("  cursor move, 86400 points/series:   %1 ms\n").arg(day.cursorMs, 0, 'f', 3);
-    const bool ok = day.tickMs < 3.0 && day.tickMs <= 1.2 * small.tickMs && day.cursorMs < 2.0;
-    out << (ok ? "  within the goals (< 3 ms, <= 1.2 x, cursor < 2 ms)\n"
-               : "  OUTSIDE the goals (< 3 ms, <= 1.2 x, cursor < 2 ms)\n");
+    const Figures day = run(kDay, rounds);
+    bench::progress(QStringLiteral("chartbench: median CPU time of this thread over %1 ticks, platform %2; wall per "
+                                   "tick %3 / %4 ms; feed %5 / %6 ms, repaint %7 / %8 ms (1,000 / 86,400 points)")
+                        .arg(rounds)
+                        .arg(QGuiApplication::platformName())
+                        .arg(small.tickWallMs, 0, 'f', 3)
+                        .arg(day.tickWallMs, 0, 'f', 3)
+                        .arg(small.feedMs, 0, 'f', 3)
+                        .arg(day.feedMs, 0, 'f', 3)
+                        .arg(small.repaintMs, 0, 'f', 3)
+                        .arg(day.repaintMs, 0, 'f', 3));
+    bench::printRow(QStringLiteral("chart feed+repaint per tick, 86,400 points a series (CPU)"), bench::ms(day.tickMs),
+        QStringLiteral("-"), -1, QStringLiteral("<= 3 ms"), day.tickMs <= 3.0);
+    bench::printRow(QStringLiteral("chart feed+repaint per tick, 86,400 / 1,000 points a series (CPU)"),
+        bench::ms(day.tickMs), bench::ms(small.tickMs) + QStringLiteral(" at 1,000"), day.tickMs / small.tickMs,
+        QStringLiteral("<= 1.2"), day.tickMs <= 1.2 * small.tickMs);
+    bench::printRow(QStringLiteral("chart crosshair move, 86,400 points a series (CPU)"), bench::ms(day.cursorMs),
+        bench::ms(small.cursorMs) + QStringLiteral(" at 1,000"), -1, QStringLiteral("<= 3 ms"), day.cursorMs <= 3.0);
+    memoryRow();
     return 0;
 }

@@ -5,8 +5,8 @@
 // one status read by rdx450-cli next to Debian's mbpoll reading the same
 // registers. The simulator runs as its own process (rdx450-sim --pace), so
 // this process carries only the tool's work. Not a test: it prints rows
-// (bench/benchrow.h). Run it through scripts/bench.sh.
-#include "bench/benchrow.h"
+// (bench/benchrun.h). Run it through scripts/bench.sh.
+#include "bench/benchrun.h"
 #include "config/configmodel.h"
 #include "config/outcome.h"
 #include "config/session.h"
@@ -106,7 +106,17 @@ void attach(ControllerLink &link, const QString &pty)
 void failRow(const QString &name, const QString &why)
 {
     progress(QStringLiteral("%1: %2").arg(name, why));
-    row(name, QStringLiteral("failed: ") + why, QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"), false);
+    printRow(name, QStringLiteral("failed: ") + why, QStringLiteral("-"), -1, QStringLiteral("-"), false);
+}
+
+// A row whose goal is figure / reference <= limit.
+void ratioRow(const QString &name, double figure, double reference, const QString &unit, const QString &referenceNote,
+    double limit)
+{
+    const double ratio = reference > 0 ? figure / reference : 0;
+    printRow(name, QStringLiteral("%1 %2").arg(figure, 0, 'f', 2).arg(unit),
+        QStringLiteral("%1 %2 %3").arg(reference, 0, 'f', 2).arg(unit, referenceNote), ratio,
+        QStringLiteral("<= %1").arg(limit, 0, 'f', 2), reference > 0 && ratio <= limit);
 }
 
 void configurationRead(const QString &pty)
@@ -237,8 +247,8 @@ void pollingCpu(const QString &pty, int seconds)
     if (lost > 0 || polled < windows * 9)
         return failRow(name, QStringLiteral("%1 polls, %2 failed or skipped").arg(polled).arg(lost));
     const double p = median(percent);
-    row(name, QStringLiteral("%1 % of a core (%2 ms a tick)").arg(p, 0, 'f', 3).arg(median(perTick), 0, 'f', 2),
-        QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("<= 0.5 % of a core"), p <= 0.5);
+    printRow(name, QStringLiteral("%1 % of a core (%2 ms a tick)").arg(p, 0, 'f', 3).arg(median(perTick), 0, 'f', 2),
+        QStringLiteral("-"), -1, QStringLiteral("<= 0.5 % of a core"), p <= 0.5);
 }
 
 // mbpoll polling the status block without end (-l: as fast as the line

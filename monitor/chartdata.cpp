@@ -1,5 +1,7 @@
 #include "monitor/chartdata.h"
 
+#include <algorithm>
+
 #include "common/numbers.h"
 #include "monitor/csvtext.h"
 
@@ -70,7 +72,8 @@ void ChartData::reset(const QDateTime &now)
     for (int c = 0; c < ChartCount; ++c) {
         ChartPoints &chart = m_charts[c];
         chart.running = true;
-        chart.tick = {0};
+        chart.runs = {{0, 0}};
+        chart.count = 1;
         for (int s = 0; s < SeriesPerChart; ++s)
             chart.series[s] = isFed(c, s) ? QVector<double>{0.0} : QVector<double>{};
     }
@@ -82,7 +85,20 @@ void ChartData::append(ChartPoints &chart, int tick, std::initializer_list<doubl
     int s = 0;
     for (double v : values)
         chart.series[s++].append(v);
-    chart.tick.append(tick);
+    if (chart.tickOf(chart.count - 1) + 1 != tick)
+        chart.runs.append({chart.count, tick});
+    ++chart.count;
+}
+
+int ChartData::ChartPoints::tickOf(int index) const
+{
+    if (index < 0 || index >= count)
+        return 0;
+    // The last run that starts at or before index.
+    const auto after
+        = std::upper_bound(runs.cbegin(), runs.cend(), index, [](int i, const TickRun &r) { return i < r.firstPoint; });
+    const TickRun &run = *(after - 1);
+    return run.firstTick + (index - run.firstPoint);
 }
 
 void ChartData::feed(const ChartSample &sample)
@@ -115,10 +131,7 @@ int ChartData::pointCount(int chart, int series) const { return int(m_charts.at(
 
 double ChartData::y(int chart, int series, int index) const { return m_charts.at(chart).series.at(series).at(index); }
 
-QDateTime ChartData::time(int chart, int index) const
-{
-    return m_tickTimes.value(m_charts.at(chart).tick.value(index));
-}
+QDateTime ChartData::time(int chart, int index) const { return m_tickTimes.value(m_charts.at(chart).tickOf(index)); }
 
 int ChartData::readoutValue(int chart, int series, qint64 x) const
 {
@@ -160,7 +173,7 @@ QString ChartData::csv() const
         QStringList row = {QString::number(tick), m_tickTimes.at(tick).toString(kTimeFormat)};
         for (int c = 0; c < ChartCount; ++c) {
             const ChartPoints &chart = m_charts[c];
-            const bool has = next[c] < chart.tick.size() && chart.tick.at(next[c]) == tick;
+            const bool has = next[c] < chart.count && chart.tickOf(next[c]) == tick;
             for (int s = 0; s < SeriesPerChart; ++s) {
                 if (!isFed(c, s))
                     continue;

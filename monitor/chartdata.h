@@ -89,10 +89,19 @@ signals:
     void runningChanged(int chart, bool running);
 
 private:
+    // The poll ticks of a chart's points, as runs of consecutive ticks: a
+    // chart that was never paused has one run, whatever the day's length.
+    struct TickRun {
+        int firstPoint;
+        int firstTick;
+    };
     struct ChartPoints {
         bool running = true;
         std::array<QVector<double>, SeriesPerChart> series;
-        QVector<int> tick; // poll tick of each point
+        QVector<TickRun> runs;
+        int count = 0; // points
+        // The poll tick of point index; 0 (the reset) outside the points.
+        int tickOf(int index) const;
     };
     void append(ChartPoints &chart, int tick, std::initializer_list<double> values);
 

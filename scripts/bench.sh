@@ -40,13 +40,19 @@ rows="$build/bench.rows"
 : >"$log"
 : >"$rows"
 failed=0
-export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+# The window benchmarks run on a virtual X server (a real window system:
+# the login window is mapped, not only exposed offscreen) unless a display
+# is given.
+run=()
+if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  run=(xvfb-run -a -s "-screen 0 1280x800x24")
+fi
 while IFS= read -r program; do
   [ -n "$program" ] || continue
   name="$(basename "$program")"
   echo "== $name" | tee -a "$log" >&2
   set +e
-  "$program" 2>>"$log" | tee -a "$log" | grep '^ROW	' >>"$rows"
+  "${run[@]}" "$program" 2>>"$log" | tee -a "$log" | grep '^ROW	' >>"$rows"
   rc=${PIPESTATUS[0]}
   set -e
   if [ "$rc" -ne 0 ]; then

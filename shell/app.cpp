@@ -1,15 +1,98 @@
 #include "shell/app.h"
 
+#include "common/version.h"
 #include "link/serialports.h"
 #include "shell/datafolder.h"
+#include "shell/filedialoglocale.h"
 #include "shell/frmaccess.h"
 #include "shell/frmmain.h"
 #include "shell/language.h"
+#include "shell/messageboxprompt.h"
 #include "shell/passwordstore.h"
 #include "sim/embeddedmodule.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
+#include <optional>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// One line of stdin without its line end. Lines are read through the C
+// stream, whose buffer lives as long as the program: piped input
+// ("printf 'a\na\n' | rdx450 --set-master 1") gives one line to each call.
+// On a terminal the typing is not echoed. End of input before any character
+// is no entry at all: nullopt.
+std::optional<QString> readSecretLine(const char *promptText)
+{
+    std::fputs(promptText, stderr);
+    std::fflush(stderr);
+    termios old{};
+    const bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &old) == 0;
+    if (tty) {
+        termios quiet = old;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    QByteArray line;
+    bool ended = false; // a line end was read
+    for (int c; (c = std::fgetc(stdin)) != EOF;) {
+        if (c == '\n') {
+            ended = true;
+            break;
+        }
+        // A password is short; a runaway line is cut, not held whole.
+        if (line.size() < 4096)
+            line.append(char(c));
+    }
+    if (tty) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);
+        std::fputs("\n", stderr);
+    }
+    if (!ended && line.isEmpty())
+        return std::nullopt;
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromLocal8Bit(line);
+}
+
+int setMasterPassword(int which)
+{
+    const std::optional<QString> first = readSecretLine("New master password (empty restores the built-in one): ");
+    const std::optional<QString> again = first ? readSecretLine("Again: ") : std::nullopt;
+    if (!first || !again) {
+        // An unattended install whose input ran dry must not put the
+        // published built-in password back.
+        std::fputs("rdx450: the input ended before two entries were read; nothing changed\n", stderr);
+        return 1;
+    }
+    if (*first != *again) {
+        std::fputs("rdx450: the two entries differ; nothing changed\n", stderr);
+        return 1;
+    }
+    if (first->size() > rdx::PasswordStore::MaxPasswordLength) {
+        std::fputs("rdx450: at most 16 characters can be typed at login; nothing changed\n", stderr);
+        return 1;
+    }
+    const rdx::PasswordStore store(rdx::dataFolder());
+    if (!store.setMasterPassword(which, *first)) {
+        std::fprintf(stderr, "rdx450: cannot write %s\n", qPrintable(store.mastersPath()));
+        return 1;
+    }
+    std::fprintf(stderr, "rdx450: master password %d stored in %s\n", which, qPrintable(store.mastersPath()));
+    return 0;
+}
+
+void nameApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("RDX450"));
+    QCoreApplication::setApplicationName(QStringLiteral("rdx450"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RDX450_VERSION));
+}
+
+} // namespace
 
 namespace rdx {
 
@@ -54,6 +137,34 @@ int runApplication(const ShellOptions &options, UserPrompt &prompt)
     main.load();
     main.show();
     return QApplication::exec();
+}
+
+int runProgram(int argc, char **argv)
+{
+    // The command line is read before any window system is touched:
+    // --help, --version and --set-master need no window and must work on a
+    // machine without a display (an installer over SSH).
+    ShellOptions options;
+    {
+        QCoreApplication core(argc, argv);
+        nameApplication();
+        options = parseCommandLine(QCoreApplication::arguments());
+        if (!options.ok) {
+            std::fprintf(stderr, "rdx450: %s\n", qPrintable(options.error));
+            return 2;
+        }
+        if (!options.dataDir.isEmpty())
+            setDataFolderOverride(options.dataDir);
+        if (options.setMaster)
+            return setMasterPassword(options.setMaster);
+    }
+
+    QApplication app(argc, argv);
+    nameApplication();
+    // Qt's file dialogs show sizes and dates in the language of the login.
+    followDefaultLocaleInFileDialogs();
+    MessageBoxPrompt messageBoxes;
+    return runApplication(options, messageBoxes);
 }
 
 } // namespace rdx

@@ -1,12 +1,20 @@
 #pragma once
-// The run of the GUI after the command line has been read: login, then the
-// main window until the user ends the program. Needs a QApplication; every
-// message goes through prompt.
+// The program rdx450: the command line, then the login and the main window.
 #include "shell/commandline.h"
 
 namespace rdx {
 
 class UserPrompt;
+
+// The whole program, as main() runs it: reads the command line before any
+// window system is touched (--help, --version and --set-master work without
+// a display), then installs the message boxes and runs the GUI. Returns the
+// exit code.
+int runProgram(int argc, char **argv);
+
+// The run of the GUI after the command line has been read: login, then the
+// main window until the user ends the program. Needs a QApplication; every
+// message goes through prompt.
 
 // Returns the program's exit code: 0 after "&EXIT" on the login window (no
 // main window is created) or after a confirmed exit of the main window.

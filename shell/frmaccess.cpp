@@ -126,6 +126,15 @@ FrmAccess::~FrmAccess()
         m_worker->wait();
 }
 
+void FrmAccess::done(int result)
+{
+    // "&EXIT" or Escape during a check: the window closes at once and the
+    // check's outcome, when it comes, is dropped.
+    if (m_worker)
+        m_closedWhileChecking = true;
+    QDialog::done(result);
+}
+
 void FrmAccess::cmdOK_Click()
 {
     if (m_worker)
@@ -157,6 +166,10 @@ void FrmAccess::checkEnded(int level)
     m_worker->deleteLater();
     m_worker = nullptr;
     setChecking(false);
+    if (m_closedWhileChecking) {
+        m_closedWhileChecking = false;
+        return;
+    }
     m_level = level;
     if (level == 0) {
         m_password->clear();

@@ -38,9 +38,15 @@ public:
 public slots:
     // Starts the check of the typed password on a worker thread (the hashes
     // take a noticeable time); the window stays responsive and shows a busy
-    // cursor meanwhile. A match accepts the dialog; no match shows the
-    // password error and clears the field.
+    // cursor meanwhile, and a second OK is ignored. A match accepts the
+    // dialog; no match shows the password error and clears the field. A
+    // window closed during the check ignores its outcome.
     void cmdOK_Click();
+
+    // Whether a password check is running.
+    bool isChecking() const { return m_worker != nullptr; }
+
+    void done(int result) override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -55,6 +61,7 @@ private:
     const PasswordStore &m_store;
     int m_level = 0;
     QThread *m_worker = nullptr;
+    bool m_closedWhileChecking = false;
     QGroupBox *m_frame1;
     QRadioButton *m_option[2];
     FlagPicture *m_image[2];

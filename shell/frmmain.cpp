@@ -242,10 +242,12 @@ void FrmMain::changePassword(int role)
 {
     FrmPassword dialog(this);
     dialog.setPrompt(&prompt());
+    // The hash is made off this thread: the window keeps repainting.
+    dialog.setSaver([store = *m_store, role](const QString &password) { return store.changePassword(role, password); });
     dialog.exec();
     if (!dialog.SetPassword())
         return;
-    if (!m_store->changePassword(role, dialog.newPassword())) {
+    if (!dialog.saved()) {
         // A lost password change would lock the user out later: say so.
         prompt().inform(UserPrompt::Icon::Warning, tr("Error"), tr("The password file could not be written!"));
     }

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace rdx {
 
@@ -55,6 +57,13 @@ FrmPassword::FrmPassword(QWidget *parent) : QDialog(parent)
     m_password->setFocus();
 }
 
+FrmPassword::~FrmPassword()
+{
+    // Closed while storing (the window's owner went): the file is written whole.
+    if (m_worker)
+        m_worker->wait();
+}
+
 QString FrmPassword::newPassword() const { return m_password->text(); }
 
 void FrmPassword::retranslate()
@@ -82,12 +91,57 @@ void FrmPassword::cmdOK_Click()
         m_password->selectAll();
         return;
     }
+    if (m_worker)
+        return; // already storing
     m_setPassword = true;
-    accept();
+    if (!m_saver) {
+        accept();
+        return;
+    }
+    startSaving();
+}
+
+void FrmPassword::startSaving()
+{
+    auto stored = std::make_shared<bool>(false);
+    m_worker = QThread::create([saver = m_saver, password = newPassword(), stored] { *stored = saver(password); });
+    m_worker->setObjectName(QStringLiteral("PasswordSave"));
+    connect(m_worker, &QThread::finished, this, [this, stored] {
+        m_worker->wait();
+        m_worker->deleteLater();
+        m_worker = nullptr;
+        setBusy(false);
+        m_saved = *stored;
+        accept();
+    });
+    setBusy(true);
+    m_worker->start();
+}
+
+void FrmPassword::setBusy(bool busy)
+{
+    m_ok->setEnabled(!busy);
+    m_cancel->setEnabled(!busy);
+    m_password->setEnabled(!busy);
+    m_passwordRe->setEnabled(!busy);
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void FrmPassword::done(int result)
+{
+    // The password is being stored: the window waits for the outcome.
+    if (m_worker)
+        return;
+    QDialog::done(result);
 }
 
 void FrmPassword::cmdCancel_Click()
 {
+    if (m_worker)
+        return;
     m_setPassword = false;
     reject();
 }

@@ -2,12 +2,19 @@
 // The change-password window: the new password twice. OK with two equal
 // entries sets SetPassword and closes; two different entries show a message
 // and keep the window open; Cancel clears SetPassword and closes.
+//
+// With a saver, OK with two equal entries first stores the new password
+// through it on a worker thread (hashing takes a noticeable time): the
+// window stays responsive, shows a busy cursor and takes neither a second
+// OK nor Cancel until the saver is done, then closes.
 #include "link/prompt.h"
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QThread;
 
 namespace rdx {
 
@@ -19,10 +26,22 @@ public:
     void setPrompt(UserPrompt *prompt) { m_prompt = prompt ? prompt : &UserPrompt::silent(); }
 
     explicit FrmPassword(QWidget *parent = nullptr);
+    ~FrmPassword() override;
+
+    // Stores a confirmed password; returns whether it was stored. Runs on a
+    // worker thread: it must not touch any window.
+    using Saver = std::function<bool(const QString &password)>;
+    void setSaver(Saver saver) { m_saver = std::move(saver); }
 
     // Whether a new password was confirmed.
     bool SetPassword() const { return m_setPassword; }
     QString newPassword() const;
+    // Whether the saver stored the confirmed password (false without a saver).
+    bool saved() const { return m_saved; }
+    // Whether the saver is running.
+    bool isSaving() const { return m_worker != nullptr; }
+
+    void done(int result) override;
 
 public slots:
     void cmdOK_Click();
@@ -33,7 +52,12 @@ protected:
 
 private:
     void retranslate();
+    void startSaving();
+    void setBusy(bool busy);
 
+    Saver m_saver;
+    QThread *m_worker = nullptr;
+    bool m_saved = false;
     bool m_setPassword = false;
     QLabel *m_label[2];
     QLineEdit *m_password;

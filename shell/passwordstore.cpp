@@ -6,16 +6,24 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QThread>
 
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <sodium.h>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace rdx {
 
 namespace {
 
 // The built-in master passwords (5 and 6 upper-case letters), as Argon2id
-// hashes made once with the parameters of hashPassword(): the program holds
+// hashes made once at the default cost of hashPassword(): the program holds
 // no plain text of them and spends no time hashing them at login.
 constexpr const char *kBuiltInMasterHash[2] = {
     "$argon2id$v=19$m=65536,t=2,p=1$kqojlDtDNWef+fp7A5SYJg$17WsIZOB1i8OjRXMzgeBVam9S2+a85cXBGMzwCWxpR4",
@@ -30,15 +38,21 @@ const QByteArray kCrLf("\r\n");
 constexpr qint64 kMaxPasswordFileSize = 64 * 1024;
 constexpr qint64 kMaxSetupLogSize = 1024 * 1024;
 
-// The cost of the hashes this program writes. A stored hash that asks for
-// more (t=4294967295, m=4194304, ...) would make a login take seconds to
-// for ever and gigabytes of memory: such a line is unusable.
-constexpr quint64 kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
-constexpr quint64 kMemLimitKiB = crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024;
+// The default cost is libsodium's interactive one, which the stored hashes
+// of every installation have.
+static_assert(HashCost().passes == crypto_pwhash_OPSLIMIT_INTERACTIVE);
+static_assert(HashCost().memoryKiB * 1024 == crypto_pwhash_MEMLIMIT_INTERACTIVE);
+static_assert(HashCost::minimum().passes >= crypto_pwhash_argon2id_OPSLIMIT_MIN);
+static_assert(HashCost::minimum().memoryKiB * 1024 >= crypto_pwhash_argon2id_MEMLIMIT_MIN);
 
-// Whether a stored line is an Argon2id hash whose cost is within what this
-// program itself writes: "$argon2id$v=19$m=65536,t=2,p=1$<salt>$<hash>".
-bool costAcceptable(const QByteArray &line)
+// At most this many hashes are verified at once: each takes its memory.
+constexpr int kMaxParallelChecks = 4;
+
+// Whether a stored line is an Argon2id hash whose cost is within limit, as
+// "$argon2id$v=19$m=65536,t=2,p=1$<salt>$<hash>" is within the default. A
+// stored hash that asks for more (t=4294967295, m=4194304, ...) would make a
+// login take seconds to for ever and gigabytes of memory: it is unusable.
+bool costAcceptable(const QByteArray &line, const HashCost &limit)
 {
     const QList<QByteArray> parts = line.split('$');
     if (parts.size() != 6 || !parts.at(0).isEmpty() || parts.at(1) != "argon2id" || parts.at(2) != "v=19")
@@ -67,7 +81,7 @@ bool costAcceptable(const QByteArray &line)
             return false;
         }
     }
-    return seen == 7 && m >= 8 && m <= kMemLimitKiB && t >= 1 && t <= kOpsLimit && p == 1;
+    return seen == 7 && m >= 8 && m <= limit.memoryKiB && t >= 1 && t <= limit.passes && p == 1;
 }
 
 bool sodiumReady()
@@ -153,15 +167,132 @@ QByteArray filler()
     return out;
 }
 
+// The verdict on a stored line that needs no hashing, if any: the empty
+// line and the empty password match each other only, and a line that is no
+// usable hash matches nothing.
+std::optional<bool> quickVerdict(const QByteArray &storedLine, const QString &typed, const HashCost &limit)
+{
+    if (storedLine.isEmpty() || typed.isEmpty())
+        return storedLine.isEmpty() && typed.isEmpty();
+    if (!sodiumReady() || storedLine.size() >= crypto_pwhash_STRBYTES || !costAcceptable(storedLine, limit))
+        return false;
+    return std::nullopt;
+}
+
+bool verifyHash(const QByteArray &storedLine, const QByteArray &typedUtf8)
+{
+    // crypto_pwhash_str_verify wants a NUL-terminated string; QByteArray is.
+    return crypto_pwhash_str_verify(storedLine.constData(), typedUtf8.constData(), quint64(typedUtf8.size())) == 0;
+}
+
+// The hash checks of one login, verified by worker threads in the order of
+// the candidates. The threads share this state with the login and keep it
+// alive until their last hash is done: once the first match is known the
+// login returns, and a worker still in a hash finishes it unheard.
+class ParallelCheck {
+public:
+    enum Verdict { Unknown, No, Yes };
+
+    ParallelCheck(const QByteArray &typedUtf8, std::vector<QByteArray> lines, std::vector<Verdict> verdicts)
+        : m_typed(typedUtf8), m_lines(std::move(lines)), m_verdicts(std::move(verdicts))
+    {
+    }
+
+    // Takes the next unknown candidate in order and verifies it, until none
+    // is left or the answer is known.
+    void work()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            while (m_next < m_verdicts.size() && m_verdicts[m_next] != Unknown)
+                ++m_next;
+            if (m_answered || m_next == m_verdicts.size())
+                return;
+            const size_t i = m_next++;
+            lock.unlock();
+            const bool match = verifyHash(m_lines[i], m_typed);
+            lock.lock();
+            m_verdicts[i] = match ? Yes : No;
+            m_changed.notify_all();
+        }
+    }
+
+    // Waits for the first match in order: its index, or -1 for none.
+    int answer()
+    {
+        std::unique_lock lock(m_mutex);
+        std::optional<int> result;
+        m_changed.wait(lock, [&] { return (result = decided()).has_value(); });
+        m_answered = true;
+        return *result;
+    }
+
+private:
+    std::optional<int> decided() const
+    {
+        for (size_t i = 0; i < m_verdicts.size(); ++i) {
+            if (m_verdicts[i] == Unknown)
+                return std::nullopt;
+            if (m_verdicts[i] == Yes)
+                return int(i);
+        }
+        return -1;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    const QByteArray m_typed;
+    const std::vector<QByteArray> m_lines;
+    std::vector<Verdict> m_verdicts;
+    size_t m_next = 0;
+    bool m_answered = false;
+};
+
+// One stored hash a login compares with; an unusable one (its file could not
+// be read) matches nothing, not even the empty password.
+struct Candidate {
+    QByteArray line;
+    HashCost limit;
+    bool usable = true;
+};
+
+// The index of the first candidate that typed matches, or -1.
+int firstMatch(const std::vector<Candidate> &candidates, const QString &typed)
+{
+    std::vector<QByteArray> lines;
+    std::vector<ParallelCheck::Verdict> verdicts;
+    int toHash = 0;
+    for (const Candidate &c : candidates) {
+        const std::optional<bool> quick = c.usable ? quickVerdict(c.line, typed, c.limit) : false;
+        lines.push_back(c.line);
+        verdicts.push_back(quick ? (*quick ? ParallelCheck::Yes : ParallelCheck::No) : ParallelCheck::Unknown);
+        toHash += quick ? 0 : 1;
+    }
+    auto check = std::make_shared<ParallelCheck>(typed.toUtf8(), std::move(lines), std::move(verdicts));
+    const int threads = std::min({toHash, QThread::idealThreadCount(), kMaxParallelChecks});
+    int started = 0;
+    for (int i = 0; i < threads && threads > 1; ++i) {
+        try {
+            std::thread([check] { check->work(); }).detach();
+            ++started;
+        } catch (const std::system_error &) {
+            break; // no more threads: the ones started (or this one) go on
+        }
+    }
+    if (started == 0)
+        check->work();
+    return check->answer();
+}
+
 } // namespace
 
-PasswordStore::PasswordStore(const QString &folder) : m_folder(folder) { }
+PasswordStore::PasswordStore(const QString &folder, const HashCost &cost) : m_folder(folder), m_cost(cost) { }
 
 QString PasswordStore::path() const { return QDir(m_folder).filePath(QStringLiteral("pw.dat")); }
 QString PasswordStore::mastersPath() const { return QDir(m_folder).filePath(QStringLiteral("masters.dat")); }
 QString PasswordStore::setupLogPath() const { return QDir(m_folder).filePath(QStringLiteral("ST6UNST.LOG")); }
 
-QByteArray PasswordStore::hashPassword(const QString &password, bool *hashOk)
+QByteArray PasswordStore::hashPassword(const QString &password, const HashCost &cost, bool *hashOk)
 {
     if (hashOk)
         *hashOk = true;
@@ -170,8 +301,7 @@ QByteArray PasswordStore::hashPassword(const QString &password, bool *hashOk)
     const QByteArray utf8 = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (!sodiumReady()
-        || crypto_pwhash_str(out, utf8.constData(), quint64(utf8.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-               crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        || crypto_pwhash_str(out, utf8.constData(), quint64(utf8.size()), cost.passes, size_t(cost.memoryKiB) * 1024)
             != 0) {
         if (hashOk)
             *hashOk = false;
@@ -180,28 +310,22 @@ QByteArray PasswordStore::hashPassword(const QString &password, bool *hashOk)
     return QByteArray(out);
 }
 
-bool PasswordStore::matches(const QByteArray &storedLine, const QString &typed)
+bool PasswordStore::matches(const QByteArray &storedLine, const QString &typed, const HashCost &limit)
 {
-    if (storedLine.isEmpty() || typed.isEmpty())
-        return storedLine.isEmpty() && typed.isEmpty();
-    if (!sodiumReady() || storedLine.size() >= crypto_pwhash_STRBYTES || !costAcceptable(storedLine))
-        return false;
-    const QByteArray utf8 = typed.toUtf8();
-    // crypto_pwhash_str_verify wants a NUL-terminated string; QByteArray is.
-    return crypto_pwhash_str_verify(storedLine.constData(), utf8.constData(), quint64(utf8.size())) == 0;
+    const std::optional<bool> quick = quickVerdict(storedLine, typed, limit);
+    return quick ? *quick : verifyHash(storedLine, typed.toUtf8());
 }
 
 QList<QByteArray> PasswordStore::lines() const { return readLines(path(), 3); }
 
-QByteArray PasswordStore::masterHash(int which) const
+QByteArray PasswordStore::masterHash(int which, bool *builtIn) const
 {
     bool readable = true;
     const QByteArray stored = readLines(mastersPath(), 2, &readable).at(which - 1);
     // An unreadable file may hold a replacement: the built-in value does not
     // stand in for it (an empty hash matches no typed master password).
-    if (!stored.isEmpty() || !readable)
-        return stored;
-    return QByteArray(kBuiltInMasterHash[which - 1]);
+    *builtIn = stored.isEmpty() && readable;
+    return *builtIn ? QByteArray(kBuiltInMasterHash[which - 1]) : stored;
 }
 
 void PasswordStore::registerInSetupLog() const
@@ -230,20 +354,20 @@ int PasswordStore::login(const QString &typed) const
     // ones: they let nobody in (the empty password included).
     bool readable = true;
     const QList<QByteArray> stored = readLines(path(), 3, &readable);
-    if (readable && matches(stored[2], typed))
-        return 3;
-    if (readable && matches(stored[1], typed))
-        return 2;
-    if (readable && matches(stored[0], typed))
-        return 1;
-    // The master passwords are never empty, so an empty password stops here.
-    if (typed.isEmpty())
-        return 0;
-    if (matches(masterHash(1), typed))
-        return 4;
-    if (matches(masterHash(2), typed))
-        return 5;
-    return 0;
+    static constexpr int kLevels[] = {3, 2, 1, 4, 5};
+    std::vector<Candidate> candidates;
+    for (int line : {2, 1, 0}) // an unreadable file's lines match nothing
+        candidates.push_back({stored[line], m_cost, readable});
+    // The master passwords are never empty: an empty line there matches
+    // nothing. The program's own hashes have the default cost, whatever this
+    // store writes.
+    for (int which : {1, 2}) {
+        bool builtIn = false;
+        const QByteArray hash = masterHash(which, &builtIn);
+        candidates.push_back({hash, builtIn ? HashCost() : m_cost, !hash.isEmpty()});
+    }
+    const int first = firstMatch(candidates, typed);
+    return first < 0 ? 0 : kLevels[first];
 }
 
 bool PasswordStore::changePassword(int role, const QString &password) const
@@ -251,7 +375,7 @@ bool PasswordStore::changePassword(int role, const QString &password) const
     if (role < 1 || role > 3)
         return false;
     bool ok = false;
-    const QByteArray hash = hashPassword(password, &ok);
+    const QByteArray hash = hashPassword(password, m_cost, &ok);
     if (!ok)
         return false;
     // The other two lines are kept: never replace a file that cannot be read.
@@ -268,7 +392,7 @@ bool PasswordStore::setMasterPassword(int which, const QString &password) const
     if (which < 1 || which > 2)
         return false;
     bool ok = false;
-    const QByteArray hash = hashPassword(password, &ok);
+    const QByteArray hash = hashPassword(password, m_cost, &ok);
     if (!ok)
         return false;
     bool readable = true;

@@ -88,6 +88,21 @@ void TstChartData::pauseLeavesNoGap()
     // The throttle chart ran on: ten more points.
     QCOMPARE(data.pointCount(ChartData::ThrottleChart, 0), 15);
     QCOMPARE(data.y(ChartData::ThrottleChart, 2, 14), 44.25);
+
+    // A second pause: every point keeps the time of the tick that gave it.
+    data.toggleRunning(ChartData::SpeedChart);
+    feedTicks(data, 15, 16);
+    data.toggleRunning(ChartData::SpeedChart);
+    feedTicks(data, 17, 18);
+    const QList<int> ticks{0, 1, 2, 3, 14, 17, 18};
+    QCOMPARE(data.pointCount(ChartData::SpeedChart, 0), int(ticks.size()));
+    for (int i = 0; i < int(ticks.size()); ++i)
+        QCOMPARE(data.time(ChartData::SpeedChart, i), kStart.addSecs(ticks[i]));
+    for (int i = 0; i < 19; ++i)
+        QCOMPARE(data.time(ChartData::ThrottleChart, i), kStart.addSecs(i));
+    // Outside the points: the time of the reset.
+    QCOMPARE(data.time(ChartData::SpeedChart, int(ticks.size())), kStart);
+    QCOMPARE(data.time(ChartData::SpeedChart, -1), kStart);
 }
 
 void TstChartData::readouts_data()

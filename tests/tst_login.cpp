@@ -92,6 +92,8 @@ private slots:
     void wrongPassword();
     void checkKeepsWindowResponsive_data();
     void checkKeepsWindowResponsive();
+    void closeDuringCheck_data();
+    void closeDuringCheck();
     void passwordFieldMasked();
     void exitEndsWithoutMainWindow_data();
     void exitEndsWithoutMainWindow();
@@ -169,7 +171,7 @@ void TestLogin::wrongPassword()
 {
     QFETCH(bool, chinese);
     QFETCH(QString, text);
-    PasswordStore store(m_dir->path());
+    PasswordStore store(m_dir->path(), rdx::HashCost::minimum());
     QVERIFY(store.changePassword(3, "eng"));
     rdx::test::ScriptedPrompt prompt;
     FrmAccess w(store, chinese ? Language::Chinese : Language::English);
@@ -202,8 +204,10 @@ void TestLogin::wrongPassword()
 }
 
 // The password is checked off the window's thread: the click returns at
-// once, the window shows a busy cursor and takes no second OK meanwhile, and
-// the outcome (message or level) is the one of the check.
+// once, the window's event loop keeps running (a timer fires), it shows a
+// busy cursor and takes no second OK meanwhile, and the outcome (message or
+// level) is the one of the check. Both passwords reach the built-in master
+// hashes, whose cost makes the check last.
 void TestLogin::checkKeepsWindowResponsive_data()
 {
     QTest::addColumn<QString>("typed");
@@ -216,7 +220,7 @@ void TestLogin::checkKeepsWindowResponsive()
 {
     QFETCH(QString, typed);
     QFETCH(int, level);
-    PasswordStore store(m_dir->path());
+    PasswordStore store(m_dir->path(), rdx::HashCost::minimum());
     for (int role = 1; role <= 3; ++role) // three stored lines: every check is made
         QVERIFY(store.changePassword(role, QStringLiteral("pw%1").arg(role)));
     rdx::test::ScriptedPrompt prompt;
@@ -233,7 +237,13 @@ void TestLogin::checkKeepsWindowResponsive()
     QCOMPARE(w.result(), 0);
     QCOMPARE(w.cursor().shape(), Qt::BusyCursor);
     QVERIFY(!ok->isEnabled());
+    QVERIFY(w.isChecking());
+    int ticksWhileChecking = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&] { ticksWhileChecking += w.isChecking() ? 1 : 0; });
+    timer.start(1);
     ok->click();
+    w.cmdOK_Click(); // a second submit, however it comes, is ignored
 
     if (level == 0) {
         QTRY_COMPARE_WITH_TIMEOUT(prompt.records.size(), 1, 30000);
@@ -243,9 +253,47 @@ void TestLogin::checkKeepsWindowResponsive()
         QTRY_COMPARE_WITH_TIMEOUT(w.result(), int(QDialog::Accepted), 30000);
     }
     QCOMPARE(w.level(), level);
+    QVERIFY(ticksWhileChecking > 0);
+    QVERIFY(!w.isChecking());
     QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
     QVERIFY(ok->isEnabled());
     QCOMPARE(prompt.records.size(), level == 0 ? 1 : 0);
+}
+
+void TestLogin::closeDuringCheck_data()
+{
+    QTest::addColumn<bool>("escapeKey");
+    QTest::newRow("&EXIT") << false;
+    QTest::newRow("Escape") << true;
+}
+
+// Leaving the window while a check runs closes it at once; the check's
+// outcome, when it comes, neither accepts it nor shows a message.
+void TestLogin::closeDuringCheck()
+{
+    QFETCH(bool, escapeKey);
+    PasswordStore store(m_dir->path(), rdx::HashCost::minimum());
+    rdx::test::ScriptedPrompt prompt;
+    FrmAccess w(store, Language::English);
+    w.setPrompt(&prompt);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.findChild<QLineEdit *>("txtPassword")->setText("RDXADM");
+    w.findChild<QPushButton *>("cmdOK")->click();
+    QVERIFY(w.isChecking());
+    if (escapeKey)
+        QTest::keyClick(&w, Qt::Key_Escape);
+    else
+        w.findChild<QPushButton *>("cmdCancel")->click();
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.result(), int(QDialog::Rejected));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isChecking(), 30000);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.result(), int(QDialog::Rejected));
+    QCOMPARE(w.level(), 0);
+    QVERIFY(!w.isVisible());
+    QVERIFY(prompt.records.isEmpty());
 }
 
 void TestLogin::passwordFieldMasked()

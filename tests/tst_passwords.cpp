@@ -15,6 +15,11 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <future>
 
 #include <sys/stat.h>
 
@@ -22,13 +27,17 @@ using rdx::PasswordStore;
 
 namespace {
 
-// Argon2id is slow on purpose; the table reuses one hash per password.
-QByteArray cachedHash(const QString &password)
+// Argon2id is slow on purpose: the stores of these tests hash at the least
+// cost, and the table reuses one hash per password and cost.
+const rdx::HashCost kTestCost = rdx::HashCost::minimum();
+
+QByteArray cachedHash(const QString &password, const rdx::HashCost &cost = kTestCost)
 {
     static QHash<QString, QByteArray> cache;
-    if (!cache.contains(password))
-        cache.insert(password, PasswordStore::hashPassword(password));
-    return cache.value(password);
+    const QString key = QStringLiteral("%1/%2/%3").arg(cost.passes).arg(cost.memoryKiB).arg(password);
+    if (!cache.contains(key))
+        cache.insert(key, PasswordStore::hashPassword(password, cost));
+    return cache.value(key);
 }
 
 void writeRaw(const QString &path, const QByteArray &bytes)
@@ -72,6 +81,7 @@ private slots:
 
     void loginLevel_data();
     void loginLevel();
+    void firstMatchInOrderNotFirstVerified();
     void storedPlainTextIsNotAPassword();
     void unreadableFileLetsNobodyIn();
     void changeKeepsOtherLinesByteForByte_data();
@@ -86,6 +96,10 @@ private slots:
     void changeWindow();
     void overCostlyHashUnusable_data();
     void overCostlyHashUnusable();
+    void hashCostOfTheStore_data();
+    void hashCostOfTheStore();
+    void saverStoresOffTheWindowThread_data();
+    void saverStoresOffTheWindowThread();
     void specialFilesAreNotRead_data();
     void specialFilesAreNotRead();
 
@@ -98,7 +112,11 @@ void TestPasswords::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_store = std::make_unique<PasswordStore>(m_dir->path());
+    m_store = std::make_unique<PasswordStore>(m_dir->path(), kTestCost);
+    // The built-in masters have the full cost: most tests replace them by
+    // least-cost ones, so that a password that matches no line is quick to
+    // refuse. Tests of the built-in ones remove masters.dat.
+    writeRaw(m_store->mastersPath(), cachedHash("MASTER-1") + "\r\n" + cachedHash("MASTER-2") + "\r\n");
 }
 
 void TestPasswords::cleanup()
@@ -110,43 +128,67 @@ void TestPasswords::cleanup()
 void TestPasswords::loginLevel_data()
 {
     QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<bool>("builtInMasters");   // else MASTER-1 and MASTER-2
     QTest::addColumn<QStringList>("passwords"); // lines 1..3 of pw.dat
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("level");
 
     const QStringList three{"op-1", "tech-2", "eng-3"};
-    QTest::newRow("line 1 -> operator") << true << three << "op-1" << 1;
-    QTest::newRow("line 2 -> technician") << true << three << "tech-2" << 2;
-    QTest::newRow("line 3 -> engineer") << true << three << "eng-3" << 3;
-    QTest::newRow("master 1 -> 4") << true << three << "RDXSU" << 4;
-    QTest::newRow("master 2 -> 5") << true << three << "RDXADM" << 5;
-    QTest::newRow("master typed in lower case") << true << three << "rdxsu" << 0;
-    QTest::newRow("wrong password") << true << three << "eng-" << 0;
-    QTest::newRow("empty typed, all lines set") << true << three << "" << 0;
-    QTest::newRow("lines 1 and 2 equal -> 2") << true << QStringList{"same", "same", "eng-3"} << "same" << 2;
-    QTest::newRow("lines 1 and 3 equal -> 3") << true << QStringList{"same", "tech-2", "same"} << "same" << 3;
-    QTest::newRow("empty line 1 only -> operator") << true << QStringList{"", "tech-2", "eng-3"} << "" << 1;
-    QTest::newRow("16 characters") << true << QStringList{"", "", "ABCDEFGHIJKLMNOP"} << "ABCDEFGHIJKLMNOP" << 3;
+    QTest::newRow("line 1 -> operator") << true << false << three << "op-1" << 1;
+    QTest::newRow("line 2 -> technician") << true << false << three << "tech-2" << 2;
+    QTest::newRow("line 3 -> engineer") << true << false << three << "eng-3" << 3;
+    QTest::newRow("master 1 -> 4") << true << true << three << "RDXSU" << 4;
+    QTest::newRow("master 2 -> 5") << true << true << three << "RDXADM" << 5;
+    QTest::newRow("replaced master 1 -> 4") << true << false << three << "MASTER-1" << 4;
+    QTest::newRow("replaced master 2 -> 5") << true << false << three << "MASTER-2" << 5;
+    QTest::newRow("master typed in lower case") << true << true << three << "rdxsu" << 0;
+    QTest::newRow("wrong password") << true << false << three << "eng-" << 0;
+    QTest::newRow("empty typed, all lines set") << true << false << three << "" << 0;
+    QTest::newRow("lines 1 and 2 equal -> 2") << true << false << QStringList{"same", "same", "eng-3"} << "same" << 2;
+    QTest::newRow("lines 1 and 3 equal -> 3") << true << false << QStringList{"same", "tech-2", "same"} << "same" << 3;
+    // A line holding a master password's text comes first: lines before masters.
+    QTest::newRow("line 1 holds master 1 -> 1")
+        << true << false << QStringList{"MASTER-1", "tech-2", "eng-3"} << "MASTER-1" << 1;
+    QTest::newRow("line 2 holds master 2 -> 2")
+        << true << true << QStringList{"op-1", "RDXADM", "eng-3"} << "RDXADM" << 2;
+    QTest::newRow("empty line 1 only -> operator") << true << false << QStringList{"", "tech-2", "eng-3"} << "" << 1;
+    QTest::newRow("16 characters") << true << false << QStringList{"", "", "ABCDEFGHIJKLMNOP"} << "ABCDEFGHIJKLMNOP"
+                                   << 3;
     QTest::newRow("16 characters, one short")
-        << true << QStringList{"op-1", "tech-2", "ABCDEFGHIJKLMNOP"} << "ABCDEFGHIJKLMNO" << 0;
-    QTest::newRow("Chinese password") << true << QStringList{"op-1", "口令二", "eng-3"} << "口令二" << 2;
-    QTest::newRow("new empty file: empty -> engineer") << true << QStringList{} << "" << 3;
-    QTest::newRow("no file: empty -> engineer") << false << QStringList{} << "" << 3;
-    QTest::newRow("no file: master still works") << false << QStringList{} << "RDXADM" << 5;
+        << true << false << QStringList{"op-1", "tech-2", "ABCDEFGHIJKLMNOP"} << "ABCDEFGHIJKLMNO" << 0;
+    QTest::newRow("Chinese password") << true << false << QStringList{"op-1", "口令二", "eng-3"} << "口令二" << 2;
+    QTest::newRow("new empty file: empty -> engineer") << true << false << QStringList{} << "" << 3;
+    QTest::newRow("no file: empty -> engineer") << false << false << QStringList{} << "" << 3;
+    QTest::newRow("no file: master still works") << false << false << QStringList{} << "MASTER-2" << 5;
 }
 
 void TestPasswords::loginLevel()
 {
     QFETCH(bool, fileExists);
+    QFETCH(bool, builtInMasters);
     QFETCH(QStringList, passwords);
     QFETCH(QString, typed);
     QFETCH(int, level);
 
     if (fileExists)
         writeRaw(m_store->path(), passwords.isEmpty() ? QByteArray() : passwordFile(passwords));
+    if (builtInMasters)
+        QVERIFY(QFile::remove(m_store->mastersPath()));
     QCOMPARE(m_store->login(typed), level);
     // The login leaves a password file behind in every case.
     QVERIFY(QFile::exists(m_store->path()));
+}
+
+// The hashes are verified side by side, but the level is that of the first
+// match in the order of the lines, even when a later line's hash (here a
+// cheaper one) is verified first.
+void TestPasswords::firstMatchInOrderNotFirstVerified()
+{
+    const PasswordStore store(m_dir->path(), rdx::HashCost());
+    const QByteArray slow = cachedHash("same", rdx::HashCost());
+    const QByteArray quick = cachedHash("same");
+    writeRaw(store.path(), quick + "\r\n" + quick + "\r\n" + slow + "\r\n" + QByteArray(1001, 'x') + "\r\n");
+    QCOMPARE(store.login("same"), 3);
 }
 
 void TestPasswords::storedPlainTextIsNotAPassword()
@@ -167,13 +209,15 @@ void TestPasswords::unreadableFileLetsNobodyIn()
     // replace the lines it could not read. The masters still work.
     QVERIFY(QDir(m_dir->path()).mkdir("pw.dat"));
     QCOMPARE(m_store->login(""), 0);
-    QCOMPARE(m_store->login("RDXSU"), 4);
+    QCOMPARE(m_store->login("MASTER-1"), 4);
     QVERIFY(!m_store->changePassword(1, "op"));
     QVERIFY(QFileInfo(m_store->path()).isDir());
 
     // An unreadable masters.dat may hold replacements: the built-in values
     // do not stand in for them.
+    QVERIFY(QFile::remove(m_store->mastersPath()));
     QVERIFY(QDir(m_dir->path()).mkdir("masters.dat"));
+    QCOMPARE(m_store->login("MASTER-1"), 0);
     QCOMPARE(m_store->login("RDXSU"), 0);
     QCOMPARE(m_store->login("RDXADM"), 0);
     QVERIFY(!m_store->setMasterPassword(1, "NEWMASTER"));
@@ -283,7 +327,8 @@ void TestPasswords::filesAreOwnerOnly()
 
 void TestPasswords::masterPasswordsReplaceable()
 {
-    QVERIFY(m_store->changePassword(3, "eng")); // so that the empty password fails
+    QVERIFY(QFile::remove(m_store->mastersPath())); // the built-in ones
+    QVERIFY(m_store->changePassword(3, "eng"));     // so that the empty password fails
     QVERIFY(m_store->setMasterPassword(1, "NEWMASTER"));
     QCOMPARE(m_store->login("RDXSU"), 0);
     QCOMPARE(m_store->login("NEWMASTER"), 4);
@@ -453,6 +498,7 @@ void TestPasswords::specialFilesAreNotRead()
     QFETCH(QString, file);
     QFETCH(QString, kind);
     const QString path = QDir(m_dir->path()).filePath(file);
+    QFile::remove(path);
     if (kind == "fifo")
         QCOMPARE(::mkfifo(qPrintable(path), 0600), 0);
     else
@@ -471,6 +517,96 @@ void TestPasswords::specialFilesAreNotRead()
     QCOMPARE(S_ISFIFO(st.st_mode), kind == "fifo");
     if (kind != "fifo")
         QCOMPARE(readRaw(path), before);
+}
+
+void TestPasswords::hashCostOfTheStore_data()
+{
+    QTest::addColumn<bool>("defaultCost");
+    QTest::addColumn<QByteArray>("written"); // how each hash the store writes begins
+    QTest::newRow("default cost") << true << QByteArray("$argon2id$v=19$m=65536,t=2,p=1$");
+    QTest::newRow("least cost") << false << QByteArray("$argon2id$v=19$m=8,t=1,p=1$");
+}
+
+// A store writes its hashes at its own cost, and takes none that asks for
+// more: the default-cost hashes of a real installation are unusable to a
+// least-cost store, never the other way round. The built-in masters are
+// checked at their own cost whatever the store's.
+void TestPasswords::hashCostOfTheStore()
+{
+    QFETCH(bool, defaultCost);
+    QFETCH(QByteArray, written);
+    QVERIFY(QFile::remove(m_store->mastersPath())); // the built-in ones
+    const PasswordStore store(m_dir->path(), defaultCost ? rdx::HashCost() : kTestCost);
+    QVERIFY(store.changePassword(3, "eng"));
+    QVERIFY(store.setMasterPassword(1, "MASTER"));
+    QVERIFY(store.lines().at(2).startsWith(written));
+    QVERIFY(readRaw(store.mastersPath()).startsWith(written));
+    QCOMPARE(store.login("eng"), 3);
+    QCOMPARE(store.login("MASTER"), 4);
+
+    const PasswordStore other(m_dir->path(), defaultCost ? kTestCost : rdx::HashCost());
+    QCOMPARE(other.login("eng"), defaultCost ? 0 : 3);
+    QCOMPARE(other.login("MASTER"), defaultCost ? 0 : 4);
+    QCOMPARE(other.login("RDXADM"), 5);
+}
+
+void TestPasswords::saverStoresOffTheWindowThread_data()
+{
+    QTest::addColumn<bool>("stores");
+    QTest::newRow("stored") << true;
+    QTest::newRow("not stored") << false;
+}
+
+// With a saver the change window stores the password on a worker thread:
+// its event loop keeps running, it stays open and busy until the saver is
+// done (Cancel, Escape and a second OK are ignored), then closes with the
+// saver's outcome.
+void TestPasswords::saverStoresOffTheWindowThread()
+{
+    QFETCH(bool, stores);
+    rdx::setLanguage(rdx::Language::English);
+    rdx::FrmPassword dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> calls = 0;
+    QThread *saverThread = nullptr;
+    QString received;
+    dialog.setSaver([&, released](const QString &password) {
+        ++calls;
+        saverThread = QThread::currentThread();
+        received = password;
+        released.wait();
+        return stores;
+    });
+    auto *ok = dialog.findChild<QPushButton *>("cmdOK");
+    dialog.findChild<QLineEdit *>("txtPassword")->setText("new-pw");
+    dialog.findChild<QLineEdit *>("txtPassword_Re")->setText("new-pw");
+    ok->click();
+    QVERIFY(dialog.isSaving());
+    QCOMPARE(dialog.cursor().shape(), Qt::BusyCursor);
+
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(1);
+    dialog.findChild<QPushButton *>("cmdCancel")->click();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    dialog.cmdOK_Click();
+    QTRY_VERIFY(ticks >= 3);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), 0);
+
+    release.set_value();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(dialog.SetPassword());
+    QCOMPARE(dialog.saved(), stores);
+    QCOMPARE(calls.load(), 1);
+    QVERIFY(saverThread && saverThread != QThread::currentThread());
+    QCOMPARE(received, QStringLiteral("new-pw"));
+    QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(TestPasswords)

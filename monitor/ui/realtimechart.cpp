@@ -17,8 +17,10 @@ const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kBackWall(0x80, 0x80, 0x80);
 const QColor kLeftWall(0x00, 0x80, 0x80);
 const QColor kCursor(0xFF, 0xFF, 0xE0); // light yellow
-// QCustomPlot's own buffered top layer: the cursor and the read-outs redraw
-// on their own there, and no further paint buffer is added.
+// QCustomPlot's top layer holds the cursor and the read-outs. It shares the
+// plot's one paint buffer: a second buffer the size of the plot would cost
+// more memory than a day of samples, and redrawing the plot's visible
+// samples for a mouse move costs about a millisecond.
 const char kCursorLayer[] = "overlay";
 constexpr int kTitlePixels = 13;
 constexpr int kLeftWallPixels = 4;
@@ -155,7 +157,7 @@ void RealtimeChart::buildLook(const Setup &setup)
 
 void RealtimeChart::buildTools(const Setup &setup)
 {
-    m_plot->layer(QLatin1String(kCursorLayer))->setMode(QCPLayer::lmBuffered);
+    m_plot->layer(QLatin1String(kCursorLayer))->setMode(QCPLayer::lmLogical);
 
     auto cursorLine = [this] {
         auto *line = new QCPItemStraightLine(m_plot);

@@ -9,9 +9,9 @@
 // mouse, which leaves the live view, and a double-click returns to it.
 //
 // Drawing cost stays flat however long the day: a new point is appended at
-// the end of each series, only the visible samples are drawn, and the cursor
-// and annotations sit on their own buffered layer, so that a mouse move
-// redraws only that layer.
+// the end of each series and only the visible samples are drawn, for a
+// poll tick as for a mouse move (the cursor and annotations sit on the top
+// layer, which shares the plot's single paint buffer).
 #include <QColor>
 #include <QList>
 #include <QPoint>
