@@ -204,7 +204,7 @@ int runner(int argc, char **argv)
     }
     const double s = median(start), m = median(reference);
     printRow(QStringLiteral("GUI start to login window exposed / minimal Widgets dialog (%1)").arg(platform), ms(s),
-        ms(m) + QStringLiteral(" minimal"), s / m, QStringLiteral("report"), true);
+        ms(m) + QStringLiteral(" minimal"), s / m, QStringLiteral("<= 1.5"), s / m <= 1.5);
 
     const int loginRuns = 5;
     const LoginFigures empty = measureLogin(self, fresh.path(), QString(), loginRuns);
