@@ -55,11 +55,7 @@ ParamRow *EditorPage::Private::makeRow(const layout::Cell &cell, QObject *owner)
 {
     if (cell.kind == layout::CellKind::CurveButton)
         return new CurveButtonRow(model, cell.name, owner);
-    const ParamDef *def = findParam(cell.name);
-    if (!def) {
-        qWarning("EditorPage: no parameter named %s", qPrintable(cell.name));
-        return nullptr;
-    }
+    const ParamDef *def = &paramDef(cell.param);
     const QString ownText = cell.text ? editorText(cell.text, cell.textComment) : QString();
     switch (def->kind) {
     case ControlKind::ScrollBar:
@@ -96,7 +92,9 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
         int column = 0;
 
         QLabel *caption = nullptr;
-        const ParamDef *firstDef = line.cells.isEmpty() ? nullptr : findParam(line.cells.first().name);
+        const ParamDef *firstDef = line.cells.isEmpty() || line.cells.first().kind != layout::CellKind::Param
+            ? nullptr
+            : &paramDef(line.cells.first().param);
         if (line.caption || line.captionFromParam || !line.captionLabel.isEmpty()) {
             QString text = line.caption ? editorText(line.caption, line.captionComment) : captionOf(firstDef);
             if (line.captionArg >= 0)
@@ -144,7 +142,7 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
             ParamRow *row = makeRow(cell, owner);
             if (!row)
                 continue;
-            const ParamDef *def = findParam(cell.name);
+            const ParamDef *def = cell.kind == layout::CellKind::Param ? &paramDef(cell.param) : nullptr;
             showsARow = showsARow || !def || !def->hidden;
             if (!captionGiven && caption) {
                 row->setCaptionLabel(caption);

@@ -6,15 +6,40 @@ namespace rdx::layout {
 
 namespace {
 
-Cell param(const QString &name, const char *text = nullptr, const char *comment = nullptr)
+// Controls of the arrays the pages lay out in loops, by index.
+constexpr Param dinFunction[] = {Param::Edit_DIn_Combo_0, Param::Edit_DIn_Combo_1, Param::Edit_DIn_Combo_2,
+    Param::Edit_DIn_Combo_3, Param::Edit_DIn_Combo_4};
+constexpr Param dinActive[] = {Param::Combo1_0, Param::Combo1_1, Param::Combo1_2, Param::Combo1_3, Param::Combo1_4};
+constexpr Param dinDelay[] = {Param::Analog_Timers_HScroll_0, Param::Analog_Timers_HScroll_1,
+    Param::Analog_Timers_HScroll_2, Param::Analog_Timers_HScroll_3, Param::Analog_Timers_HScroll_4};
+constexpr Param relayOutput[]
+    = {Param::Edit_Out_Combo_0, Param::Edit_Out_Combo_1, Param::Edit_Out_Combo_2, Param::Edit_Out_Combo_3};
+constexpr Param startTimer[]
+    = {Param::Start_Timers_HScroll_0, Param::Start_Timers_HScroll_1, Param::Start_Timers_HScroll_2,
+        Param::Start_Timers_HScroll_3, Param::Start_Timers_HScroll_4, Param::Start_Timers_HScroll_5,
+        Param::Start_Timers_HScroll_6, Param::Start_Timers_HScroll_7, Param::Start_Timers_HScroll_8};
+constexpr Param loadTimer[] = {Param::Load_Timers_HScroll_0, Param::Load_Timers_HScroll_1, Param::Load_Timers_HScroll_2,
+    Param::Load_Timers_HScroll_3, Param::Load_Timers_HScroll_4, Param::Load_Timers_HScroll_5,
+    Param::Load_Timers_HScroll_6, Param::Load_Timers_HScroll_7, Param::Load_Timers_HScroll_8,
+    Param::Load_Timers_HScroll_9};
+constexpr Param auxThreshold[] = {Param::Aux_Sensor_1_HScroll_0, Param::Aux_Sensor_1_HScroll_1,
+    Param::Aux_Sensor_1_HScroll_2, Param::Aux_Sensor_1_HScroll_3};
+constexpr Param gainBar[] = {Param::HScroll3_0, Param::HScroll3_1, Param::HScroll3_2, Param::HScroll3_3,
+    Param::HScroll3_4, Param::HScroll3_5, Param::HScroll3_6, Param::HScroll3_7, Param::HScroll3_8, Param::HScroll3_9,
+    Param::HScroll3_10, Param::HScroll3_11, Param::HScroll3_12, Param::HScroll3_13, Param::HScroll3_14,
+    Param::HScroll3_15, Param::HScroll3_16};
+
+Cell param(Param p, const char *text = nullptr, const char *comment = nullptr)
 {
-    return Cell{CellKind::Param, name, text, comment};
+    Cell c{CellKind::Param, QString::fromLatin1(paramName(p)), text, comment};
+    c.param = p;
+    return c;
 }
 
 Cell curveButton(const char *name) { return Cell{CellKind::CurveButton, QString::fromLatin1(name), nullptr, nullptr}; }
 
 // A line of one control captioned by its parameter (scroll bars, lists, text boxes).
-Line paramLine(const QString &control, const QString &captionLabel = QString())
+Line paramLine(Param control, const QString &captionLabel = QString())
 {
     Line l;
     l.captionFromParam = true;
@@ -33,7 +58,7 @@ Line paramCellsLine(const QList<Cell> &cells)
 }
 
 // A text box captioned by its parameter, with a unit after its spin buttons.
-Line unitLine(const QString &control, const char *unit) { return paramCellsLine({param(control, unit)}); }
+Line unitLine(Param control, const char *unit) { return paramCellsLine({param(control, unit)}); }
 
 // A line with a caption of its own.
 Line ownLine(const char *caption, const QList<Cell> &cells, const QString &captionLabel = QString(),
@@ -48,7 +73,7 @@ Line ownLine(const char *caption, const QList<Cell> &cells, const QString &capti
 }
 
 // A line whose only cell captions itself (check boxes, options).
-Line selfLine(const QString &control, const char *text = nullptr, const char *comment = nullptr)
+Line selfLine(Param control, const char *text = nullptr, const char *comment = nullptr)
 {
     Line l;
     l.cells = {param(control, text, comment)};
@@ -74,12 +99,11 @@ Page modulePage()
     p.caption = QT_TRANSLATE_NOOP("EditorPage", "Module");
     p.frames = {
         frame(QStringLiteral("PowerOn_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module power on "),
-            {selfLine(QStringLiteral("Option1")), selfLine(QStringLiteral("Option2")),
-                selfLine(QStringLiteral("Option3"))}),
+            {selfLine(Param::Option1), selfLine(Param::Option2), selfLine(Param::Option3)}),
         frame(QStringLiteral("ModuleAddress_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module Address"),
-            {paramLine(QStringLiteral("Soft_Addr_HScroll(0)")), paramLine(QStringLiteral("Soft_Addr_HScroll(1)"))}),
+            {paramLine(Param::Soft_Addr_HScroll_0), paramLine(Param::Soft_Addr_HScroll_1)}),
         frame(QStringLiteral("ModuleType_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module Type"),
-            {selfLine(QStringLiteral("Module_Option(0)")), selfLine(QStringLiteral("Module_Option(1)"))}),
+            {selfLine(Param::Module_Option_0), selfLine(Param::Module_Option_1)}),
     };
     return p;
 }
@@ -96,25 +120,23 @@ Page miscPage()
     p.columns = 2;
     p.frames = {
         frame(QStringLiteral("CrankDisconnect_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Crank disconnect"),
-            {selfLine(QStringLiteral("hide_Check(0)")), selfLine(QStringLiteral("hide_Check(1)")),
-                selfLine(QStringLiteral("hide_Check(2)")),
-                paramLine(QStringLiteral("Gen_FDis"), QStringLiteral("Label2(69)")),
-                paramLine(QStringLiteral("Gen_MagDis"), QStringLiteral("Label2(121)")),
-                paramLine(QStringLiteral("Gen_OPDis"), QStringLiteral("Label2(70)"))}),
+            {selfLine(Param::hide_Check_0), selfLine(Param::hide_Check_1), selfLine(Param::hide_Check_2),
+                paramLine(Param::Gen_FDis, QStringLiteral("Label2(69)")),
+                paramLine(Param::Gen_MagDis, QStringLiteral("Label2(121)")),
+                paramLine(Param::Gen_OPDis, QStringLiteral("Label2(70)"))}),
         frame(QStringLiteral("Sensing_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Sensing options"),
-            {unitLine(QStringLiteral("Generator"), QT_TRANSLATE_NOOP("EditorPage", "Poles")),
-                unitLine(QStringLiteral("Magnetic_pickup"), QT_TRANSLATE_NOOP("EditorPage", "flywheel teeth"))}),
+            {unitLine(Param::Generator, QT_TRANSLATE_NOOP("EditorPage", "Poles")),
+                unitLine(Param::Magnetic_pickup, QT_TRANSLATE_NOOP("EditorPage", "flywheel teeth"))}),
         frame(QStringLiteral("LoadCurrent_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Load current"),
-            {unitLine(QStringLiteral("CT_Prinary_Text"), QT_TRANSLATE_NOOP("EditorPage", "A")),
-                unitLine(QStringLiteral("Gen_FullLoad_Text"), QT_TRANSLATE_NOOP("EditorPage", "A")),
-                paramLine(QStringLiteral("OICurrent_Trip"))}),
+            {unitLine(Param::CT_Prinary_Text, QT_TRANSLATE_NOOP("EditorPage", "A")),
+                unitLine(Param::Gen_FullLoad_Text, QT_TRANSLATE_NOOP("EditorPage", "A")),
+                paramLine(Param::OICurrent_Trip)}),
         frame(QStringLiteral("Starting_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Starting options"),
-            {paramLine(QStringLiteral("StartNum_Text")), selfLine(QStringLiteral("Check1")),
-                selfLine(QStringLiteral("Check2"))}),
+            {paramLine(Param::StartNum_Text), selfLine(Param::Check1), selfLine(Param::Check2)}),
         frame(QStringLiteral("ModuleLanguage_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module language"),
-            {paramLine(QStringLiteral("CmbModuleLanguage"))}),
+            {paramLine(Param::CmbModuleLanguage)}),
         frame(QStringLiteral("AcOptions_Frame"), QT_TRANSLATE_NOOP("EditorPage", "AC options"),
-            {paramLine(QStringLiteral("Edit_Misc_ACsys_Combo"))}),
+            {paramLine(Param::Edit_Misc_ACsys_Combo)}),
     };
     return p;
 }
@@ -126,13 +148,13 @@ Page inputsOutputsPage()
     analogue.caption = QT_TRANSLATE_NOOP("EditorPage", "Analogue inputs");
     analogue.frames = {
         frame(QStringLiteral("Senders_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Senders"),
-            {paramCellsLine({param(QStringLiteral("Edit_TemIn_Combo")), curveButton("TemFuelCurve_Command")}),
-                paramCellsLine({param(QStringLiteral("Edit_OilIn_Combo")), curveButton("OPCurve_Command")}),
-                paramCellsLine({param(QStringLiteral("Edit_BA1In_Combo")), curveButton("Analog1_Command")}),
-                paramCellsLine({param(QStringLiteral("Edit_Aux1_Combo(0)")),
-                    param(QStringLiteral("Edit_Aux1_Combo(1)")), curveButton("Aux1_Command")})}),
+            {paramCellsLine({param(Param::Edit_TemIn_Combo), curveButton("TemFuelCurve_Command")}),
+                paramCellsLine({param(Param::Edit_OilIn_Combo), curveButton("OPCurve_Command")}),
+                paramCellsLine({param(Param::Edit_BA1In_Combo), curveButton("Analog1_Command")}),
+                paramCellsLine(
+                    {param(Param::Edit_Aux1_Combo_0), param(Param::Edit_Aux1_Combo_1), curveButton("Aux1_Command")})}),
         frame(QStringLiteral("Frame10"), QT_TRANSLATE_NOOP("EditorPage", "Open sensor"),
-            {paramLine(QStringLiteral("Combo2(0)")), paramLine(QStringLiteral("Combo2(1)"))}),
+            {paramLine(Param::Combo2_0), paramLine(Param::Combo2_1)}),
     };
 
     Page digitalIn;
@@ -143,8 +165,7 @@ Page inputsOutputsPage()
             QT_TRANSLATE_NOOP("EditorPage", "Delay")};
         for (int i = 0; i < 5; ++i) {
             Line l = ownLine(QT_TRANSLATE_NOOP("EditorPage", "Input %1"),
-                {param(idx("Edit_DIn_Combo", i)), param(idx("Combo1", i)), param(idx("Analog_Timers_HScroll", i))},
-                idx("Input_Label", i + 1));
+                {param(dinFunction[i]), param(dinActive[i]), param(dinDelay[i])}, idx("Input_Label", i + 1));
             l.captionArg = i + 1;
             f.lines.append(l);
         }
@@ -156,8 +177,8 @@ Page inputsOutputsPage()
     {
         Frame f = frame(QStringLiteral("RelayOutputs_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Relay outputs"), {});
         for (int i = 0; i < 4; ++i) {
-            Line l = ownLine(QT_TRANSLATE_NOOP("EditorPage", "Output %1"), {param(idx("Edit_Out_Combo", i))},
-                idx("Out_Label", i + 1));
+            Line l = ownLine(
+                QT_TRANSLATE_NOOP("EditorPage", "Output %1"), {param(relayOutput[i])}, idx("Out_Label", i + 1));
             l.captionArg = i + 1;
             f.lines.append(l);
         }
@@ -180,7 +201,7 @@ Page timersPage()
     {
         Frame f = frame(QStringLiteral("StartTimers_Frame"), nullptr, {});
         for (int i = 0; i <= 8; ++i)
-            f.lines.append(paramLine(idx("Start_Timers_HScroll", i), idx("Start_Timer_Label", i)));
+            f.lines.append(paramLine(startTimer[i], idx("Start_Timer_Label", i)));
         start.frames = {f};
     }
 
@@ -190,7 +211,7 @@ Page timersPage()
     {
         Frame f = frame(QStringLiteral("LoadTimers_Frame"), nullptr, {});
         for (int i = 0; i <= 9; ++i)
-            f.lines.append(paramLine(idx("Load_Timers_HScroll", i), idx("Load_Timer_Label", i)));
+            f.lines.append(paramLine(loadTimer[i], idx("Load_Timer_Label", i)));
         load.frames = {f};
     }
 
@@ -208,11 +229,11 @@ Page thresholdPage()
     one.caption = QT_TRANSLATE_NOOP("EditorPage", "Threshold 1");
     one.frames = {
         frame(QStringLiteral("GeneratorThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Generator"),
-            {paramLine(QStringLiteral("Gens_LV_HScroll")), paramLine(QStringLiteral("Gens_OV_HScroll")),
-                paramLine(QStringLiteral("Gens_LF_HScroll")), paramLine(QStringLiteral("Gens_OF_HScroll"))},
+            {paramLine(Param::Gens_LV_HScroll), paramLine(Param::Gens_OV_HScroll), paramLine(Param::Gens_LF_HScroll),
+                paramLine(Param::Gens_OF_HScroll)},
             "threshold frame"),
         frame(QStringLiteral("MainsThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Mains"),
-            {paramLine(QStringLiteral("Mains_OV_HScroll")), paramLine(QStringLiteral("Mains_LV_HScroll"))}),
+            {paramLine(Param::Mains_OV_HScroll), paramLine(Param::Mains_LV_HScroll)}),
     };
 
     Page two;
@@ -222,18 +243,17 @@ Page thresholdPage()
         Frame aux = frame(QStringLiteral("AuxThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Aux. Sensor 1"), {});
         static const int captionLabels[4] = {0, 4, 8, 12};
         for (int i = 0; i < 4; ++i)
-            aux.lines.append(paramLine(idx("Aux_Sensor_1_HScroll", i), idx("Aux_Sensor_1_Label", captionLabels[i])));
+            aux.lines.append(paramLine(auxThreshold[i], idx("Aux_Sensor_1_Label", captionLabels[i])));
         two.frames = {
             aux,
             frame(QStringLiteral("EngineThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Engine"),
-                {paramLine(QStringLiteral("Low_Oil_Hscroll")), paramLine(QStringLiteral("High_Water_HScroll")),
-                    paramLine(QStringLiteral("Gen_OS_Hscroll")), paramLine(QStringLiteral("Gen_LS_Hscroll"))}),
+                {paramLine(Param::Low_Oil_Hscroll), paramLine(Param::High_Water_HScroll),
+                    paramLine(Param::Gen_OS_Hscroll), paramLine(Param::Gen_LS_Hscroll)}),
             frame(QStringLiteral("FuelThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Fuel"),
-                {paramLine(QStringLiteral("HScroll1")), paramLine(QStringLiteral("HScroll2")),
-                    paramLine(QStringLiteral("Low_Fuel_HScroll"))}),
+                {paramLine(Param::HScroll1), paramLine(Param::HScroll2), paramLine(Param::Low_Fuel_HScroll)}),
             frame(QStringLiteral("BatteryThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Battery"),
-                {paramLine(QStringLiteral("Bat_LV_HScroll")), paramLine(QStringLiteral("Bat_OV_HScroll")),
-                    paramLine(QStringLiteral("Charge_Volt_HScroll"))}),
+                {paramLine(Param::Bat_LV_HScroll), paramLine(Param::Bat_OV_HScroll),
+                    paramLine(Param::Charge_Volt_HScroll)}),
         };
     }
 
@@ -264,8 +284,7 @@ Page maintenancePage()
         nullptr}};
     p.frames = {
         frame(QStringLiteral("Maintenance_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Maintenance"),
-            {paramLine(QStringLiteral("Combo3")),
-                unitLine(QStringLiteral("UpDown14(5)"), QT_TRANSLATE_NOOP("EditorPage", "hours")), note}),
+            {paramLine(Param::Combo3), unitLine(Param::UpDown14_5, QT_TRANSLATE_NOOP("EditorPage", "hours")), note}),
     };
     return p;
 }
@@ -277,12 +296,12 @@ Page speedControlPage()
     // The idle and crank bars send nothing; an invisible button keeps their
     // bars as long as the gain bars above and below.
     auto gain = [](int i) {
-        return paramCellsLine({param(idx("HScroll3", i)),
+        return paramCellsLine({param(gainBar[i]),
             Cell{CellKind::SetButton, QString(), QT_TRANSLATE_NOOP("EditorPage", "Set"), nullptr, -1}});
     };
     int button = 0;
     auto gainWithSet = [&button](int i) {
-        return paramCellsLine({param(idx("HScroll3", i)),
+        return paramCellsLine({param(gainBar[i]),
             Cell{CellKind::SetButton, idx("Command6", button), QT_TRANSLATE_NOOP("EditorPage", "Set"), nullptr,
                 button++}});
     };
@@ -312,24 +331,6 @@ const QList<Page> &editorPages()
     static const QList<Page> pages = {modulePage(), miscPage(), inputsOutputsPage(), timersPage(), thresholdPage(),
         engineRunPage(), maintenancePage(), speedControlPage()};
     return pages;
-}
-
-QStringList layoutControls()
-{
-    QStringList names;
-    auto addFrames = [&names](const QList<Frame> &frames) {
-        for (const Frame &f : frames)
-            for (const Line &l : f.lines)
-                for (const Cell &c : l.cells)
-                    if (c.kind == CellKind::Param)
-                        names.append(c.name);
-    };
-    for (const Page &p : editorPages()) {
-        addFrames(p.frames);
-        for (const Page &s : p.subPages)
-            addFrames(s.frames);
-    }
-    return names;
 }
 
 } // namespace rdx::layout

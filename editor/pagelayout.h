@@ -4,6 +4,8 @@
 // page builds its widgets from this table alone; what a control is (scroll
 // bar, list, check box, ...) comes from the parameter table, so a line names
 // controls, not widget types.
+#include "config/paramids.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,12 +22,13 @@ enum class CellKind {
 
 struct Cell {
     CellKind kind = CellKind::Param;
-    QString name;                      // control name, or objectName of the button / note
+    QString name;                      // objectName: the control's, the button's or the note's
     const char *text = nullptr;        // own caption of a check box or option, the unit
                                        // beside a text box, or the text of a note
                                        // (context "EditorPage"); null = the parameter's own
     const char *textComment = nullptr; // disambiguation of text
     int index = -1;                    // SetButton: the index of its request
+    Param param = Param(0);            // Param: the configuration control
 };
 
 struct Line {
@@ -58,8 +61,5 @@ struct Page {
 
 // The eight pages of SSTab2, in tab order.
 const QList<Page> &editorPages();
-
-// Every control name the layout shows (Param cells only), in layout order.
-QStringList layoutControls();
 
 } // namespace rdx::layout

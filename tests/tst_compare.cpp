@@ -224,10 +224,12 @@ private slots:
                 for (const layout::Line &line : frame.lines)
                     for (int c = 0; c < line.cells.size(); ++c) {
                         const layout::Cell &cell = line.cells.at(c);
-                        const ParamDef *def = findParam(cell.name);
-                        if (cell.kind != layout::CellKind::Param || !def || def->reg < 0)
+                        if (cell.kind != layout::CellKind::Param)
                             continue;
-                        const ParamPlace *place = findPlace(paramNamed(cell.name));
+                        const ParamDef *def = &paramDef(cell.param);
+                        if (def->reg < 0)
+                            continue;
+                        const ParamPlace *place = findPlace(cell.param);
                         QVERIFY2(place, qPrintable(cell.name));
                         QCOMPARE(placeTab(*place), editorText(page.caption));
                         QCOMPARE(placeFrame(*place), editorText(frame.caption, frame.captionComment));

@@ -101,9 +101,6 @@ private slots:
             if (def.hidden)
                 QVERIFY2(page->findChild<QWidget *>(name)->isHidden(), def.name);
         }
-        // And the layout names nothing the parameter table does not know.
-        for (const QString &name : layout::layoutControls())
-            QVERIFY2(findParam(name), qPrintable(name));
         for (const char *button : {"TemFuelCurve_Command", "OPCurve_Command", "Analog1_Command", "Aux1_Command"})
             QVERIFY(page->findChild<QToolButton *>(QString::fromLatin1(button)));
         QVERIFY(page->findChild<QLabel *>(QStringLiteral("Label66(12)")));
