@@ -43,6 +43,7 @@ SpinBoxRow::SpinBoxRow(ConfigModel &model, Param param, const QString &unit, QOb
     m_edit->setFixedWidth(m_edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     m_buttons = new SpinArrows;
     m_buttons->setObjectName(m_spin ? paramObjectName(*m_spin) : QString());
+    m_buttons->attachTo(m_edit);
     m_unit = new QLabel(unit);
     lay->addWidget(m_edit);
     lay->addWidget(m_buttons);

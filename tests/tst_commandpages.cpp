@@ -177,6 +177,11 @@ void TstCommandPages::presetButtonsAndSpins()
     up->click();
     QCOMPARE(starts->text(), QStringLiteral("43"));
     QCOMPARE(p.remote.runText(2), QStringLiteral("43"));
+    // The Up and Down keys in the box step it as the buttons do.
+    QTest::keyClick(starts, Qt::Key_Down);
+    QTest::keyClick(starts, Qt::Key_Down);
+    QCOMPARE(starts->text(), QStringLiteral("41"));
+    QCOMPARE(p.remote.runText(2), QStringLiteral("41"));
 
     const char *buttons[] = {"RuntimeSet_Command", "RunNumSet_Command", "RunEnergySet_Command"};
     for (int which = 1; which <= 3; ++which) {

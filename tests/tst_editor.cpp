@@ -352,6 +352,47 @@ private slots:
         }
     }
 
+    // Up and Down in a box with spin buttons step it as the buttons do, from
+    // the number the box shows (typed and not yet left included).
+    void boxKeysStepLikeTheButtons_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed"); // empty: the box as it is
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("start attempts up") << "StartNum_Text"
+                                           << "" << int(Qt::Key_Up) << "4";
+        QTest::newRow("start attempts down") << "StartNum_Text"
+                                             << "" << int(Qt::Key_Down) << "2";
+        QTest::newRow("poles up by 2") << "Generator"
+                                       << "" << int(Qt::Key_Up) << "6";
+        QTest::newRow("poles down at the minimum") << "Generator"
+                                                   << "2" << int(Qt::Key_Down) << "2";
+        QTest::newRow("typed number stepped") << "Magnetic_pickup"
+                                              << "150" << int(Qt::Key_Up) << "151";
+        QTest::newRow("maintenance time") << "RunText(5)"
+                                          << "" << int(Qt::Key_Up) << "31";
+    }
+    void boxKeysStepLikeTheButtons()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, expected);
+        auto *edit = widget<QLineEdit>(box);
+        QVERIFY(edit);
+        if (!typed.isEmpty()) {
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+        }
+        QTest::keyClick(edit, Qt::Key(key));
+        QCOMPARE(edit->text(), expected);
+        if (const std::optional<Param> p = paramId(box))
+            QCOMPARE(model->text(*p), expected);
+        else
+            QCOMPARE(model->labelText(box), expected);
+    }
+
     // The keys of a focused bar: Right, Up and Page Up raise the value, Left,
     // Down and Page Down lower it, Home and End go to the bounds.
     void barKeys_data()

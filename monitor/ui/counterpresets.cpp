@@ -67,6 +67,7 @@ QWidget *CounterPresets::boxCell(int i, const QString &unit)
     edit->setText(m_remote.runText(i));
     auto *arrows = new SpinArrows;
     arrows->setObjectName(QStringLiteral("UpDown14(%1)").arg(i));
+    arrows->attachTo(edit);
     lay->addWidget(edit);
     lay->addWidget(arrows);
     if (!unit.isEmpty())

@@ -51,4 +51,20 @@ SpinArrows::SpinArrows(QWidget *parent) : QWidget(parent)
     connect(m_down, &QToolButton::clicked, this, [this] { emit stepped(-1); });
 }
 
+void SpinArrows::attachTo(QWidget *box) { box->installEventFilter(this); }
+
+bool SpinArrows::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods == Qt::NoModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            if (isEnabled())
+                emit stepped(key->key() == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 } // namespace rdx

@@ -26,16 +26,23 @@ private:
     using QObject::QObject;
 };
 
-// Two stacked arrow buttons; stepped(+1) for up, stepped(-1) for down.
+// Two stacked arrow buttons; stepped(+1) for up, stepped(-1) for down. The
+// Up and Down keys in the box the buttons belong to step it the same way, as
+// the keys of a spin box do.
 class SpinArrows : public QWidget {
     Q_OBJECT
 public:
     explicit SpinArrows(QWidget *parent = nullptr);
     QToolButton *up() const { return m_up; }
     QToolButton *down() const { return m_down; }
+    // The box whose Up and Down keys step like the buttons.
+    void attachTo(QWidget *box);
 
 signals:
     void stepped(int direction);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QToolButton *m_up;
