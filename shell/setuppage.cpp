@@ -33,13 +33,14 @@ SetupPage::SetupPage(QWidget *parent) : QWidget(parent)
     portLabel->setBuddy(m_combo);
     connect(m_combo, &QComboBox::activated, this, [this](int index) { emit portChosen(m_combo->itemText(index)); });
 
-    // The line settings are fixed. The stop-bit line has always read "1"
-    // although the port sends two stop bits.
+    // The line settings are fixed, and shown as the port is opened: 9600
+    // baud, 8 data bits, no parity, 2 stop bits (a technician setting up a
+    // converter or a second master copies them from here).
     auto *grid = new QGridLayout(comms);
     grid->addWidget(portLabel, 0, 0);
     grid->addWidget(m_combo, 0, 1);
     const QString captions[4] = {tr("Baud rate :"), tr("Data Bit :"), tr("Parity bit :"), tr("Stop bit :")};
-    const QString values[4] = {QStringLiteral("9600"), QStringLiteral("8"), tr("No", "parity"), QStringLiteral("1")};
+    const QString values[4] = {QStringLiteral("9600"), QStringLiteral("8"), tr("No", "parity"), QStringLiteral("2")};
     for (int i = 0; i < 4; ++i) {
         grid->addWidget(label(i, captions[i], comms), i + 1, 0);
         grid->addWidget(label(i + 4, values[i], comms), i + 1, 1);

@@ -97,7 +97,7 @@ const struct {
     {"FrmMain:Label66(3)", "Stop bit :", "停止位"},
     {"FrmMain:Label66(4)", "9600", "9600"},
     {"FrmMain:Label66(5)", "8", "8"},
-    {"FrmMain:Label66(7)", "1", "1"},
+    {"FrmMain:Label66(7)", "2", "2"},
     {"FrmMain:OperatorPass_Command", "Operator", "操作员"},
     {"FrmMain:TechnicianPass_Command", "Technician", "技术员"},
     {"FrmMain:EngineerPass_Command", "Engineer", "工程师"},
