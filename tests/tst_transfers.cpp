@@ -1,188 +1,41 @@
 // Configuration transfers against the module simulator on a pseudo-terminal:
-// read, write (register list, order, progress, cancel, early ends, the
-// progress dialog and the hint), save and load. Messages are answered by a
-// ScriptedPrompt; nothing waits on a click.
+// read (the address the module reports, failures and retries, messages in
+// both languages), write (register list, order, progress, the final wait,
+// cancel, curves, one transfer at a time), save and load. Messages are
+// answered by a ScriptedPrompt; nothing waits on a click. The progress
+// dialog, the hint and the windows' wording are tested in
+// tst_transferwindows.
 #include "config/configmodel.h"
-#include "config/session.h"
 #include "config/transfers.h"
-#include "config/ui/deliverdialog.h"
-#include "config/ui/reminder.h"
-#include "config/ui/transferwindows.h"
 #include "curves/sendercurvetable.h"
 #include "link/controllerlink.h"
 #include "shell/language.h"
+#include "support/anyaddressmodule.h"
 #include "support/scriptedprompt.h"
 #include "support/simfixture.h"
+#include "support/transfertestcase.h"
 
-#include "link/frames.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QFileDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
+#include <QFile>
 #include <QSignalSpy>
-#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <memory>
-
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
 
 using namespace rdx;
-using rdx::test::ScriptedPrompt;
-using rdx::test::SimFixture;
+using rdx::test::AnyAddressModule;
+using rdx::test::percentAfter;
 using Answer = UserPrompt::Answer;
 using Icon = UserPrompt::Icon;
 using Buttons = UserPrompt::Buttons;
 
 Q_DECLARE_METATYPE(QList<rdx::UserPrompt::Answer>)
 
-namespace {
-constexpr int kReadMs = 300, kWriteMs = 150; // shortened: the time-outs are not under test here
-
-int percentAfter(int reg) { return 100 * (reg - 256) / 192; }
-
-// A module that answers register reads at whatever slave address it is asked,
-// so that the address it reports in register 327 can differ from the one the
-// tool reads it at (as after its address setting was changed in its memory).
-class AnyAddressModule : public QObject {
-public:
-    QVector<quint16> regs = QVector<quint16>(512, 0);
-    QList<int> slaves; // slave address of every request
-
-    bool start()
-    {
-        m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-        if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
-            return false;
-        char name[128];
-        if (::ptsname_r(m_master, name, sizeof name) != 0)
-            return false;
-        m_path = QString::fromLocal8Bit(name);
-        m_hold = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
-        for (int fd : {m_master, m_hold}) {
-            termios t{};
-            ::tcgetattr(fd, &t);
-            ::cfmakeraw(&t);
-            ::tcsetattr(fd, TCSANOW, &t);
-        }
-        m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
-        connect(m_notifier, &QSocketNotifier::activated, this, [this] { readable(); });
-        return true;
-    }
-    ~AnyAddressModule() override
-    {
-        delete m_notifier;
-        if (m_hold >= 0)
-            ::close(m_hold);
-        if (m_master >= 0)
-            ::close(m_master);
-    }
-    QString devicePath() const { return m_path; }
-
-private:
-    void readable()
-    {
-        char buf[256];
-        const ssize_t n = ::read(m_master, buf, sizeof buf);
-        if (n > 0)
-            m_rx.append(buf, int(n));
-        while (m_rx.size() >= 8) {
-            const QByteArray frame = m_rx.left(8);
-            m_rx.remove(0, 8);
-            slaves << quint8(frame.at(0));
-            const int first = quint8(frame.at(2)) * 256 + quint8(frame.at(3));
-            const int count = quint8(frame.at(4)) * 256 + quint8(frame.at(5));
-            if (frame.at(1) != 3 || first + count > regs.size())
-                continue;
-            QByteArray answer;
-            answer.append(frame.at(0)).append(char(3)).append(char(2 * count));
-            for (int r = first; r < first + count; ++r)
-                answer.append(char(regs.at(r) >> 8)).append(char(regs.at(r) & 0xFF));
-            const CrcPair crc = crcOf(answer, int(answer.size()));
-            answer.append(char(crc.lo)).append(char(crc.hi));
-            [[maybe_unused]] const ssize_t w = ::write(m_master, answer.constData(), size_t(answer.size()));
-        }
-    }
-
-    int m_master = -1;
-    int m_hold = -1;
-    QString m_path;
-    QByteArray m_rx;
-    QSocketNotifier *m_notifier = nullptr;
-};
-} // namespace
-
-class TestTransfers : public QObject {
+class TestTransfers : public rdx::test::TransferTestCase {
     Q_OBJECT
 
-    std::unique_ptr<SimFixture> sim;
-    std::unique_ptr<ControllerLink> link;
-    std::unique_ptr<ConfigModel> model;
-    std::unique_ptr<ScriptedPrompt> prompt;
-    std::unique_ptr<QWidget> window;
-    std::unique_ptr<ConfigTransfers> transfers;
-    TransferWindows *windows = nullptr; // owned by window
-
-    // Everything the editor holds that a transfer could change.
-    QString editorState() const
-    {
-        QString text;
-        model->SaveConfigVal1(text);
-        return text + QLatin1Char('|') + model->labelText(QStringLiteral("FileLoad_Label")) + QLatin1Char('|')
-            + QString::number(model->moduleAddress());
-    }
-
-    void useWindow()
-    {
-        window = std::make_unique<QWidget>();
-        window->resize(400, 300);
-        window->show();
-        transfers = std::make_unique<ConfigTransfers>(*link, *model);
-        windows = new TransferWindows(*transfers, window.get(), *prompt);
-    }
-
-    // Makes the module stop answering from the request that matches.
-    void silenceFrom(int function, int address)
-    {
-        connect(&sim->sim(), &ModuleSimulator::requestReceived, this,
-            [this, function, address](const QByteArray &, int, int f, int a, int) {
-                if (f == function && a == address)
-                    sim->sim().setFault(ModuleSimulator::Fault::NoAnswer, ModuleSimulator::Permanent);
-            });
-    }
-
 private slots:
-    void init()
-    {
-        setLanguage(Language::English);
-        sim = std::make_unique<SimFixture>();
-        QVERIFY2(sim->start(), qPrintable(sim->error()));
-        link = std::make_unique<ControllerLink>();
-        QVERIFY(sim->attach(*link));
-        link->setTimeouts(kReadMs, kWriteMs);
-        model = std::make_unique<ConfigModel>();
-        loadFactoryState(*model);
-        prompt = std::make_unique<ScriptedPrompt>();
-        link->setPrompt(prompt.get());
-        transfers = std::make_unique<ConfigTransfers>(*link, *model);
-    }
-    void cleanup()
-    {
-        transfers.reset();
-        window.reset();
-        prompt.reset();
-        model.reset();
-        link.reset();
-        sim.reset();
-        setLanguage(Language::English);
-    }
+    void init() { setUpTransfers(); }
+    void cleanup() { tearDownTransfers(); }
 
     // ------------------------------------------------------------ read ----
 
@@ -462,17 +315,6 @@ private slots:
         QVERIFY(link->isOpen()); // a cancelled write leaves the port open
     }
 
-    void silentModuleAtProbe()
-    {
-        useWindow();
-        sim->sim().setFault(ModuleSimulator::Fault::NoAnswer);
-        QVERIFY(transfers->writeToController(3) != Outcome::Done);
-        QVERIFY(prompt->records.isEmpty());
-        QVERIFY(sim->writes().isEmpty());
-        QVERIFY(window->findChildren<DeliverDialog *>().isEmpty()); // never created
-        QVERIFY(window->isEnabled());
-    }
-
     void editedAuxCurveReachesItsRegisters()
     {
         SenderCurveTable &aux = model->curves().AuxCurve;
@@ -489,146 +331,6 @@ private slots:
             QCOMPARE(qint64(sim->sim().holdingRegister(424 + p)), valueToRegister(fuel.value(p, 1)));
         }
         QCOMPARE(sim->sim().holdingRegister(433), quint16(156)); // 15.55 ohms -> 155.5 -> 156 (half to even)
-    }
-
-    void dialogAndHintOfASuccessfulWrite()
-    {
-        useWindow();
-        bool windowDisabled = false, dialogUsable = false, cancelIsDefault = false;
-        QString textAt260;
-        int barAt260 = -1;
-        connect(transfers.get(), &ConfigTransfers::registerWritten, this, [&](int reg, int) {
-            auto *dialog = window->findChild<DeliverDialog *>();
-            if (!dialog)
-                return;
-            if (reg == 256) {
-                windowDisabled = !window->isEnabled();
-                dialogUsable = dialog->isVisible() && dialog->isEnabled() && !dialog->isModal();
-                cancelIsDefault = dialog->findChild<QPushButton *>(QStringLiteral("CancelButton"))->isDefault();
-            }
-        });
-        connect(transfers.get(), &ConfigTransfers::writeProgress, this, [&](int percent) {
-            auto *dialog = window->findChild<DeliverDialog *>();
-            if (dialog && percent == 2 && textAt260.isEmpty()) {
-                textAt260 = dialog->findChild<QLabel *>(QStringLiteral("Label1"))->text();
-                barAt260 = dialog->findChild<QProgressBar *>(QStringLiteral("Deliver_ProgressBar"))->value();
-            }
-        });
-        // Watch for the hint while it is up.
-        QString hintTitle, hintText;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, this, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (modal && modal->objectName() == QLatin1String("Reminder")) {
-                hintTitle = modal->windowTitle();
-                hintText = modal->findChild<QLabel *>(QStringLiteral("Label110"))->text();
-            }
-        });
-        watch.start(20);
-
-        QCOMPARE(transfers->writeToController(3), Outcome::Done);
-        watch.stop();
-
-        QVERIFY(windowDisabled);
-        QVERIFY(dialogUsable);
-        QVERIFY(cancelIsDefault);
-        QCOMPARE(textAt260, QStringLiteral("2%"));
-        QCOMPARE(barAt260, 2);
-        QCOMPARE(hintTitle, QStringLiteral("HINT"));
-        QCOMPARE(hintText, QStringLiteral("Write the config successfully!"));
-        QVERIFY(!QApplication::activeModalWidget()); // the hint closed itself
-        for (auto *d : window->findChildren<DeliverDialog *>())
-            QVERIFY(!d->isVisible()); // closed at 100 %
-        QVERIFY(window->isEnabled());
-    }
-
-    // The progress dialog and the hint caption themselves in the language of
-    // the login.
-    void dialogTexts_data()
-    {
-        QTest::addColumn<bool>("chinese");
-        QTest::addColumn<QStringList>("deliver");  // caption, heading, text, percentage, button
-        QTest::addColumn<QStringList>("reminder"); // caption, line
-        QTest::newRow("en") << false
-                            << QStringList{"File transfer progress", "Write progress", "Have already completed", "0%",
-                                   "Cancel"}
-                            << QStringList{"HINT", "Write the config successfully!"};
-        QTest::newRow("zh") << true << QStringList{"文件传送进程", "写入进程", "已经完成", "0%", "取消"}
-                            << QStringList{"提示", "写入完成"};
-    }
-    void dialogTexts()
-    {
-        QFETCH(bool, chinese);
-        QFETCH(QStringList, deliver);
-        QFETCH(QStringList, reminder);
-        if (chinese)
-            QVERIFY(setLanguage(Language::Chinese));
-        DeliverDialog d;
-        auto *heading = d.findChild<QGroupBox *>();
-        QVERIFY(heading);
-        const QStringList shownByDialog{d.windowTitle(), heading->title(),
-            d.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
-            d.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
-            d.findChild<QPushButton *>(QStringLiteral("CancelButton"))->text()};
-        QCOMPARE(shownByDialog, deliver);
-        Reminder r;
-        QCOMPARE((QStringList{r.windowTitle(), r.findChild<QLabel *>(QStringLiteral("Label110"))->text()}), reminder);
-        QCOMPARE(r.timer()->interval(), 1000);
-    }
-
-    void earlyEndsGiveTheWindowBack_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("lastWritten");
-        QTest::addColumn<int>("lastProgress");
-        QTest::addColumn<bool>("portOpen");
-        QTest::newRow("Cancel in the dialog") << "dialog" << 270 << 0 << true;
-        QTest::newRow("Cancel in the retry prompt") << "retry" << 279 << percentAfter(279) << true;
-        QTest::newRow("text box not a number") << "text" << 300 << 0 << false;
-    }
-    void earlyEndsGiveTheWindowBack()
-    {
-        QFETCH(QString, how);
-        QFETCH(int, lastWritten);
-        QFETCH(int, lastProgress);
-        QFETCH(bool, portOpen);
-        useWindow();
-        if (how == QLatin1String("dialog")) {
-            connect(transfers.get(), &ConfigTransfers::registerWritten, this, [this](int reg, int) {
-                if (reg == 270)
-                    window->findChild<QPushButton *>(QStringLiteral("CancelButton"))->click();
-            });
-        } else if (how == QLatin1String("retry")) {
-            silenceFrom(6, 280);
-        } else {
-            model->setText(Param::CT_Prinary_Text, QStringLiteral("abc"));
-        }
-        QList<int> written;
-        connect(transfers.get(), &ConfigTransfers::registerWritten, this, [&written](int reg, int) { written << reg; });
-        int dialogValue = -1;
-        connect(transfers.get(), &ConfigTransfers::writeProgress, this, [&](int) {
-            if (auto *d = window->findChild<DeliverDialog *>())
-                dialogValue = d->progress();
-        });
-        QSignalSpy progress(transfers.get(), &ConfigTransfers::writeProgress);
-
-        QVERIFY(transfers->writeToController(3) != Outcome::Done);
-
-        QCOMPARE(written.last(), lastWritten);
-        QCOMPARE(progress.last().at(0).toInt(), lastProgress);
-        if (how != QLatin1String("retry"))
-            QCOMPARE(dialogValue, 0);
-        QVERIFY(window->isEnabled());
-        for (auto *d : window->findChildren<DeliverDialog *>())
-            QVERIFY(!d->isVisible());
-        QVERIFY(!transfers->inProgress());
-        QCOMPARE(link->isOpen(), portOpen);
-        if (how == QLatin1String("retry")) {
-            QCOMPARE(prompt->records.size(), 1);
-            QCOMPARE(prompt->records.first().title, QStringLiteral("Write error"));
-        } else {
-            QVERIFY(prompt->records.isEmpty());
-        }
     }
 
     void secondTransferRefusedWhileOneRuns()
@@ -710,58 +412,6 @@ private slots:
     {
         QVERIFY(transfers->saveToFile(QStringLiteral("/nonexistent/dir/a.Tqv")) != Outcome::Done);
         QCOMPARE(model->labelText(QStringLiteral("FileLoad_Label")), QStringLiteral("Default"));
-    }
-    // The windows say why a command ended without success; a refused file
-    // leaves the editor and "File loaded" as they were.
-    void windowsSayWhy_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<int>("outcome");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("write, silent module")
-            << "write" << int(Outcome::NoAnswer) << "The module does not answer. Nothing was written.";
-        QTest::newRow("save, folder missing")
-            << "save" << int(Outcome::WriteFailed) << "The file a.Tqv could not be written.";
-        QTest::newRow("load, field above 65535")
-            << "load" << int(Outcome::ValueOutOfRange)
-            << "The file a.Tqv was not loaded: a field holds a number outside 0..65535.";
-    }
-    void windowsSayWhy()
-    {
-        QFETCH(QString, command);
-        QFETCH(int, outcome);
-        QFETCH(QString, text);
-        useWindow();
-        QTemporaryDir dir;
-        QString path = dir.filePath(QStringLiteral("a.Tqv"));
-        Outcome result = Outcome::Done;
-        const QString before = editorState();
-        if (command == QLatin1String("write")) {
-            sim->sim().setFault(ModuleSimulator::Fault::NoAnswer);
-            result = windows->write(3);
-        } else if (command == QLatin1String("save")) {
-            // The file chooser itself refuses a missing folder; the save's
-            // own failure is what the window must word.
-            path = dir.filePath(QStringLiteral("gone/a.Tqv"));
-            result = transfers->saveToFile(path);
-            windows->report(result, path);
-        } else {
-            QString file;
-            QVERIFY(model->SaveConfigVal1(file));
-            file.replace(10 + 5 * 44, 5, QStringLiteral("70000")); // register 300
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(file.toLatin1() + "\r\n");
-            f.close();
-            windows->setFileChooser([path](QWidget *, bool save) { return save ? QString() : path; });
-            result = windows->loadFromDisk();
-        }
-        QCOMPARE(int(result), outcome);
-        QCOMPARE(prompt->records.size(), 1);
-        QCOMPARE(prompt->records.first().icon, Icon::Warning);
-        QCOMPARE(prompt->records.first().text, text);
-        QCOMPARE(editorState(), before);
-        QVERIFY(window->isEnabled());
     }
 };
 
