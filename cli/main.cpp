@@ -76,7 +76,11 @@ bool parse(QCommandLineParser &p, const QStringList &args, int &exitCode)
         exitCode = usage(QStringLiteral("--lang takes en or zh"));
         return false;
     }
-    setLanguage(lang == QLatin1String("zh") ? Language::Chinese : Language::English);
+    if (!setLanguage(lang == QLatin1String("zh") ? Language::Chinese : Language::English)) {
+        // A build without Qt's Linguist tools carries no Chinese texts.
+        err() << "rdx450-cli: this build has no Chinese interface; the texts stay English\n";
+        err().flush();
+    }
     return true;
 }
 
