@@ -16,8 +16,6 @@
 namespace rdx::cli {
 namespace {
 
-const QString kPort = QStringLiteral("port");
-const QString kSlave = QStringLiteral("slave");
 const QString kRow = QStringLiteral("row");
 const QString kTarget = QStringLiteral("target");
 const QString kDefault = QStringLiteral("default");
@@ -63,8 +61,7 @@ int cmdCalibrate(const QStringList &args)
         cycle.queueDefault(group);
     }
     if (cycle.tick() != CalibrationCycle::TickOutcome::Carried)
-        return fail(
-            QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(link.portMap().device(1)));
+        return fail(noAnswerText(link, slave));
 
     int exitCode = 0;
     for (const CalibrationCycle::RowResult &r : cycle.lastResults()) {

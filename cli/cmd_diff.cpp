@@ -51,8 +51,7 @@ int readModule(const QCommandLineParser &p, std::unique_ptr<ConfigModel> &model)
     link.setPrompt(&prompt);
     ConfigTransfers transfers(link, *model);
     if (transfers.readFromController() != Outcome::Done)
-        return trouble(
-            QStringLiteral("the configuration could not be read from %1").arg(p.value(QStringLiteral("port"))));
+        return trouble(QStringLiteral("the configuration could not be read from %1").arg(p.value(kPort)));
     return 0;
 }
 

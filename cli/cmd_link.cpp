@@ -10,8 +10,6 @@
 namespace rdx::cli {
 namespace {
 
-const QString kPort = QStringLiteral("port");
-const QString kSlave = QStringLiteral("slave");
 const QString kRetries = QStringLiteral("retries");
 const QString kFunction = QStringLiteral("function");
 const QString kAddress = QStringLiteral("address");

@@ -26,8 +26,6 @@
 namespace rdx::cli {
 namespace {
 
-const QString kPort = QStringLiteral("port");
-const QString kSlave = QStringLiteral("slave");
 const QString kOut = QStringLiteral("out");
 const QString kSeconds = QStringLiteral("seconds");
 
@@ -87,8 +85,7 @@ int cmdRecord(const QStringList &args)
     PollCycle poll(link, display);
     if (int code = 0; !enterSupervision(poll, link, slave, code))
         return code;
-    const QString noAnswer
-        = QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(link.portMap().device(1));
+    const QString noAnswer = noAnswerText(link, slave);
 
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))

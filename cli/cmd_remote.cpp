@@ -20,8 +20,6 @@
 namespace rdx::cli {
 namespace {
 
-const QString kPort = QStringLiteral("port");
-const QString kSlave = QStringLiteral("slave");
 const QString kRetries = QStringLiteral("retries");
 const QString kHours = QStringLiteral("hours");
 const QString kMinutes = QStringLiteral("minutes");

@@ -16,8 +16,6 @@
 namespace rdx::cli {
 namespace {
 
-const QString kPort = QStringLiteral("port");
-const QString kSlave = QStringLiteral("slave");
 const QString kJson = QStringLiteral("json");
 const QString kWatch = QStringLiteral("watch");
 
@@ -81,8 +79,7 @@ int cmdStatus(const QStringList &args)
     PollCycle poll(link, display);
     if (int code = 0; !enterSupervision(poll, link, slave, code))
         return code;
-    const QString noAnswer
-        = QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(link.portMap().device(1));
+    const QString noAnswer = noAnswerText(link, slave);
     const bool json = p.isSet(kJson);
     auto print = [&] {
         if (json)

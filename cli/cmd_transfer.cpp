@@ -16,7 +16,6 @@
 namespace rdx::cli {
 namespace {
 
-const QString kPort = QStringLiteral("port");
 const QString kRetries = QStringLiteral("retries");
 const QString kOut = QStringLiteral("out");
 const QString kLevel = QStringLiteral("level");

@@ -25,7 +25,7 @@ bool setUpLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode)
 bool slaveOption(const QCommandLineParser &p, int &slave, int &exitCode)
 {
     slave = 0;
-    if (intOption(p, QStringLiteral("slave"), 1, 254, slave))
+    if (intOption(p, kSlave, 1, 254, slave))
         return true;
     exitCode = 2;
     return false;
@@ -62,9 +62,13 @@ bool enterSupervision(PollCycle &poll, const ControllerLink &link, int slave, in
         t->stop();
     if (!poll.linkLost())
         return true;
-    exitCode = fail(
-        QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(link.portMap().device(1)));
+    exitCode = fail(noAnswerText(link, slave));
     return false;
+}
+
+QString noAnswerText(const ControllerLink &link, int slave)
+{
+    return QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(link.portMap().device(1));
 }
 
 } // namespace rdx::cli

@@ -11,6 +11,10 @@ class PollCycle;
 
 namespace rdx::cli {
 
+// The options every command that talks to the module takes.
+inline const QString kPort = QStringLiteral("port");
+inline const QString kSlave = QStringLiteral("slave");
+
 // The device given by --port becomes COM1; the transfers open and close it.
 // false with exitCode set (a usage error) when --port is missing or empty.
 bool setUpLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode);
@@ -34,5 +38,8 @@ bool openLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode);
 // stopped: the command paces its polls itself. false with exitCode set, and
 // one line on stderr, when the module does not answer.
 bool enterSupervision(PollCycle &poll, const ControllerLink &link, int slave, int &exitCode);
+
+// "the module does not answer at address N on DEVICE".
+QString noAnswerText(const ControllerLink &link, int slave);
 
 } // namespace rdx::cli

@@ -1,5 +1,6 @@
 // rdx450-cli: scripting and diagnostics over the same code paths as the GUI.
 #include "cli/commands.h"
+#include "cli/linksetup.h"
 #include "cli/trace.h"
 #include "config/configfile.h"
 #include "shell/language.h"
@@ -49,8 +50,8 @@ int usage(const QString &message)
 void addCommonOptions(QCommandLineParser &p)
 {
     p.addHelpOption();
-    p.addOption({QStringLiteral("port"), QStringLiteral("Serial device of the module."), QStringLiteral("DEVICE")});
-    p.addOption({QStringLiteral("slave"), QStringLiteral("Slave address (module address)."), QStringLiteral("N")});
+    p.addOption({kPort, QStringLiteral("Serial device of the module."), QStringLiteral("DEVICE")});
+    p.addOption({kSlave, QStringLiteral("Slave address (module address)."), QStringLiteral("N")});
     p.addOption({QStringLiteral("retries"), QStringLiteral("Answer Retry to a failed write up to N times."),
         QStringLiteral("N")});
     p.addOption({QStringLiteral("trace"),

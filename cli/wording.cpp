@@ -1,5 +1,6 @@
 // How rdx450-cli words the failures of the link and of files, one line each.
 #include "cli/commands.h"
+#include "cli/linksetup.h"
 #include "config/configfile.h"
 
 #include <QFileInfo>
@@ -8,11 +9,11 @@ namespace rdx::cli {
 
 bool portOption(const QCommandLineParser &p, PortMap &map, int &exitCode)
 {
-    if (!p.isSet(QStringLiteral("port"))) {
+    if (!p.isSet(kPort)) {
         exitCode = usage(QStringLiteral("--port is required"));
         return false;
     }
-    const QString device = p.value(QStringLiteral("port"));
+    const QString device = p.value(kPort);
     if (device.trimmed().isEmpty()) {
         exitCode = usage(QStringLiteral("--port takes a device path"));
         return false;
