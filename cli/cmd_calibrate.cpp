@@ -32,10 +32,8 @@ int cmdCalibrate(const QStringList &args)
     int rc = 0;
     if (!parse(p, args, rc))
         return rc;
-    if (p.positionalArguments().size() > 1)
-        return usage(QStringLiteral("unexpected argument '%1'").arg(p.positionalArguments().at(1)));
-    if (!p.isSet(kPort))
-        return usage(QStringLiteral("--port is required"));
+    if (!onlyOptionsWithPort(p, rc))
+        return rc;
     const bool byRow = p.isSet(kRow), byDefault = p.isSet(kDefault);
     if (byRow == byDefault)
         return usage(QStringLiteral("give either --row K --target T or --default G"));

@@ -60,10 +60,8 @@ int cmdRecord(const QStringList &args)
     int rc = 0;
     if (!parse(p, args, rc))
         return rc;
-    if (p.positionalArguments().size() > 1)
-        return usage(QStringLiteral("unexpected argument '%1'").arg(p.positionalArguments().at(1)));
-    if (!p.isSet(kPort))
-        return usage(QStringLiteral("--port is required"));
+    if (!onlyOptionsWithPort(p, rc))
+        return rc;
     if (!p.isSet(kOut) || p.value(kOut).isEmpty())
         return usage(QStringLiteral("--out FILE is required"));
     int slave = 1;

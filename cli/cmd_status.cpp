@@ -65,10 +65,8 @@ int cmdStatus(const QStringList &args)
     int rc = 0;
     if (!parse(p, args, rc))
         return rc;
-    if (p.positionalArguments().size() > 1)
-        return usage(QStringLiteral("unexpected argument '%1'").arg(p.positionalArguments().at(1)));
-    if (!p.isSet(kPort))
-        return usage(QStringLiteral("--port is required"));
+    if (!onlyOptionsWithPort(p, rc))
+        return rc;
     int slave = 1;
     if (!intOption(p, kSlave, 1, 254, slave))
         return 2;

@@ -66,6 +66,17 @@ bool enterSupervision(PollCycle &poll, const ControllerLink &link, int slave, in
     return false;
 }
 
+bool onlyOptionsWithPort(const QCommandLineParser &p, int &exitCode)
+{
+    if (p.positionalArguments().size() > 1)
+        exitCode = usage(QStringLiteral("unexpected argument '%1'").arg(p.positionalArguments().at(1)));
+    else if (!p.isSet(kPort))
+        exitCode = usage(QStringLiteral("--port is required"));
+    else
+        return true;
+    return false;
+}
+
 QString noAnswerText(const ControllerLink &link, int slave)
 {
     return QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(link.portMap().device(1));

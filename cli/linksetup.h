@@ -15,6 +15,10 @@ namespace rdx::cli {
 inline const QString kPort = QStringLiteral("port");
 inline const QString kSlave = QStringLiteral("slave");
 
+// A command that takes no arguments of its own and needs --port: false with
+// exitCode set (a usage error) otherwise.
+bool onlyOptionsWithPort(const QCommandLineParser &p, int &exitCode);
+
 // The device given by --port becomes COM1; the transfers open and close it.
 // false with exitCode set (a usage error) when --port is missing or empty.
 bool setUpLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode);
