@@ -1,6 +1,7 @@
 // The configuration commands of rdx450-cli, run as a separate process.
+#include "support/clirunner.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,23 +13,11 @@ struct Run {
     QString err;
 };
 
+// The whole output as text, for the checks below.
 Run cli(const QStringList &args)
 {
-    Run r;
-    const QString program = qEnvironmentVariable("RDX450_CLI");
-    if (program.isEmpty())
-        return r;
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    const rdx::test::CliRun run = rdx::test::runCli(args, 120000);
+    return {run.exitCode, QString::fromUtf8(run.rawOut), QString::fromUtf8(run.rawErr)};
 }
 
 QByteArray readAll(const QString &path)

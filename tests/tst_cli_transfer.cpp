@@ -2,14 +2,12 @@
 // simulators. The command runs as its own process; this test keeps its event
 // loop running meanwhile so that the simulators answer.
 #include "config/paramtable.h"
+#include "support/clirunner.h"
 #include "support/simfixture.h"
 
-#include <QEventLoop>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include <sys/stat.h>
@@ -25,30 +23,11 @@ struct CliRun {
     QString err;
 };
 
+// The whole output as text, for the checks below.
 CliRun runCli(const QStringList &args)
 {
-    CliRun r;
-    QProcess p;
-    QEventLoop loop;
-    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    p.start(qEnvironmentVariable("RDX450_CLI"), args);
-    if (!p.waitForStarted(10000))
-        return r;
-    guard.start(120000);
-    if (p.state() != QProcess::NotRunning)
-        loop.exec();
-    if (p.state() != QProcess::NotRunning) {
-        p.kill();
-        p.waitForFinished(5000);
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    const rdx::test::CliRun run = rdx::test::runCli(args, 120000);
+    return {run.exitCode, QString::fromUtf8(run.rawOut), QString::fromUtf8(run.rawErr)};
 }
 
 } // namespace

@@ -23,7 +23,8 @@ CliRun runCli(const QStringList &args, int timeoutMs)
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.rawOut = p.readAllStandardOutput();
     r.out = QString::fromUtf8(r.rawOut).split('\n', Qt::SkipEmptyParts);
-    r.err = QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    r.rawErr = p.readAllStandardError();
+    r.err = QString::fromUtf8(r.rawErr).split('\n', Qt::SkipEmptyParts);
     return r;
 }
 

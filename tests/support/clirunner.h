@@ -12,6 +12,7 @@ struct CliRun {
     QStringList out;   // stdout lines, empty lines dropped
     QStringList err;   // stderr lines
     QByteArray rawOut; // stdout as written
+    QByteArray rawErr; // stderr as written
 };
 
 // Gives up after timeoutMs (the process is killed, exitCode -1).
