@@ -18,6 +18,9 @@ UserPrompt::Answer CliPrompt::ask(Icon, Buttons buttons, const QString &title, c
     case Buttons::OkCancel:
         a = m_okCancel;
         break;
+    case Buttons::SaveDiscardCancel: // nothing is given up unasked
+        a = Answer::Cancel;
+        break;
     case Buttons::RetryCancel:
         if (m_retries > 0) {
             --m_retries;

@@ -4,9 +4,13 @@
 // status block) to the file. Each row is flushed to the file as soon as it
 // is written, so a recorder that is killed loses at most the row it was
 // writing; Ctrl-C (or a termination request) ends it after the poll under
-// way.
+// way. A module that does not answer at the start is tested again every
+// second, as the supervision page does, and the file is begun once it
+// answers: its header names the generator voltages as the module reports
+// them.
 #include "cli/commands.h"
 #include "cli/linksetup.h"
+#include "cli/livepolling.h"
 #include "link/controllerlink.h"
 #include "link/serialports.h"
 #include "monitor/csvtext.h"
@@ -16,39 +20,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSocketNotifier>
 #include <QTimer>
-
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace rdx::cli {
 namespace {
 
 const QString kOut = QStringLiteral("out");
 const QString kSeconds = QStringLiteral("seconds");
-
-// Interrupts arrive on a pipe, so that the event loop, not the signal
-// handler, ends the recording.
-int g_stopPipe[2] = {-1, -1};
-
-extern "C" void onStopSignal(int)
-{
-    const char c = 1;
-    [[maybe_unused]] const auto n = ::write(g_stopPipe[1], &c, 1);
-}
-
-bool watchStopSignals()
-{
-    if (::pipe2(g_stopPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return false;
-    struct sigaction sa = {};
-    sa.sa_handler = onStopSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    return ::sigaction(SIGINT, &sa, nullptr) == 0 && ::sigaction(SIGTERM, &sa, nullptr) == 0;
-}
 
 int cmdRecord(const QStringList &args)
 {
@@ -76,14 +54,20 @@ int cmdRecord(const QStringList &args)
     if (info.exists() && (!info.isFile() || info.size() > 0))
         return fail(QStringLiteral("%1 exists; choose a new file").arg(path));
 
+    // Outlives the link: a signal while the port closes is still only noted.
+    StopSignals stop;
+    if (!stop.install())
+        return fail(QStringLiteral("cannot watch for Ctrl-C"));
     ControllerLink link;
     if (int code = 0; !openLink(p, link, code))
         return code;
     DisplayState display;
     PollCycle poll(link, display);
-    if (int code = 0; !enterSupervision(poll, link, slave, code))
-        return code;
+    enterLivePage(poll, slave);
     const QString noAnswer = noAnswerText(link, slave);
+    int polls = 0;
+    if (waitForModule(poll, link, slave, stop, seconds, polls) != ModuleWait::Answers)
+        return fail(noAnswer);
 
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
@@ -92,16 +76,14 @@ int cmdRecord(const QStringList &args)
         const QByteArray bytes = csvRow(fields).toUtf8();
         return file.write(bytes) == bytes.size() && file.flush();
     };
-    if (!writeRow(monitor::recordHeader(display)))
-        return fail(fileOutcomeText(Outcome::WriteFailed, path));
+    // A row that cannot be written ends the recording: trouble (exit 2), as
+    // for any output that does not reach its reader.
+    if (!writeRow(monitor::recordHeader(display))) {
+        fail(fileOutcomeText(Outcome::WriteFailed, path));
+        return 2;
+    }
 
-    if (!watchStopSignals())
-        return fail(QStringLiteral("cannot watch for Ctrl-C"));
-    QSocketNotifier stopNotifier(g_stopPipe[0], QSocketNotifier::Read);
-
-    int polls = 0;
     int rows = 0;
-    bool stopRequested = false;
     bool polling = false;
     int exitCode = 0;
     QTimer pace;
@@ -113,12 +95,15 @@ int cmdRecord(const QStringList &args)
             return; // the previous poll still waits for the module
         polling = true;
         const PollCycle::TickOutcome outcome = poll.pollTick();
+        stopCycleTimers(poll); // a reconnection starts them; the recorder paces itself
         polling = false;
         if (outcome != PollCycle::TickOutcome::Skipped)
             ++polls;
         if (outcome == PollCycle::TickOutcome::Polled && !poll.linkLost()) {
             if (!writeRow(monitor::recordRow(display, poll.targetSpeed(), QDateTime::currentDateTime()))) {
-                exitCode = fail(fileOutcomeText(Outcome::WriteFailed, path));
+                fail(fileOutcomeText(Outcome::WriteFailed, path));
+                exitCode = 2;
+                pace.stop();
                 QCoreApplication::exit(exitCode);
                 return;
             }
@@ -128,23 +113,25 @@ int cmdRecord(const QStringList &args)
             // would only repeat the last values.
             err() << "rdx450-cli: " << noAnswer << "; no row for this second, retrying" << Qt::endl;
         }
-        if (stopRequested || (seconds > 0 && polls >= seconds))
+        if (stop.requested() || (seconds > 0 && polls >= seconds))
             QCoreApplication::exit(exitCode);
     };
     QObject::connect(&pace, &QTimer::timeout, &pace, pollOnce);
-    QObject::connect(&stopNotifier, &QSocketNotifier::activated, &stopNotifier, [&] {
-        char buf[16];
-        while (::read(g_stopPipe[0], buf, sizeof buf) > 0) { }
-        stopRequested = true;
+    stop.setHandler([&] {
         pace.stop();
         // A poll under way ends first and writes its row.
         if (!polling)
             QCoreApplication::exit(exitCode);
     });
 
-    pace.start();
-    QTimer::singleShot(0, &pace, pollOnce);
-    const int rcLoop = QCoreApplication::exec();
+    // Ctrl-C during the wait for the module, or the time used up by it,
+    // leaves the file with its header only.
+    int rcLoop = 0;
+    if (!stop.requested() && (seconds == 0 || polls < seconds)) {
+        pace.start();
+        QTimer::singleShot(0, &pace, pollOnce);
+        rcLoop = QCoreApplication::exec();
+    }
     file.close();
     err() << "rdx450-cli: " << rows << (rows == 1 ? " row" : " rows") << " written to " << path << Qt::endl;
     return rcLoop;

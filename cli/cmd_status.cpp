@@ -1,8 +1,13 @@
 // rdx450-cli status: what the supervision pages show, read through the same
 // poll cycle and decoders: the connection test, the caption read and one poll,
-// then every display item in a fixed order.
+// then every display item in a fixed order. With --watch it goes on polling
+// once a second and prints every poll: a module that does not answer yet is
+// tested again every second, as the page does, Ctrl-C and SIGTERM end it
+// after the poll under way (the port's lock goes with the closed port), and
+// output that cannot be written ends it as trouble.
 #include "cli/commands.h"
 #include "cli/linksetup.h"
+#include "cli/livepolling.h"
 #include "link/controllerlink.h"
 #include "link/serialports.h"
 #include "monitor/displaycatalog.h"
@@ -12,6 +17,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
+
+#include <csignal>
 
 namespace rdx::cli {
 namespace {
@@ -70,14 +77,32 @@ int cmdStatus(const QStringList &args)
     int slave = 1;
     if (!intOption(p, kSlave, 1, 254, slave))
         return 2;
+    const bool watch = p.isSet(kWatch);
+    // Outlives the link: a signal while the port closes is still only noted.
+    StopSignals stop;
+    if (watch) {
+        if (!stop.install())
+            return fail(QStringLiteral("cannot watch for Ctrl-C"));
+        // A reader that goes away (`| head`) is a failed write, not a
+        // killed process that leaves the port's lock behind.
+        ::signal(SIGPIPE, SIG_IGN);
+    }
     ControllerLink link;
     if (int code = 0; !openLink(p, link, code))
         return code;
     DisplayState display;
     PollCycle poll(link, display);
-    if (int code = 0; !enterSupervision(poll, link, slave, code))
-        return code;
     const QString noAnswer = noAnswerText(link, slave);
+    if (!watch) {
+        if (int code = 0; !enterSupervision(poll, link, slave, code))
+            return code;
+    } else {
+        enterLivePage(poll, slave);
+        if (int ticks = 0; waitForModule(poll, link, slave, stop, 0, ticks) != ModuleWait::Answers)
+            return fail(noAnswer);
+        if (stop.requested())
+            return 0;
+    }
     const bool json = p.isSet(kJson);
     auto print = [&] {
         if (json)
@@ -91,23 +116,42 @@ int cmdStatus(const QStringList &args)
     // entry), so that no alarm tick flips the banners while it waits.
     poll.clockTick();
     poll.pollTick();
-    if (poll.linkLost())
+    stopCycleTimers(poll);
+    if (poll.linkLost() && !watch)
         return fail(noAnswer);
-    poll.alarmsTick(); // lists and banners appear with the alarm display tick
-    print();
-    if (!p.isSet(kWatch))
-        return 0;
+    if (poll.linkLost()) {
+        err() << "rdx450-cli: " << noAnswer << "; retrying" << Qt::endl;
+    } else {
+        poll.alarmsTick(); // lists and banners appear with the alarm display tick
+        print();
+    }
+    if (!watch || outputFailed() || stop.requested())
+        return 0; // main() reports a failed output
 
     // Watching: the cycle's own timers run; every poll prints a snapshot, a
-    // lost link is reported and retried every second.
+    // lost link is reported and retried every second. The loop is left only
+    // between transactions, never from inside the link's own wait.
     QObject::connect(&poll, &PollCycle::tickDone, &poll, [&](PollCycle::TickOutcome outcome) {
+        if (outcome == PollCycle::TickOutcome::Skipped)
+            return;
         if (outcome == PollCycle::TickOutcome::Polled && !poll.linkLost()) {
             if (!json)
                 out() << '\n';
             print();
+            if (outputFailed()) {
+                QCoreApplication::exit(2);
+                return;
+            }
         } else if (poll.linkLost()) {
             err() << "rdx450-cli: " << noAnswer << "; retrying" << Qt::endl;
         }
+        if (stop.requested())
+            QCoreApplication::exit(0);
+    });
+    stop.setHandler([&] {
+        stopCycleTimers(poll);
+        if (!link.busy())
+            QCoreApplication::exit(0);
     });
     for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
         t->start();

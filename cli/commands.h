@@ -39,6 +39,13 @@ bool parse(QCommandLineParser &p, const QStringList &args, int &exitCode);
 
 QTextStream &out();
 QTextStream &err();
+// Flushes standard output and tells whether anything written to it so far
+// failed (closed, full disk, broken pipe), with the system's reason.
+bool outputFailed(QString *reason = nullptr);
+// 0 while standard output is fine; otherwise "rdx450-cli: cannot write to
+// standard output: <reason>" on stderr and the exit code 2 (trouble). Every
+// command passes through it at its end; --watch checks after every snapshot.
+int outputTrouble();
 // Prints "rdx450-cli: <message>" on stderr; returns the exit code 1 (2 for usage errors via usage()).
 int fail(const QString &message);
 int usage(const QString &message);

@@ -54,12 +54,17 @@ bool openLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode)
     return true;
 }
 
-bool enterSupervision(PollCycle &poll, const ControllerLink &link, int slave, int &exitCode)
+void enterLivePage(PollCycle &poll, int slave)
 {
     poll.setModuleAddress(slave);
     poll.pageChanged(PollCycle::SupervisionTab, 0);
     for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
         t->stop();
+}
+
+bool enterSupervision(PollCycle &poll, const ControllerLink &link, int slave, int &exitCode)
+{
+    enterLivePage(poll, slave);
     if (!poll.linkLost())
         return true;
     exitCode = fail(noAnswerText(link, slave));

@@ -38,7 +38,11 @@ void applySlave(ConfigModel &model, int slave, bool keepSetting);
 bool openLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode);
 
 // Enters the supervision page at module address slave, as the main window
-// does (connection test, caption read). The poll cycle's own timers are
+// does (connection test, caption read), with the poll cycle's own timers
+// stopped; poll.linkLost() tells whether the module answered.
+void enterLivePage(PollCycle &poll, int slave);
+
+// enterLivePage(), for a command that needs the module at once. The poll cycle's own timers are
 // stopped: the command paces its polls itself. false with exitCode set, and
 // one line on stderr, when the module does not answer.
 bool enterSupervision(PollCycle &poll, const ControllerLink &link, int slave, int &exitCode);

@@ -6,7 +6,12 @@
 #include "shell/language.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace rdx::cli {
 
@@ -31,6 +36,31 @@ QTextStream &err()
 {
     static QTextStream s(stderr);
     return s;
+}
+
+bool outputFailed(QString *reason)
+{
+    QTextStream &s = out();
+    s.flush();
+    // The stream keeps its first failure; stdio keeps the error flag of the
+    // stream it writes through.
+    if (s.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return false;
+    if (reason) {
+        const auto *file = qobject_cast<const QFile *>(s.device());
+        *reason = file && file->error() != QFileDevice::NoError ? file->errorString()
+                                                                : QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return true;
+}
+
+int outputTrouble()
+{
+    QString reason;
+    if (!outputFailed(&reason))
+        return 0;
+    err() << "rdx450-cli: cannot write to standard output: " << reason << Qt::endl;
+    return 2;
 }
 
 int fail(const QString &message)
@@ -116,6 +146,23 @@ bool parseDecimal(const QString &text, qint64 &value)
 
 using namespace rdx::cli;
 
+// A standard stream the caller closed (`>&-`) leaves its descriptor free, and
+// the next file or serial port opened would take it: output meant for the
+// terminal would go to the module. Each closed one gets a descriptor open for
+// reading only, so that writes to it fail (and are reported) instead.
+static void holdClosedStandardStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
+
 static void printHelp()
 {
     out() << "Usage: rdx450-cli [--port DEVICE] COMMAND [options]\n\nCommands:\n";
@@ -125,14 +172,8 @@ static void printHelp()
     out().flush();
 }
 
-int main(int argc, char **argv)
+static int runCommand(const QStringList &args)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("rdx450-cli"));
-    rdx::setLanguage(rdx::Language::English);
-    const QStringList args = QCoreApplication::arguments();
-    setTraceEnabled(args.contains(QStringLiteral("--trace")));
-
     // The command is the first word that is neither an option nor the value
     // of an option that takes one.
     static const QStringList valued = {"--port", "--slave", "--retries", "--lang", "--out", "--function", "--address",
@@ -160,4 +201,20 @@ int main(int argc, char **argv)
         if (name == QLatin1String(c.name))
             return c.run(args);
     return usage(QStringLiteral("unknown command '%1'").arg(name));
+}
+
+int main(int argc, char **argv)
+{
+    holdClosedStandardStreams();
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rdx450-cli"));
+    rdx::setLanguage(rdx::Language::English);
+    const QStringList args = QCoreApplication::arguments();
+    setTraceEnabled(args.contains(QStringLiteral("--trace")));
+    const int rc = runCommand(args);
+    // Whatever the command found, output that did not reach its reader is
+    // trouble: a caller must not take a cut-off listing for the whole one.
+    if (const int trouble = outputTrouble(); trouble != 0)
+        return trouble;
+    return rc;
 }

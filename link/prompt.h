@@ -11,8 +11,10 @@ namespace rdx {
 class UserPrompt {
 public:
     enum class Icon { None, Information, Warning };
-    enum class Buttons { Ok, OkCancel, RetryCancel };
-    enum class Answer { Ok, Cancel, Retry };
+    // SaveDiscardCancel: changes that would be lost; Save keeps them first,
+    // Discard lets them go, Cancel keeps everything as it is.
+    enum class Buttons { Ok, OkCancel, RetryCancel, SaveDiscardCancel };
+    enum class Answer { Ok, Cancel, Retry, Save, Discard };
 
     virtual ~UserPrompt() = default;
     // Shows one message and returns the user's answer. A Buttons::Ok message

@@ -7,10 +7,14 @@ namespace rdx::test {
 
 bool cliAvailable() { return !qEnvironmentVariable("RDX450_CLI").isEmpty(); }
 
-CliRun runCli(const QStringList &args, int timeoutMs)
+CliRun runCli(const QStringList &args, int timeoutMs) { return runCli(args, {}, timeoutMs); }
+
+CliRun runCli(const QStringList &args, const std::function<void()> &childSetup, int timeoutMs)
 {
     CliRun r;
     QProcess p;
+    if (childSetup)
+        p.setChildProcessModifier(childSetup);
     QSignalSpy finished(&p, &QProcess::finished);
     p.start(qEnvironmentVariable("RDX450_CLI"), args);
     if (!p.waitForStarted(10000))

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace rdx::test {
 
 struct CliRun {
@@ -17,6 +19,9 @@ struct CliRun {
 
 // Gives up after timeoutMs (the process is killed, exitCode -1).
 CliRun runCli(const QStringList &args, int timeoutMs = 30000);
+// As runCli, with childSetup run in the child before the program starts (to
+// close or redirect its standard output, for example).
+CliRun runCli(const QStringList &args, const std::function<void()> &childSetup, int timeoutMs = 30000);
 // True when RDX450_CLI names the program (the test runs under ctest).
 bool cliAvailable();
 
