@@ -25,6 +25,20 @@ struct ConfigModel::Private {
     explicit Private(ConfigModel &q) : rules(q, form) { }
     FormState form;
     ChangeRules rules;
+    int codeChanges = 0; // depth of the operations whose changes are not the user's
+    bool modified = false;
+};
+
+// While one lives, control changes are the program's own, not edits.
+class ConfigModel::CodeChanges {
+public:
+    explicit CodeChanges(ConfigModel &m) : m_d(*m.d) { ++m_d.codeChanges; }
+    ~CodeChanges() { --m_d.codeChanges; }
+    CodeChanges(const CodeChanges &) = delete;
+    CodeChanges &operator=(const CodeChanges &) = delete;
+
+private:
+    Private &m_d;
 };
 
 ConfigModel::ConfigModel(QObject *parent) : QObject(parent), d(std::make_unique<Private>(*this))
@@ -45,10 +59,24 @@ ConfigModel::ConfigModel(QObject *parent) : QObject(parent), d(std::make_unique<
     }
     d->rules.hideUncheckedCrankRows();
     connect(&f, &FormState::controlChanged, this, &ConfigModel::controlChanged);
+    connect(&f, &FormState::controlChanged, this, [this] {
+        if (d->codeChanges == 0)
+            setModified(true);
+    });
     connect(&f, &FormState::labelChanged, this, &ConfigModel::labelChanged);
 }
 
 ConfigModel::~ConfigModel() = default;
+
+bool ConfigModel::isModified() const { return d->modified; }
+
+void ConfigModel::setModified(bool modified)
+{
+    if (d->modified == modified)
+        return;
+    d->modified = modified;
+    emit modifiedChanged(modified);
+}
 
 int ConfigModel::value(Param p) const
 {
@@ -207,6 +235,7 @@ QString ConfigModel::moduleType() const { return d->form.moduleType; }
 
 void ConfigModel::applyWindowLoadSettings()
 {
+    const CodeChanges code(*this);
     for (Param bar :
         {Param::Mains_OV_HScroll, Param::Mains_LV_HScroll, Param::Gens_OV_HScroll, Param::Gens_LV_HScroll}) {
         ControlState &c = d->form[bar];
@@ -225,6 +254,7 @@ void ConfigModel::setLoadedFromModule()
 
 void ConfigModel::fillLists()
 {
+    const CodeChanges code(*this);
     for (const ParamDef &p : paramTable()) {
         if (p.kind != ControlKind::List)
             continue;
@@ -241,6 +271,7 @@ void ConfigModel::fillLists()
 
 void ConfigModel::reserveMainsEntries()
 {
+    const CodeChanges code(*this);
     const QString reserved = lists::reservedText();
     auto reserve = [&](Param p, int entry) {
         ControlState &c = d->form[p];
@@ -257,6 +288,7 @@ void ConfigModel::reserveMainsEntries()
 
 void ConfigModel::Stand_Value()
 {
+    const CodeChanges code(*this);
     // In table order; text boxes are written as code writes them, a coded
     // register through its codec.
     for (const ParamDef &p : paramTable()) {
@@ -283,6 +315,7 @@ void ConfigModel::Stand_Value()
 
 void ConfigModel::StandCurve_Value()
 {
+    const CodeChanges code(*this);
     rdx::StandCurve_Value(d->form.curves, d->rules.auxKind());
     emit curvesChanged();
 }
@@ -302,7 +335,11 @@ void ConfigModel::setCrankDisconnectCode(int code)
         d->rules.applyCrankCode(code);
 }
 
-void ConfigModel::EditConfig_Value(const QByteArray &image) { codec::decodeImage(*this, image); }
+void ConfigModel::EditConfig_Value(const QByteArray &image)
+{
+    const CodeChanges code(*this);
+    codec::decodeImage(*this, image);
+}
 
 bool ConfigModel::encodeRegister(int reg, qint64 &value) const { return codec::encodeRegister(*this, reg, value); }
 
@@ -315,10 +352,18 @@ bool ConfigModel::SaveConfigVal1(QString &text) const { return codec::fileText(*
 
 ConfigModel::LoadResult ConfigModel::LoadConfigVal1(const QString &configVal, const QString &fileName)
 {
+    const CodeChanges code(*this);
     return codec::loadFileText(*this, configVal, fileName);
 }
 
 SenderCurves &ConfigModel::curves() { return d->form.curves; }
+
+void ConfigModel::announceCurvesEdited()
+{
+    if (d->codeChanges == 0)
+        setModified(true);
+    emit curvesChanged();
+}
 
 const SenderCurves &ConfigModel::curves() const { return d->form.curves; }
 

@@ -82,6 +82,16 @@ public:
     // FileLoad_Label after a read from the module: "Module current config".
     void setLoadedFromModule();
 
+    // ---- unsaved changes ----
+    // True while the configuration holds changes made by the user (controls
+    // and curve edits) that have been neither written to the module nor
+    // saved to a file. What code assigns while it decodes a read, a loaded
+    // file or the defaults, fills the lists or reserves list entries is not
+    // a change of the user's: those operations leave the mark as it was,
+    // and the transfers clear it when a read, load, write or save succeeds.
+    bool isModified() const;
+    void setModified(bool modified);
+
     // ---- whole-configuration operations ----
     // List filling, in the current language; then the initial selections.
     void fillLists();
@@ -126,7 +136,8 @@ public:
     const SenderCurves &curves() const;
     int senderType(SenderList list) const override;
     void selectCustomCurve(SenderList list) override;
-    void announceCurvesEdited() override { emit curvesChanged(); }
+    // A curve editor's OK is an edit; a decode's curve rows are not.
+    void announceCurvesEdited() override;
     // The list control a curve editor's sender list is.
     static Param senderListParam(SenderList list);
 
@@ -137,8 +148,10 @@ signals:
     void labelChanged(const QString &label);
     void moduleAddressChanged(int address);
     void curvesChanged();
+    void modifiedChanged(bool modified);
 
 private:
+    class CodeChanges;
     struct Private;
     std::unique_ptr<Private> d;
 };

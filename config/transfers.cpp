@@ -123,6 +123,7 @@ Outcome ConfigTransfers::readFromController()
         if (attempt) {
             prompt.inform(UserPrompt::Icon::None, tr("Complete"), tr("Read the config successfully!"));
             d->model.setLoadedFromModule();
+            d->model.setModified(false);
             outcome = Outcome::Done;
             break;
         }
@@ -134,6 +135,8 @@ Outcome ConfigTransfers::readFromController()
         d->link.closePort();
     return outcome;
 }
+
+ConfigModel &ConfigTransfers::model() const { return d->model; }
 
 Outcome ConfigTransfers::writeToController(int accessLevel)
 {
@@ -186,6 +189,7 @@ Outcome ConfigTransfers::writeToController(int accessLevel)
 
     waitResponsive(this, kFinalWaitMs);
     setProgress(100);
+    d->model.setModified(false); // the module holds what the editor holds
     return finish(Outcome::Done);
 }
 
@@ -196,8 +200,10 @@ Outcome ConfigTransfers::saveToFile(const QString &path)
     // The text is built completely before the file is replaced, so a failure
     // never leaves an empty or half-written file behind.
     const Outcome outcome = saveConfigFile(d->model, path);
-    if (outcome == Outcome::Done)
+    if (outcome == Outcome::Done) {
         d->model.setLabelText(QStringLiteral("FileLoad_Label"), QFileInfo(path).fileName());
+        d->model.setModified(false);
+    }
     return outcome;
 }
 
@@ -208,6 +214,8 @@ Outcome ConfigTransfers::loadFromFile(const QString &path)
     // A file that is not a configuration file is reported here with the
     // load's own message; every other refusal is worded by the caller.
     const Outcome outcome = loadConfigFile(d->model, path);
+    if (outcome == Outcome::Done)
+        d->model.setModified(false);
     if (outcome == Outcome::WrongFile)
         d->link.prompt().inform(UserPrompt::Icon::Information, wrongFileTitle(), wrongFileText());
     return outcome;

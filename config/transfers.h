@@ -36,6 +36,8 @@ public:
     Outcome loadFromFile(const QString &path);
 
     bool inProgress() const;
+    // The configuration the commands read into, write, save and load.
+    ConfigModel &model() const;
     // Cancel button of the progress window (also for scripted use).
     void cancelWrite();
 

@@ -912,5 +912,15 @@
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>未保存的修改</translation>
+    </message>
+    <message>
+        <source>The configuration in the editor holds changes that have been neither written to the module nor saved to a file.
+Save them to a file first?</source>
+        <translation>编辑器中的配置有修改，既未写入控制器，也未保存到文件。
+先保存到文件吗？</translation>
+    </message>
 </context>
 </TS>

@@ -28,6 +28,21 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxPrompt</name>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃修改</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>rdx::CompareController</name>
     <message>
         <source>Compare with file</source>
@@ -75,6 +90,10 @@
     <message>
         <source>Compare with file…</source>
         <translation>与文件比较…</translation>
+    </message>
+    <message>
+        <source>(modified)</source>
+        <translation>（已修改）</translation>
     </message>
 </context>
 <context>

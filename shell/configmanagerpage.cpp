@@ -59,14 +59,24 @@ ConfigManagerPage::ConfigManagerPage(
     m_moduleLabel = infoLabel("Module_Label", this);
     m_accessLabel = infoLabel("Access_Label", this);
     m_fileLoadLabel = infoLabel("FileLoad_Label", this);
+    m_modifiedLabel = new QLabel(tr("(modified)"), this);
+    m_modifiedLabel->setObjectName(QStringLiteral("FileModified_Label"));
+    m_modifiedLabel->setVisible(model.isModified());
+    auto *fileLoaded = new QHBoxLayout;
+    fileLoaded->setContentsMargins(0, 0, 0, 0);
+    fileLoaded->addWidget(m_fileLoadLabel, 1);
+    fileLoaded->addWidget(m_modifiedLabel);
     auto *info = new QFormLayout;
     const QString captions[3] = {tr("Module type"), tr("Access level"), tr("File loaded")};
     const char *captionNames[3] = {"Module_Caption", "Access_Caption", "FileLoad_Caption"};
-    QLabel *values[3] = {m_moduleLabel, m_accessLabel, m_fileLoadLabel};
+    QLabel *values[2] = {m_moduleLabel, m_accessLabel};
     for (int i = 0; i < 3; ++i) {
         auto *caption = new QLabel(captions[i], this);
         caption->setObjectName(QString::fromLatin1(captionNames[i]));
-        info->addRow(caption, values[i]);
+        if (i < 2)
+            info->addRow(caption, values[i]);
+        else
+            info->addRow(caption, fileLoaded);
     }
 
     auto *column = new QVBoxLayout;
@@ -93,6 +103,7 @@ ConfigManagerPage::ConfigManagerPage(
     connect(&m_model, &ConfigModel::labelChanged, this, &ConfigManagerPage::showLabel);
     showLabel(QStringLiteral("Module_Label"));
     showLabel(QStringLiteral("FileLoad_Label"));
+    connect(&m_model, &ConfigModel::modifiedChanged, m_modifiedLabel, &QLabel::setVisible);
 }
 
 void ConfigManagerPage::setAccessLevel(int level)

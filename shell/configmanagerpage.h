@@ -46,6 +46,8 @@ private:
     QLabel *m_moduleLabel;
     QLabel *m_accessLabel;
     QLabel *m_fileLoadLabel;
+    // Beside "File loaded": shown while the editor holds unsaved changes.
+    QLabel *m_modifiedLabel;
 };
 
 } // namespace rdx

@@ -265,6 +265,12 @@ void FrmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Edits that reached neither the module nor a file would be lost with
+    // the program: the user saves them, gives them up or stays.
+    if (!m_transferWindows->mayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     saveWindowPlacement(this, QStringLiteral("FrmMain"));
     m_sampleTimer->stop();

@@ -1,7 +1,9 @@
 #include "shell/messageboxprompt.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace rdx {
 
@@ -36,6 +38,25 @@ UserPrompt::Answer MessageBoxPrompt::ask(Icon icon, Buttons buttons, const QStri
         box.setDefaultButton(QMessageBox::Retry);
         box.setEscapeButton(QMessageBox::Cancel);
         return box.exec() == QMessageBox::Retry ? Answer::Retry : Answer::Cancel;
+    case Buttons::SaveDiscardCancel: {
+        // Worded by the tool, so that both languages read the same on every
+        // desktop whatever Qt's own translations hold.
+        QPushButton *save
+            = box.addButton(QCoreApplication::translate("MessageBoxPrompt", "Save…"), QMessageBox::AcceptRole);
+        QPushButton *discard
+            = box.addButton(QCoreApplication::translate("MessageBoxPrompt", "Discard"), QMessageBox::DestructiveRole);
+        QPushButton *cancel
+            = box.addButton(QCoreApplication::translate("MessageBoxPrompt", "Cancel"), QMessageBox::RejectRole);
+        save->setObjectName(QStringLiteral("SaveButton"));
+        discard->setObjectName(QStringLiteral("DiscardButton"));
+        cancel->setObjectName(QStringLiteral("CancelButton"));
+        box.setDefaultButton(save);
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == save   ? Answer::Save
+            : box.clickedButton() == discard ? Answer::Discard
+                                             : Answer::Cancel;
+    }
     }
     return Answer::Cancel;
 }

@@ -1,5 +1,6 @@
 #include "config/ui/transferwindows.h"
 
+#include "config/configmodel.h"
 #include "config/transfers.h"
 #include "config/ui/deliverdialog.h"
 #include "config/ui/reminder.h"
@@ -70,8 +71,31 @@ void TransferWindows::writeFinished(Outcome outcome)
     }
 }
 
+bool TransferWindows::mayDiscardChanges()
+{
+    if (!m_transfers.model().isModified())
+        return true;
+    switch (m_prompt.ask(UserPrompt::Icon::Warning, UserPrompt::Buttons::SaveDiscardCancel, tr("Unsaved changes"),
+        tr("The configuration in the editor holds changes that have been neither written to the module nor "
+           "saved to a file.\nSave them to a file first?"))) {
+    case UserPrompt::Answer::Save:
+        return saveToDisk() == Outcome::Done;
+    case UserPrompt::Answer::Discard:
+        return true;
+    case UserPrompt::Answer::Ok:
+    case UserPrompt::Answer::Cancel:
+    case UserPrompt::Answer::Retry:
+        break;
+    }
+    return false;
+}
+
 Outcome TransferWindows::read()
 {
+    if (m_transfers.inProgress())
+        return Outcome::Busy;
+    if (!mayDiscardChanges())
+        return Outcome::Cancelled;
     const Outcome outcome = m_transfers.readFromController();
     report(outcome);
     return outcome;
@@ -100,6 +124,8 @@ Outcome TransferWindows::loadFromDisk()
 {
     if (m_transfers.inProgress())
         return Outcome::Busy;
+    if (!mayDiscardChanges())
+        return Outcome::Cancelled;
     const QString path = m_chooser(m_main, false);
     if (path.isEmpty())
         return Outcome::Cancelled;

@@ -23,11 +23,19 @@ public:
     // mainWindow is disabled while a write runs and parents the windows.
     TransferWindows(ConfigTransfers &transfers, QWidget *mainWindow, UserPrompt &prompt);
 
-    // The four commands as their buttons run them.
+    // The four commands as their buttons run them. Read and load replace
+    // the editor's configuration: with unsaved changes they ask first
+    // (keepChanges()).
     Outcome read();
     Outcome write(int accessLevel);
     Outcome saveToDisk();
     Outcome loadFromDisk();
+
+    // Before the editor's configuration is replaced or the program ends:
+    // true when nothing would be lost, or the user saved the changes to a
+    // file ("Save") or gave them up ("Discard"); false on "Cancel", or when
+    // the save did not happen, and then everything stays as it is.
+    [[nodiscard("false means the user keeps the changes")]] bool mayDiscardChanges();
 
     // Says why a command ended without success, unless the exchange has
     // already said it or the user chose to stop. path names the file of a
