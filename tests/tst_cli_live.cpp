@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <unistd.h>
 
 using namespace rdx;
 using namespace rdx::test;
@@ -86,6 +87,34 @@ private slots:
         QVERIFY(err.at(1).endsWith("the module answers at address 1 on " + sim.devicePath()));
         for (const QByteArray &line : output.trimmed().split('\n'))
             QVERIFY2(QJsonDocument::fromJson(line).isObject(), line.constData());
+    }
+
+    // `status --watch | head -1`: the reader goes away. The watch ends as
+    // trouble with the reason instead of being killed by SIGPIPE, so its
+    // port lock goes with it.
+    void watchWhoseReaderLeaves()
+    {
+        SimFixture sim;
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        QProcess p;
+        p.setChildProcessModifier([] {
+            int fds[2];
+            if (::pipe(fds) == 0) {
+                ::dup2(fds[1], STDOUT_FILENO);
+                ::close(fds[0]); // nobody reads: the first write breaks the pipe
+                ::close(fds[1]);
+            }
+        });
+        p.start(qEnvironmentVariable("RDX450_CLI"), {"--port", sim.devicePath(), "status", "--json", "--watch"});
+        QVERIFY(p.waitForStarted(10000));
+        // The simulator answers from this thread's event loop: keep it running.
+        QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 15000);
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 2);
+        QVERIFY(p.readAllStandardError().contains("cannot write to standard output: Broken pipe"));
+        QVERIFY(sim.requests.size() >= 2); // it did run: test, captions, poll
+        const PortLockInfo left = inspectPortLock(sim.devicePath());
+        QVERIFY2(left.path.isEmpty(), qPrintable(left.path));
     }
 
     void stopRemovesTheLock_data()
