@@ -124,8 +124,8 @@ int cmdRecord(const QStringList &args)
             QCoreApplication::exit(exitCode);
     });
 
-    // Ctrl-C during the wait for the module, or the time used up by it,
-    // leaves the file with its header only.
+    // A stop, or the end of --seconds, in the very tick the module first
+    // answered leaves the file with its header only.
     int rcLoop = 0;
     if (!stop.requested() && (seconds == 0 || polls < seconds)) {
         pace.start();
