@@ -16,6 +16,7 @@ struct CatalogItem {
     QString name; // the control's objectName
     ItemKind kind;
     DisplayPanel panel;
+    bool operator==(const CatalogItem &) const = default;
 };
 
 // Every item of the list, in list order.

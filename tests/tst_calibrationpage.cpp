@@ -2,7 +2,9 @@
 // hand to the calibration cycle, captions in both languages, and the page in
 // the main window at level 5 correcting a reading through TmrAdjust.
 #include "monitor/calibrationcycle.h"
+#include "monitor/displaycatalog.h"
 #include "monitor/ui/calibrationpanel.h"
+#include "monitor/ui/displaybinder.h"
 #include "monitor/ui/lamp.h"
 #include "shell/adjustpage.h"
 #include "shell/frmmain.h"
@@ -34,6 +36,13 @@ struct Page {
     {
         const QList<T *> all = panel.findChildren<T *>(name);
         return all.size() == 1 ? all.first() : nullptr;
+    }
+    // The control of a display item: the one widget of its objectName, and
+    // marked as the item's.
+    template <typename T> T *find(DisplayId id) const
+    {
+        T *w = find<T>(displayObjectName(id));
+        return w && displayItemOf(w) == id ? w : nullptr;
     }
 };
 
@@ -102,13 +111,17 @@ void TstCalibrationPage::targetsGoToTheCycle()
 void TstCalibrationPage::displayReachesTheControls()
 {
     Page p;
-    p.display.setText(QStringLiteral("LblAdjDis(12)"), QStringLiteral("27.0"));
-    p.display.setText(QStringLiteral("LblAdjFactor(12)"), QStringLiteral("1022"));
-    p.display.setBackground(QStringLiteral("ShpTxd"), Shade::Green);
-    QCOMPARE(p.find<QLabel>(QStringLiteral("LblAdjDis(12)"))->text(), QStringLiteral("27.0"));
-    QCOMPARE(p.find<QLabel>(QStringLiteral("LblAdjFactor(12)"))->text(), QStringLiteral("1022"));
-    QCOMPARE(p.find<Lamp>(QStringLiteral("ShpTxd"))->shade(), Shade::Green);
-    QCOMPARE(p.find<Lamp>(QStringLiteral("ShpRxd"))->shade(), Shade::White);
+    // Every item of the page's panel has its one control.
+    for (const monitor::CatalogItem &item : monitor::displayCatalog())
+        if (item.panel == monitor::DisplayPanel::Adjust)
+            QVERIFY2(p.find<QWidget>(item.id), qPrintable(item.name));
+    p.display.setText(DisplayId::LblAdjDis_12, QStringLiteral("27.0"));
+    p.display.setText(DisplayId::LblAdjFactor_12, QStringLiteral("1022"));
+    p.display.setBackground(DisplayId::ShpTxd, Shade::Green);
+    QCOMPARE(p.find<QLabel>(DisplayId::LblAdjDis_12)->text(), QStringLiteral("27.0"));
+    QCOMPARE(p.find<QLabel>(DisplayId::LblAdjFactor_12)->text(), QStringLiteral("1022"));
+    QCOMPARE(p.find<Lamp>(DisplayId::ShpTxd)->shade(), Shade::Green);
+    QCOMPARE(p.find<Lamp>(DisplayId::ShpRxd)->shade(), Shade::White);
 }
 
 void TstCalibrationPage::captions_data()
