@@ -68,8 +68,8 @@ void TstCalibrationPage::buttonsQueueTheirRequest()
         QVERIFY2(set, qPrintable(QString::number(k)));
         set->click();
         QCOMPARE(p.cycle.pendingAdjustCode(), k + 1);
-        QVERIFY(p.find<QLabel>(QStringLiteral("LblAdjDis(%1)").arg(k)));
-        QVERIFY(p.find<QLabel>(QStringLiteral("LblAdjFactor(%1)").arg(k)));
+        QVERIFY(p.find<QLabel>(displayitems::kAdjustMeasurements[std::size_t(k)]));
+        QVERIFY(p.find<QLabel>(displayitems::kAdjustFactors[std::size_t(k)]));
         QVERIFY(p.find<QWidget>(QStringLiteral("UDAdjDis(%1)").arg(k)));
         // The row sits in the frame of its group.
         QCOMPARE(set->parentWidget()->objectName(), QStringLiteral("Frame8(%1)").arg(calibration::row(k).group));
@@ -196,10 +196,10 @@ void TstCalibrationPage::levelFiveCorrectsTheBattery()
     w.SSTab1()->setCurrentIndex(FrmMain::Adjust);
     QVERIFY(w.TmrAdjust()->isActive());
 
-    auto *shown = w.findChild<QLabel *>(QStringLiteral("LblAdjDis(12)"));
+    auto *shown = w.findChild<QLabel *>(displayObjectName(DisplayId::LblAdjDis_12));
     QVERIFY(shown);
     QTRY_COMPARE_WITH_TIMEOUT(shown->text(), QStringLiteral("27.0"), 10000);
-    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("LblAdjFactor(12)"))->text(), QStringLiteral("1000"));
+    QCOMPARE(w.findChild<QLabel *>(displayObjectName(DisplayId::LblAdjFactor_12))->text(), QStringLiteral("1000"));
 
     auto *target = w.findChild<QLineEdit *>(QStringLiteral("TxtAdjDis(12)"));
     target->setText(QStringLiteral("278"));
@@ -207,7 +207,7 @@ void TstCalibrationPage::levelFiveCorrectsTheBattery()
     QVERIFY(sim.writes().isEmpty()); // the button only queues
     QTRY_COMPARE_WITH_TIMEOUT(sim.sim().holdingRegister(352), quint16(1029), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(
-        w.findChild<QLabel *>(QStringLiteral("LblAdjFactor(12)"))->text(), QStringLiteral("1029"), 10000);
+        w.findChild<QLabel *>(displayObjectName(DisplayId::LblAdjFactor_12))->text(), QStringLiteral("1029"), 10000);
     QCOMPARE(sim.writes().size(), 1);
     QVERIFY(prompt.records.isEmpty());
 
