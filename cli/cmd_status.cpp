@@ -35,9 +35,9 @@ QString jsonString(const QString &s)
 
 void printText(const DisplayState &display)
 {
-    for (const monitor::CatalogItem &item : monitor::displayCatalog()) {
+    for (const monitor::CatalogItem &item : monitor::supervisionCatalog()) {
         if (item.kind == monitor::ItemKind::List) {
-            for (const QString &entry : display.item(item.name).entries)
+            for (const QString &entry : display.item(item.id).entries)
                 out() << item.name << '\t' << entry << '\n';
         } else {
             out() << item.name << '\t' << monitor::itemValue(display, item) << '\n';
@@ -48,11 +48,11 @@ void printText(const DisplayState &display)
 void printJson(const DisplayState &display)
 {
     QStringList members;
-    for (const monitor::CatalogItem &item : monitor::displayCatalog()) {
+    for (const monitor::CatalogItem &item : monitor::supervisionCatalog()) {
         QString value;
         if (item.kind == monitor::ItemKind::List) {
             QStringList entries;
-            for (const QString &entry : display.item(item.name).entries)
+            for (const QString &entry : display.item(item.id).entries)
                 entries.append(jsonString(entry));
             value = QLatin1Char('[') + entries.join(QLatin1Char(',')) + QLatin1Char(']');
         } else {

@@ -12,12 +12,15 @@ using namespace calibration;
 
 namespace {
 
-const QString kTxd = QStringLiteral("ShpTxd");
-const QString kRxd = QStringLiteral("ShpRxd");
+constexpr DisplayId kTxd = DisplayId::ShpTxd;
+constexpr DisplayId kRxd = DisplayId::ShpRxd;
 constexpr int kWriteAnswerLength = 8;
 
-QString measurementName(int row) { return QStringLiteral("LblAdjDis(%1)").arg(row); }
-QString factorName(int row) { return QStringLiteral("LblAdjFactor(%1)").arg(row); }
+static_assert(displayitems::kAdjustMeasurements.size() == std::size_t(kRowCount)
+    && displayitems::kAdjustFactors.size() == std::size_t(kRowCount));
+
+DisplayId measurementName(int row) { return displayitems::kAdjustMeasurements.at(std::size_t(row)); }
+DisplayId factorName(int row) { return displayitems::kAdjustFactors.at(std::size_t(row)); }
 
 } // namespace
 

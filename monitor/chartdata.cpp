@@ -53,14 +53,14 @@ QString annotationNumber(qint64 value)
 
 ChartSample chartSample(const DisplayState &display, qint16 targetSpeed, const QDateTime &now)
 {
-    auto shown = [&](const char *name) { return leadingNumber(display.item(QLatin1String(name)).text); };
+    auto shown = [&](DisplayId id) { return leadingNumber(display.item(id).text); };
     ChartSample s;
     s.time = now;
     s.targetSpeed = targetSpeed;
-    s.speed = shown("Speed_Label");
-    s.targetThrottle = shown("Label16(3)");
-    s.throttle1 = shown("Label16(4)");
-    s.throttle2 = shown("Label16(5)");
+    s.speed = shown(DisplayId::Speed_Label);
+    s.targetThrottle = shown(DisplayId::Label16_3);
+    s.throttle1 = shown(DisplayId::Label16_4);
+    s.throttle2 = shown(DisplayId::Label16_5);
     return s;
 }
 

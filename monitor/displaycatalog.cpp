@@ -7,74 +7,14 @@ namespace rdx::monitor {
 
 namespace {
 
-QString indexed(const char *base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
-
 QList<CatalogItem> buildCatalog()
 {
-    QList<CatalogItem> c;
-    auto add = [&](const QString &name, ItemKind kind) { c.append({name, kind}); };
-
-    // Status strip.
-    add(QStringLiteral("TXD_Lamp"), ItemKind::Lamp);
-    add(QStringLiteral("RXD_Lamp"), ItemKind::Lamp);
-    add(QStringLiteral("PCDate_Label"), ItemKind::Text);
-    add(QStringLiteral("PCTime_Label"), ItemKind::Text);
-    add(QStringLiteral("Label55(0)"), ItemKind::Text);
-    add(QStringLiteral("NORMAL_Label"), ItemKind::Banner);
-    for (int i = 0; i < 2; ++i)
-        add(indexed("WARN_Label", i), ItemKind::Banner);
-    for (int i = 0; i < 2; ++i)
-        add(indexed("SHUTDOWN_Label", i), ItemKind::Banner);
-
-    // Mimic display.
-    for (const MeasurementRow &row : measurementRows())
-        add(QLatin1String(row.label), ItemKind::Text);
-    add(QStringLiteral("Label15"), ItemKind::Text);
-    add(QStringLiteral("StateDelay_Label"), ItemKind::Text);
-    for (int i = 0; i < 2; ++i) {
-        add(indexed("Test_LN_Label", i), ItemKind::Text);
-        add(indexed("Change_LN_Command", i), ItemKind::Button);
-    }
-    for (int k = 5; k <= 6; ++k) {
-        add(indexed("Shape8", k), ItemKind::Shown);
-        add(indexed("Test_Lamp_Label", k), ItemKind::Shown);
-    }
-    add(QStringLiteral("Test_Misc_Lamp(5)"), ItemKind::Lamp);
-    for (const CoilRow &row : coilRows())
-        if (row.lamp && row.on != Shade::Yellow)
-            add(QLatin1String(row.lamp), ItemKind::Lamp);
-    add(QStringLiteral("Frame4"), ItemKind::Enabled);
-    for (int i = 0; i < 5; ++i)
-        add(indexed("Remote_Command", i), ItemKind::Enabled);
-
-    // State display.
-    add(QStringLiteral("GENS_State_Label"), ItemKind::Shown);
-    add(QStringLiteral("GENS_State_List"), ItemKind::List);
-    add(QStringLiteral("MAINS_State_Label"), ItemKind::Shown);
-    add(QStringLiteral("MAINS_State_List"), ItemKind::List);
-    add(QStringLiteral("SHUTDOWN_List"), ItemKind::List);
-    add(QStringLiteral("WARN_List"), ItemKind::List);
-    for (int n = 1; n <= 5; ++n)
-        add(indexed("Input_Label", n), ItemKind::Text);
-    // Inputs 1..5, then the emergency stop input.
-    for (int k : {0, 1, 2, 3, 4, 6}) {
-        add(indexed("Line3", k), ItemKind::Shown);
-        add(indexed("Line4", k), ItemKind::Shown);
-    }
-    for (int n = 1; n <= 4; ++n)
-        add(indexed("Out_Label", n), ItemKind::Text);
-    for (const CoilRow &row : coilRows())
-        if (row.lamp && row.on == Shade::Yellow)
-            add(QLatin1String(row.lamp), ItemKind::Lamp);
-    add(QStringLiteral("ModInf_Type_Label"), ItemKind::Text);
-    add(QStringLiteral("ModInf_Ver_Label"), ItemKind::Text);
-
-    // Engine run counters.
-    add(QStringLiteral("GRunTime_Label"), ItemKind::Text);
-    add(QStringLiteral("GEnergy_Label"), ItemKind::Text);
-    for (int i = 0; i < 3; ++i)
-        add(indexed("Run_Label", i), ItemKind::Text);
-    return c;
+    return {
+#define RDX_DISPLAY_ROW(id, name, kind, panel)                                                                         \
+    {DisplayId::id, QStringLiteral(name), ItemKind::kind, DisplayPanel::panel},
+        RDX_DISPLAY_ITEMS(RDX_DISPLAY_ROW)
+#undef RDX_DISPLAY_ROW
+    };
 }
 
 } // namespace
@@ -85,9 +25,23 @@ const QList<CatalogItem> &displayCatalog()
     return catalog;
 }
 
+const QList<CatalogItem> &supervisionCatalog()
+{
+    static const QList<CatalogItem> items = [] {
+        QList<CatalogItem> c;
+        for (const CatalogItem &item : displayCatalog())
+            if (item.panel != DisplayPanel::Adjust)
+                c.append(item);
+        return c;
+    }();
+    return items;
+}
+
+const CatalogItem &catalogItem(DisplayId id) { return displayCatalog().at(int(id)); }
+
 QString itemValue(const DisplayState &display, const CatalogItem &item)
 {
-    const DisplayItem &d = display.item(item.name);
+    const DisplayItem &d = display.item(item.id);
     switch (item.kind) {
     case ItemKind::Text:
         return d.text;
@@ -111,30 +65,32 @@ QString itemValue(const DisplayState &display, const CatalogItem &item)
 
 void initialDisplay(DisplayState &display)
 {
-    for (const CatalogItem &item : displayCatalog())
+    using namespace displayitems;
+    for (const CatalogItem &item : supervisionCatalog())
         if (item.kind == ItemKind::Lamp)
-            display.setBackground(item.name, Shade::White);
+            display.setBackground(item.id, Shade::White);
     for (const CoilRow &row : coilRows())
         if (row.lamp)
-            display.setBackground(QLatin1String(row.lamp), row.off);
+            display.setBackground(*row.lamp, row.off);
 
-    display.set(QStringLiteral("NORMAL_Label"), {{}, {}, Shade::Green, Shade::White, false, true});
+    display.set(NORMAL_Label, {{}, {}, Shade::Green, Shade::White, false, true});
+    const DisplayId warn[] = {WARN_Label_0, WARN_Label_1}, shutdown[] = {SHUTDOWN_Label_0, SHUTDOWN_Label_1};
     for (int i = 0; i < 2; ++i) {
-        display.set(indexed("WARN_Label", i), {{}, {}, Shade::Yellow, Shade::Default, false, true});
-        display.set(indexed("SHUTDOWN_Label", i), {{}, {}, Shade::Red, Shade::White, false, true});
+        display.set(warn[i], {{}, {}, Shade::Yellow, Shade::Default, false, true});
+        display.set(shutdown[i], {{}, {}, Shade::Red, Shade::White, false, true});
     }
-    for (const char *name :
-        {"GENS_State_Label", "GENS_State_List", "MAINS_State_Label", "MAINS_State_List", "SHUTDOWN_List", "WARN_List"})
-        display.setVisible(QLatin1String(name), false);
+    for (DisplayId hidden :
+        {GENS_State_Label, GENS_State_List, MAINS_State_Label, MAINS_State_List, SHUTDOWN_List, WARN_List})
+        display.setVisible(hidden, false);
 
-    for (int i = 0; i < 2; ++i) {
-        display.setText(indexed("Change_LN_Command", i), QLatin1String(kLineToLine));
-        display.setText(indexed("Test_LN_Label", i), QLatin1String(kLineToNeutral));
-        display.setEnabled(indexed("Change_LN_Command", i), false);
+    for (std::size_t i = 0; i < kLineKindButtons.size(); ++i) {
+        display.setText(kLineKindButtons[i], QLatin1String(kLineToLine));
+        display.setText(kLineKindHeaders[i], QLatin1String(kLineToNeutral));
+        display.setEnabled(kLineKindButtons[i], false);
     }
-    display.setEnabled(QStringLiteral("Frame4"), false);
-    for (int i = 0; i < 5; ++i)
-        display.setEnabled(indexed("Remote_Command", i), false);
+    display.setEnabled(Frame4, false);
+    for (DisplayId command : kRemoteCommands)
+        display.setEnabled(command, false);
 }
 
 } // namespace rdx::monitor

@@ -1,9 +1,9 @@
 #pragma once
-// Every display item the supervision decoders and the poll cycle write, in
-// one fixed order (status strip, mimic display, state display, engine run),
-// with the kind of value it carries, and the state the items start in before
-// the first decode. The command line prints in this order; the pages may use
-// it to check that they bind every item.
+// The display items as the command line prints them: every item of the
+// identifier list with its objectName, the kind of value it carries and the
+// panel its control lives on, in list order; and the state the items start in
+// before the first decode.
+#include "monitor/displayids.h"
 #include "monitor/displaystate.h"
 
 #include <QList>
@@ -11,22 +11,21 @@
 
 namespace rdx::monitor {
 
-enum class ItemKind {
-    Text,    // a label: its text
-    Lamp,    // a lamp or LED: its background shade
-    List,    // a list box: its entries
-    Banner,  // an alarm banner: hidden, or its background shade
-    Shown,   // a drawing, frame or label that is shown or hidden
-    Enabled, // a button or group that is enabled or disabled
-    Button   // a button with a decoded caption that may be hidden or disabled
-};
-
 struct CatalogItem {
-    QString name;
+    DisplayId id;
+    QString name; // the control's objectName
     ItemKind kind;
+    DisplayPanel panel;
+    bool operator==(const CatalogItem &) const = default;
 };
 
+// Every item of the list, in list order.
 const QList<CatalogItem> &displayCatalog();
+// The items the poll cycle writes: all but those of the calibration page.
+// `rdx450-cli status` prints these, in this order.
+const QList<CatalogItem> &supervisionCatalog();
+// The row of one item.
+const CatalogItem &catalogItem(DisplayId id);
 
 // The value of an item as one word or text, as the command line prints it:
 // the text of a Text item, the shade name of a Lamp ("red", "white", ...),

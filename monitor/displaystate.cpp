@@ -23,75 +23,74 @@ QString shadeName(Shade shade)
 
 DisplayState::DisplayState(QObject *parent) : QObject(parent) { }
 
-const DisplayItem &DisplayState::item(const QString &name) const
+const DisplayItem &DisplayState::item(DisplayId id) const
 {
     static const DisplayItem none;
-    const auto it = m_items.constFind(name);
-    return it == m_items.constEnd() ? none : *it;
+    return contains(id) ? m_items[std::size_t(id)] : none;
 }
 
-bool DisplayState::contains(const QString &name) const { return m_items.contains(name); }
-
-DisplayItem &DisplayState::slot(const QString &name)
+bool DisplayState::contains(DisplayId id) const
 {
-    auto it = m_items.find(name);
-    if (it == m_items.end()) {
-        m_order.append(name);
-        it = m_items.insert(name, DisplayItem{});
-    }
-    return *it;
+    const int i = int(id);
+    return i >= 0 && i < DisplayIdCount && m_set.test(std::size_t(i));
 }
 
-void DisplayState::set(const QString &name, const DisplayItem &item)
+void DisplayState::set(DisplayId id, const DisplayItem &item)
 {
-    const bool known = m_items.contains(name);
-    DisplayItem &current = slot(name);
-    if (known && current == item)
+    const int i = int(id);
+    if (i < 0 || i >= DisplayIdCount)
         return;
+    DisplayItem &current = m_items[std::size_t(i)];
+    if (!m_set.test(std::size_t(i))) {
+        m_set.set(std::size_t(i));
+        m_order.append(id);
+    } else if (current == item) {
+        return;
+    }
     current = item;
-    emit itemChanged(name);
+    emit itemChanged(id);
 }
 
-void DisplayState::setText(const QString &name, const QString &text)
+void DisplayState::setText(DisplayId id, const QString &text)
 {
-    DisplayItem next = item(name);
+    DisplayItem next = item(id);
     next.text = text;
-    set(name, next);
+    set(id, next);
 }
 
-void DisplayState::setEntries(const QString &name, const QStringList &entries)
+void DisplayState::setEntries(DisplayId id, const QStringList &entries)
 {
-    DisplayItem next = item(name);
+    DisplayItem next = item(id);
     next.entries = entries;
-    set(name, next);
+    set(id, next);
 }
 
-void DisplayState::setBackground(const QString &name, Shade shade)
+void DisplayState::setBackground(DisplayId id, Shade shade)
 {
-    DisplayItem next = item(name);
+    DisplayItem next = item(id);
     next.background = shade;
-    set(name, next);
+    set(id, next);
 }
 
-void DisplayState::setForeground(const QString &name, Shade shade)
+void DisplayState::setForeground(DisplayId id, Shade shade)
 {
-    DisplayItem next = item(name);
+    DisplayItem next = item(id);
     next.foreground = shade;
-    set(name, next);
+    set(id, next);
 }
 
-void DisplayState::setVisible(const QString &name, bool visible)
+void DisplayState::setVisible(DisplayId id, bool visible)
 {
-    DisplayItem next = item(name);
+    DisplayItem next = item(id);
     next.visible = visible;
-    set(name, next);
+    set(id, next);
 }
 
-void DisplayState::setEnabled(const QString &name, bool enabled)
+void DisplayState::setEnabled(DisplayId id, bool enabled)
 {
-    DisplayItem next = item(name);
+    DisplayItem next = item(id);
     next.enabled = enabled;
-    set(name, next);
+    set(id, next);
 }
 
 } // namespace rdx

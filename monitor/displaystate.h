@@ -1,14 +1,18 @@
 #pragma once
 // What the supervision pages show, as plain data. The decoders of the poll
-// cycle write into a DisplayState; the widgets of the pages bind to it by the
-// objectName of the control an item belongs to ("Bat_Label", "Label16(3)",
-// "SHUTDOWN_List", "Test_Misc_Lamp(5)"), and the command line prints it. So
-// the rules live in one place, run without a window, and the pages stay thin.
-#include <QHash>
+// cycle write into a DisplayState by the identifier of the item
+// (DisplayId::Bat_Label, DisplayId::SHUTDOWN_List, ...); the widgets of the
+// pages are bound to it by the same identifiers, and the command line prints
+// it. So the rules live in one place, run without a window, and the pages
+// stay thin.
+#include "monitor/displayids.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <bitset>
 
 namespace rdx {
 
@@ -34,29 +38,28 @@ class DisplayState : public QObject {
 public:
     explicit DisplayState(QObject *parent = nullptr);
 
-    // The item of a control; a default item for a name never set.
-    const DisplayItem &item(const QString &name) const;
-    bool contains(const QString &name) const;
-    // Names in the order in which they were first set (the print order).
-    const QStringList &names() const { return m_order; }
+    // The item's value; a default item for one never set.
+    const DisplayItem &item(DisplayId id) const;
+    bool contains(DisplayId id) const;
+    // The items set so far, in the order in which they were first set.
+    const QList<DisplayId> &ids() const { return m_order; }
 
     // Each setter stores the value and emits itemChanged() when it differs.
-    void set(const QString &name, const DisplayItem &item);
-    void setText(const QString &name, const QString &text);
-    void setEntries(const QString &name, const QStringList &entries);
-    void setBackground(const QString &name, Shade shade);
-    void setForeground(const QString &name, Shade shade);
-    void setVisible(const QString &name, bool visible);
-    void setEnabled(const QString &name, bool enabled);
+    void set(DisplayId id, const DisplayItem &item);
+    void setText(DisplayId id, const QString &text);
+    void setEntries(DisplayId id, const QStringList &entries);
+    void setBackground(DisplayId id, Shade shade);
+    void setForeground(DisplayId id, Shade shade);
+    void setVisible(DisplayId id, bool visible);
+    void setEnabled(DisplayId id, bool enabled);
 
 signals:
-    void itemChanged(const QString &name);
+    void itemChanged(rdx::DisplayId id);
 
 private:
-    DisplayItem &slot(const QString &name);
-
-    QHash<QString, DisplayItem> m_items;
-    QStringList m_order;
+    std::array<DisplayItem, DisplayIdCount> m_items;
+    std::bitset<DisplayIdCount> m_set;
+    QList<DisplayId> m_order;
 };
 
 } // namespace rdx

@@ -7,19 +7,17 @@ namespace rdx::monitor {
 
 namespace {
 
-const QString kChangeLn = QStringLiteral("Change_LN_Command(%1)");
-const QString kLnHeader = QStringLiteral("Test_LN_Label(%1)");
-
-QString name(const QString &pattern, int index) { return pattern.arg(index); }
+using namespace displayitems;
 
 bool holds(const QByteArray &answer, int count) { return answer.size() >= 3 + 2 * count; }
 
 // Row k (1 or 2) of the generator voltages: value, frame, unit label.
 void showVoltageRow(DisplayState &display, int k, bool visible)
 {
-    display.setVisible(QStringLiteral("GENS_ULN_Label(%1)").arg(k), visible);
-    display.setVisible(QStringLiteral("Shape8(%1)").arg(4 + k), visible);
-    display.setVisible(QStringLiteral("Test_Lamp_Label(%1)").arg(4 + k), visible);
+    const VoltageRow &row = kSwitchedVoltageRows[std::size_t(k - 1)];
+    display.setVisible(row.value, visible);
+    display.setVisible(row.frame, visible);
+    display.setVisible(row.unit, visible);
 }
 
 QString tableText(std::span<const Text> table, int code)
@@ -59,9 +57,9 @@ int Set_Display_Caption(const QByteArray &answer, DisplayState &display)
     auto low = [&](int reg) { return answerRegister(answer, kCaptionBlockStart, reg) & 0xFF; };
 
     for (int n = 1; n <= 4; ++n)
-        display.setText(QStringLiteral("Out_Label(%1)").arg(n), outConfig(low(307 + n)));
+        display.setText(kOutputCaptions[std::size_t(n - 1)], outConfig(low(307 + n)));
     for (int n = 1; n <= 5; ++n)
-        display.setText(QStringLiteral("Input_Label(%1)").arg(n), Display_InputConfig(low(312 + 2 * n)));
+        display.setText(kInputCaptions[std::size_t(n - 1)], Display_InputConfig(low(312 + 2 * n)));
 
     const QString ll = QLatin1String(kLineToLine), ln = QLatin1String(kLineToNeutral);
     const int acSystem = low(336);
@@ -69,31 +67,31 @@ int Set_Display_Caption(const QByteArray &answer, DisplayState &display)
     case 0: // 3 phase, 4 wire
         showVoltageRow(display, 1, true);
         showVoltageRow(display, 2, true);
-        display.setVisible(name(kChangeLn, 1), true);
+        display.setVisible(kLineKindButtons[1], true);
         break;
     case 1: // 2 phase, 3 wire: the second value only as a phase-to-neutral voltage
-        showVoltageRow(display, 1, display.item(name(kLnHeader, 0)).text == ln);
+        showVoltageRow(display, 1, display.item(kLineKindHeaders[0]).text == ln);
         showVoltageRow(display, 2, false);
-        display.setEnabled(name(kChangeLn, 1), true);
+        display.setEnabled(kLineKindButtons[1], true);
         break;
     case 2: // single phase, 2 wire: one phase-to-neutral voltage, no switch
-        display.setEnabled(name(kChangeLn, 0), false);
-        display.setEnabled(name(kChangeLn, 1), false);
-        display.setText(name(kChangeLn, 0), ll);
-        display.setText(name(kChangeLn, 1), ll);
-        display.setText(name(kLnHeader, 0), ln);
-        display.setText(name(kLnHeader, 1), ln);
+        display.setEnabled(kLineKindButtons[0], false);
+        display.setEnabled(kLineKindButtons[1], false);
+        display.setText(kLineKindButtons[0], ll);
+        display.setText(kLineKindButtons[1], ll);
+        display.setText(kLineKindHeaders[0], ln);
+        display.setText(kLineKindHeaders[1], ln);
         showVoltageRow(display, 1, false);
         showVoltageRow(display, 2, false);
         break;
     case 3: // 3 phase, 3 wire: phase-to-phase voltages only
-        display.setText(name(kChangeLn, 0), ln);
-        display.setText(name(kLnHeader, 0), ll);
+        display.setText(kLineKindButtons[0], ln);
+        display.setText(kLineKindHeaders[0], ll);
         showVoltageRow(display, 1, true);
         showVoltageRow(display, 2, true);
-        display.setVisible(name(kChangeLn, 1), false);
-        display.setText(name(kChangeLn, 1), ln);
-        display.setText(name(kLnHeader, 1), ll);
+        display.setVisible(kLineKindButtons[1], false);
+        display.setText(kLineKindButtons[1], ln);
+        display.setText(kLineKindHeaders[1], ll);
         break;
     default:
         break;
@@ -137,32 +135,31 @@ StatusDecode Set_Display_Value(const QByteArray &answer, DisplayState &display)
 
     // Measurements; the voltage rows follow the L-L / L-N switch, whose
     // caption names the kind not shown.
-    const bool showLineToNeutral = display.item(name(kChangeLn, 1)).text == QLatin1String(kLineToLine);
+    const bool showLineToNeutral = display.item(kLineKindButtons[1]).text == QLatin1String(kLineToLine);
     for (const MeasurementRow &row : measurementRows()) {
         const int r = row.llReg >= 0 && !showLineToNeutral ? row.llReg : row.reg;
-        display.setText(
-            QLatin1String(row.label), formatPattern(double(reg(r)) / row.divisor, QLatin1String(row.pattern)));
+        display.setText(row.item, formatPattern(double(reg(r)) / row.divisor, QLatin1String(row.pattern)));
     }
-    display.setText(QStringLiteral("Label15"),
+    display.setText(Label15,
         formatPattern(reg(30), QStringLiteral("###0")) + QLatin1Char(':')
             + formatPattern(reg(31), QStringLiteral("#0")));
 
     result.targetSpeed = qint16(reg(32));
 
     if (const auto state = moduleStateText(reg(34) & 0xFF, reg(35), reg(36) & 0xFF, reg(37), reg(38) & 0xFF))
-        display.setText(QStringLiteral("StateDelay_Label"), *state);
+        display.setText(StateDelay_Label, *state);
 
     const QString runTime = counter(reg(42), reg(43)) + QLatin1Char(':') + formatPattern(reg(44), QStringLiteral("00"))
         + QLatin1Char(':') + formatPattern(reg(45), QStringLiteral("00"));
-    display.setText(QStringLiteral("GRunTime_Label"), runTime);
-    display.setText(QStringLiteral("Run_Label(0)"), runTime);
-    display.setText(QStringLiteral("Run_Label(1)"), counter(reg(46), reg(47)));
+    display.setText(GRunTime_Label, runTime);
+    display.setText(kRunReadings[0], runTime);
+    display.setText(kRunReadings[1], counter(reg(46), reg(47)));
     const QString energy = counter(reg(48), reg(49));
-    display.setText(QStringLiteral("GEnergy_Label"), energy);
-    display.setText(QStringLiteral("Run_Label(2)"), energy);
+    display.setText(GEnergy_Label, energy);
+    display.setText(kRunReadings[2], energy);
 
-    display.setText(QStringLiteral("ModInf_Ver_Label"),
-        QStringLiteral("Version ") + formatPattern(reg(50) / 10.0, QStringLiteral("####0.0")));
+    display.setText(
+        ModInf_Ver_Label, QStringLiteral("Version ") + formatPattern(reg(50) / 10.0, QStringLiteral("####0.0")));
     result.decoded = true;
     return result;
 }
@@ -170,9 +167,12 @@ StatusDecode Set_Display_Value(const QByteArray &answer, DisplayState &display)
 void switchLineKind(DisplayState &display, int index)
 {
     const QString ll = QLatin1String(kLineToLine), ln = QLatin1String(kLineToNeutral);
-    const bool wasLineToLine = display.item(name(kChangeLn, index)).text == ll;
-    display.setText(name(kChangeLn, index), wasLineToLine ? ln : ll);
-    display.setText(name(kLnHeader, index), wasLineToLine ? ll : ln);
+    if (index < 0 || index >= int(kLineKindButtons.size()))
+        return;
+    const DisplayId button = kLineKindButtons[std::size_t(index)];
+    const bool wasLineToLine = display.item(button).text == ll;
+    display.setText(button, wasLineToLine ? ln : ll);
+    display.setText(kLineKindHeaders[std::size_t(index)], wasLineToLine ? ll : ln);
 }
 
 } // namespace rdx::monitor

@@ -28,8 +28,9 @@ QTimer *makeTimer(QObject *parent, const char *name, int intervalMs)
 }
 
 // The buttons a connection test enables or disables.
-const char *const kLinkButtons[] = {"Change_LN_Command(0)", "Change_LN_Command(1)", "Remote_Command(0)",
-    "Remote_Command(1)", "Remote_Command(2)", "Remote_Command(3)", "Remote_Command(4)"};
+constexpr DisplayId kLinkButtons[] = {DisplayId::Change_LN_Command_0, DisplayId::Change_LN_Command_1,
+    DisplayId::Remote_Command_0, DisplayId::Remote_Command_1, DisplayId::Remote_Command_2, DisplayId::Remote_Command_3,
+    DisplayId::Remote_Command_4};
 
 // Restores a flag when a scope ends, however it ends.
 class FlagScope {
@@ -140,7 +141,7 @@ void PollCycle::runPageLogic()
         } else {
             m_linkLost = false;
             m_sampleTimer->stop();
-            m_display.setText(QStringLiteral("ModInf_Type_Label"), kModuleType);
+            m_display.setText(DisplayId::ModInf_Type_Label, kModuleType);
             readCaptions();
             m_alarmsTimer->start();
             m_sampleTimer->start();
@@ -158,13 +159,13 @@ bool PollCycle::TypeCom_Normal()
     const bool ok = m_link.Read(quint8(m_moduleAddress), 3, kProbeRegister, 1, kProbeAnswerLength);
     if (ok) {
         m_moduleType = kModuleType;
-        m_display.setText(QStringLiteral("Label55(0)"), kModuleType);
+        m_display.setText(DisplayId::Label55_0, kModuleType);
         emit linkConfirmed();
-        m_display.setEnabled(QStringLiteral("Frame4"), true);
+        m_display.setEnabled(DisplayId::Frame4, true);
     }
     // The group keeps its state on failure; only the buttons follow the test.
-    for (const char *button : kLinkButtons)
-        m_display.setEnabled(QLatin1String(button), ok);
+    for (DisplayId button : kLinkButtons)
+        m_display.setEnabled(button, ok);
     return ok;
 }
 
@@ -190,7 +191,7 @@ PollCycle::TickOutcome PollCycle::pollTick()
     TickOutcome outcome = TickOutcome::Polled;
     {
         FlagScope scope(m_inTick);
-        const QString txd = QStringLiteral("TXD_Lamp"), rxd = QStringLiteral("RXD_Lamp");
+        const DisplayId txd = DisplayId::TXD_Lamp, rxd = DisplayId::RXD_Lamp;
         m_display.setBackground(txd, Shade::Green);
         m_display.setBackground(rxd, Shade::White);
 
@@ -240,10 +241,10 @@ void PollCycle::clockTick() { showClock(QDateTime::currentDateTime()); }
 
 void PollCycle::showClock(const QDateTime &now)
 {
-    m_display.setBackground(QStringLiteral("RXD_Lamp"), Shade::White);
-    m_display.setBackground(QStringLiteral("TXD_Lamp"), Shade::White);
-    m_display.setText(QStringLiteral("PCDate_Label"), now.toString(QStringLiteral("yyyy-MM-dd")));
-    m_display.setText(QStringLiteral("PCTime_Label"), now.toString(QStringLiteral("HH:mm:ss")));
+    m_display.setBackground(DisplayId::RXD_Lamp, Shade::White);
+    m_display.setBackground(DisplayId::TXD_Lamp, Shade::White);
+    m_display.setText(DisplayId::PCDate_Label, now.toString(QStringLiteral("yyyy-MM-dd")));
+    m_display.setText(DisplayId::PCTime_Label, now.toString(QStringLiteral("HH:mm:ss")));
 }
 
 } // namespace rdx

@@ -6,22 +6,24 @@ namespace rdx::monitor {
 
 namespace {
 
-void drawInput(DisplayState &display, int k, bool closed)
+using namespace displayitems;
+
+void drawInput(DisplayState &display, const Contact &contact, bool closed)
 {
-    display.setVisible(QStringLiteral("Line4(%1)").arg(k), closed);
-    display.setVisible(QStringLiteral("Line3(%1)").arg(k), !closed);
+    display.setVisible(contact.closed, closed);
+    display.setVisible(contact.open, !closed);
 }
 
 // A list and the labels that appear with it.
 struct ListBanners {
-    const char *list;
-    const char *labels[2];
+    DisplayId list;
+    std::optional<DisplayId> labels[2];
 };
 const ListBanners kListBanners[] = {
-    {"GENS_State_List", {"GENS_State_Label", nullptr}},
-    {"MAINS_State_List", {"MAINS_State_Label", nullptr}},
-    {"WARN_List", {"WARN_Label(0)", "WARN_Label(1)"}},
-    {"SHUTDOWN_List", {"SHUTDOWN_Label(0)", "SHUTDOWN_Label(1)"}},
+    {GENS_State_List, {GENS_State_Label, std::nullopt}},
+    {MAINS_State_List, {MAINS_State_Label, std::nullopt}},
+    {WARN_List, {WARN_Label_0, WARN_Label_1}},
+    {SHUTDOWN_List, {SHUTDOWN_Label_0, SHUTDOWN_Label_1}},
 };
 
 } // namespace
@@ -32,7 +34,7 @@ bool answerCoil(const QByteArray &answer, int c)
     return c >= 0 && at < answer.size() && (quint8(answer.at(at)) >> (c % 8)) & 1;
 }
 
-void addListEntry(DisplayState &display, const QString &list, const QString &text)
+void addListEntry(DisplayState &display, DisplayId list, const QString &text)
 {
     QStringList entries = display.item(list).entries;
     if (entries.contains(text, Qt::CaseSensitive))
@@ -41,7 +43,7 @@ void addListEntry(DisplayState &display, const QString &list, const QString &tex
     display.setEntries(list, entries);
 }
 
-void removeListEntry(DisplayState &display, const QString &list, const QString &text)
+void removeListEntry(DisplayState &display, DisplayId list, const QString &text)
 {
     QStringList entries = display.item(list).entries;
     if (entries.removeAll(text) > 0)
@@ -55,8 +57,8 @@ bool Display_Status(const QByteArray &answer, DisplayState &display)
 
     // Common alarm: the lamp changes colour on every decode while the coil
     // is set, so it flashes at the poll rate.
-    const QString alarmLamp = QStringLiteral("Test_Misc_Lamp(5)");
-    const QString normal = QStringLiteral("NORMAL_Label");
+    const DisplayId alarmLamp = Test_Misc_Lamp_5;
+    const DisplayId normal = NORMAL_Label;
     if (answerCoil(answer, 0)) {
         display.setVisible(normal, false);
         const bool red = display.item(alarmLamp).background == Shade::Red;
@@ -69,17 +71,16 @@ bool Display_Status(const QByteArray &answer, DisplayState &display)
     for (const CoilRow &row : coilRows()) {
         const bool set = answerCoil(answer, row.coil);
         if (row.lamp)
-            display.setBackground(QLatin1String(row.lamp), set ? row.on : row.off);
+            display.setBackground(*row.lamp, set ? row.on : row.off);
         if (row.list) {
-            const QString list = QLatin1String(row.list);
             const QString text = translated(row.text);
             if (set)
-                addListEntry(display, list, text);
+                addListEntry(display, *row.list, text);
             else
-                removeListEntry(display, list, text);
+                removeListEntry(display, *row.list, text);
         }
-        if (row.input >= 0)
-            drawInput(display, row.input, set != row.inverted);
+        if (row.input)
+            drawInput(display, *row.input, set != row.inverted);
     }
     return true;
 }
@@ -87,16 +88,15 @@ bool Display_Status(const QByteArray &answer, DisplayState &display)
 void alarmsTick(DisplayState &display, bool &ShutdownBlink)
 {
     for (const ListBanners &lb : kListBanners) {
-        const QString list = QLatin1String(lb.list);
-        const bool shown = !display.item(list).entries.isEmpty();
-        display.setVisible(list, shown);
-        for (const char *label : lb.labels)
+        const bool shown = !display.item(lb.list).entries.isEmpty();
+        display.setVisible(lb.list, shown);
+        for (const std::optional<DisplayId> &label : lb.labels)
             if (label)
-                display.setVisible(QLatin1String(label), shown);
+                display.setVisible(*label, shown);
     }
-    for (const char *label : {"SHUTDOWN_Label(0)", "SHUTDOWN_Label(1)"}) {
-        display.setBackground(QLatin1String(label), ShutdownBlink ? Shade::White : Shade::Red);
-        display.setForeground(QLatin1String(label), ShutdownBlink ? Shade::Red : Shade::White);
+    for (DisplayId label : {SHUTDOWN_Label_0, SHUTDOWN_Label_1}) {
+        display.setBackground(label, ShutdownBlink ? Shade::White : Shade::Red);
+        display.setForeground(label, ShutdownBlink ? Shade::Red : Shade::White);
     }
     ShutdownBlink = !ShutdownBlink;
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace rdx::monitor {
 
@@ -18,8 +19,8 @@ bool answerCoil(const QByteArray &answer, int c);
 
 // List operations: append unless an equal entry exists (exact comparison);
 // remove every equal entry.
-void addListEntry(DisplayState &display, const QString &list, const QString &text);
-void removeListEntry(DisplayState &display, const QString &list, const QString &text);
+void addListEntry(DisplayState &display, DisplayId list, const QString &text);
+void removeListEntry(DisplayState &display, DisplayId list, const QString &text);
 
 // Decodes a coil answer. Returns false (nothing changed) for an answer too
 // short to hold the 80 coils.

@@ -13,31 +13,33 @@ QString translated(const Text &text)
 
 namespace {
 
+using namespace displayitems;
+
 // ------------------------------------------------------- measurements ----
 
 const MeasurementRow kMeasurements[] = {
-    {0, -1, 1, "0", "Label16(0)"},          // auxiliary sensor 1
-    {2, -1, 100, "##0.00", "Label16(2)"},   // auxiliary sensor 2
-    {4, -1, 10, "##0.0", "Label16(3)"},     // target throttle position
-    {5, -1, 10, "##0.0", "Label16(4)"},     // throttle 1
-    {6, -1, 10, "##0.0", "Label16(5)"},     // throttle 2
-    {7, 10, 1, "##0", "GENS_ULN_Label(0)"}, // generator voltages, L-N or L-L
-    {8, 11, 1, "##0", "GENS_ULN_Label(1)"},
-    {9, 12, 1, "##0", "GENS_ULN_Label(2)"},
-    {13, -1, 10, "##0.0", "GENS_Freq_Label"},
-    {14, -1, 1, "##0", "Load_I_Label(0)"},
-    {15, -1, 1, "##0", "Load_I_Label(1)"},
-    {16, -1, 1, "##0", "Load_I_Label(2)"},
-    {17, -1, 1, "0", "Wt_Label"},  // engine temperature
-    {19, -1, 1, "0", "Op_Label"},  // oil pressure
-    {21, -1, 1, "0", "BA1_Label"}, // fuel level
-    {23, -1, 1, "###0", "Speed_Label"},
-    {24, -1, 10, "##0.0", "Bat_Label"},
-    {25, -1, 10, "##0.0", "D_Label"}, // charger D+
-    {26, -1, 1, "####0", "Load_Power_Label"},
-    {27, -1, 1, "####0", "BPower_Label"},
-    {28, -1, 1, "####0", "VAPower_Label"},
-    {29, -1, 100, "####0.00", "PowerF_Label"},
+    {0, -1, 1, "0", Label16_0},          // auxiliary sensor 1
+    {2, -1, 100, "##0.00", Label16_2},   // auxiliary sensor 2
+    {4, -1, 10, "##0.0", Label16_3},     // target throttle position
+    {5, -1, 10, "##0.0", Label16_4},     // throttle 1
+    {6, -1, 10, "##0.0", Label16_5},     // throttle 2
+    {7, 10, 1, "##0", GENS_ULN_Label_0}, // generator voltages, L-N or L-L
+    {8, 11, 1, "##0", GENS_ULN_Label_1},
+    {9, 12, 1, "##0", GENS_ULN_Label_2},
+    {13, -1, 10, "##0.0", GENS_Freq_Label},
+    {14, -1, 1, "##0", Load_I_Label_0},
+    {15, -1, 1, "##0", Load_I_Label_1},
+    {16, -1, 1, "##0", Load_I_Label_2},
+    {17, -1, 1, "0", Wt_Label},  // engine temperature
+    {19, -1, 1, "0", Op_Label},  // oil pressure
+    {21, -1, 1, "0", BA1_Label}, // fuel level
+    {23, -1, 1, "###0", Speed_Label},
+    {24, -1, 10, "##0.0", Bat_Label},
+    {25, -1, 10, "##0.0", D_Label}, // charger D+
+    {26, -1, 1, "####0", Load_Power_Label},
+    {27, -1, 1, "####0", BPower_Label},
+    {28, -1, 1, "####0", VAPower_Label},
+    {29, -1, 100, "####0.00", PowerF_Label},
 };
 
 // ----------------------------------------------------- function texts ----
@@ -102,24 +104,24 @@ const GensStateRow kGensStates[] = {
 
 // -------------------------------------------------------------- coils ----
 
-constexpr const char *kGens = "GENS_State_List";
-constexpr const char *kShutdown = "SHUTDOWN_List";
-constexpr const char *kWarn = "WARN_List";
+constexpr DisplayId kGens = GENS_State_List;
+constexpr DisplayId kShutdown = SHUTDOWN_List;
+constexpr DisplayId kWarn = WARN_List;
 
-constexpr CoilRow entry(int coil, const char *list, Text text)
+constexpr CoilRow entry(int coil, DisplayId list, Text text)
 {
-    return {coil, nullptr, Shade::Default, Shade::Default, list, text};
+    return {coil, std::nullopt, Shade::Default, Shade::Default, list, text};
 }
 constexpr CoilRow shutdown(int coil, Text text) { return entry(coil, kShutdown, text); }
 constexpr CoilRow warning(int coil, Text text) { return entry(coil, kWarn, text); }
-constexpr CoilRow lamp(int coil, const char *name, Shade on, Shade off) { return {coil, name, on, off, nullptr, {}}; }
-constexpr CoilRow input(int coil, int k, bool inverted)
+constexpr CoilRow lamp(int coil, DisplayId id, Shade on, Shade off) { return {coil, id, on, off, std::nullopt, {}}; }
+constexpr CoilRow input(int coil, Contact contact, bool inverted)
 {
-    return {coil, nullptr, Shade::Default, Shade::Default, nullptr, {}, k, inverted};
+    return {coil, std::nullopt, Shade::Default, Shade::Default, std::nullopt, {}, contact, inverted};
 }
 
 const CoilRow kCoils[] = {
-    {7, "Test_Lamp(3)", Shade::Green, Shade::White, kGens,
+    {7, Test_Lamp_3, Shade::Green, Shade::White, kGens,
         QT_TRANSLATE_NOOP3("Monitor", "Gens loading", "generator state")},
     shutdown(8, QT_TRANSLATE_NOOP3("Monitor", "Emergency stop", "shutdown")),
     shutdown(9, QT_TRANSLATE_NOOP3("Monitor", "Over speed", "shutdown")),
@@ -153,29 +155,29 @@ const CoilRow kCoils[] = {
     warning(37, QT_TRANSLATE_NOOP3("Monitor", "Maintenance warn", "warning")),
     warning(38, QT_TRANSLATE_NOOP3("Monitor", "Aux Sensor 1 High", "warning")),
     warning(39, QT_TRANSLATE_NOOP3("Monitor", "Aux Sensor 1 Low", "warning")),
-    lamp(40, "Test_Misc_Lamp(3)", Shade::Red, Shade::White), // test mode
-    lamp(41, "Test_Misc_Lamp(0)", Shade::Red, Shade::White), // auto mode
-    lamp(42, "Test_Misc_Lamp(1)", Shade::Red, Shade::White), // manual mode
-    lamp(43, "Test_Misc_Lamp(4)", Shade::Red, Shade::White), // stop mode
+    lamp(40, Test_Misc_Lamp_3, Shade::Red, Shade::White), // test mode
+    lamp(41, Test_Misc_Lamp_0, Shade::Red, Shade::White), // auto mode
+    lamp(42, Test_Misc_Lamp_1, Shade::Red, Shade::White), // manual mode
+    lamp(43, Test_Misc_Lamp_4, Shade::Red, Shade::White), // stop mode
     shutdown(44, QT_TRANSLATE_NOOP3("Monitor", "Temp. sensor open", "shutdown")),
     shutdown(45, QT_TRANSLATE_NOOP3("Monitor", "Oil pressure sensor open", "shutdown")),
     shutdown(46, QT_TRANSLATE_NOOP3("Monitor", "Maintenance shutdown", "shutdown")),
     shutdown(47, QT_TRANSLATE_NOOP3("Monitor", "ETC fault shutdown", "shutdown")),
-    input(48, 6, true), // emergency stop, a normally closed contact
-    input(49, 0, false),
-    input(50, 1, false),
-    input(51, 2, false),
-    input(52, 3, false),
-    input(53, 4, false),
-    lamp(56, "start_out_LED", Shade::Yellow, Shade::ButtonFace),
-    lamp(57, "fuel_out_LED", Shade::Yellow, Shade::ButtonFace),
-    lamp(58, "OUT1_LED", Shade::Yellow, Shade::ButtonFace),
-    lamp(59, "OUT2_LED", Shade::Yellow, Shade::ButtonFace),
-    lamp(60, "OUT3_LED", Shade::Yellow, Shade::ButtonFace),
-    lamp(61, "OUT4_LED", Shade::Yellow, Shade::ButtonFace),
+    input(48, kEmergencyStopContact, true), // a normally closed contact
+    input(49, kInputContacts[0], false),
+    input(50, kInputContacts[1], false),
+    input(51, kInputContacts[2], false),
+    input(52, kInputContacts[3], false),
+    input(53, kInputContacts[4], false),
+    lamp(56, start_out_LED, Shade::Yellow, Shade::ButtonFace),
+    lamp(57, fuel_out_LED, Shade::Yellow, Shade::ButtonFace),
+    lamp(58, OUT1_LED, Shade::Yellow, Shade::ButtonFace),
+    lamp(59, OUT2_LED, Shade::Yellow, Shade::ButtonFace),
+    lamp(60, OUT3_LED, Shade::Yellow, Shade::ButtonFace),
+    lamp(61, OUT4_LED, Shade::Yellow, Shade::ButtonFace),
     shutdown(70, QT_TRANSLATE_NOOP3("Monitor", "Aux Sensor 1 High", "shutdown")),
     shutdown(71, QT_TRANSLATE_NOOP3("Monitor", "Aux Sensor 1 Low", "shutdown")),
-    {72, "Test_Lamp(2)", Shade::Green, Shade::White, kGens,
+    {72, Test_Lamp_2, Shade::Green, Shade::White, kGens,
         QT_TRANSLATE_NOOP3("Monitor", "Gens normal", "generator state")},
     entry(73, kGens, QT_TRANSLATE_NOOP3("Monitor", "Gens over volt", "generator state")),
     entry(74, kGens, QT_TRANSLATE_NOOP3("Monitor", "Gens under volt", "generator state")),

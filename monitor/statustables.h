@@ -10,6 +10,7 @@
 #include "monitor/displaystate.h"
 
 #include <QString>
+#include <optional>
 #include <span>
 
 namespace rdx::monitor {
@@ -33,7 +34,7 @@ struct MeasurementRow {
     int llReg;
     int divisor;
     const char *pattern;
-    const char *label;
+    DisplayId item;
 };
 // In decode order.
 std::span<const MeasurementRow> measurementRows();
@@ -50,16 +51,17 @@ struct GensStateRow {
 std::span<const GensStateRow> gensStateRows();
 
 // One status coil and what it drives. A row may set a lamp (on/off shades),
-// add or remove a list entry, or draw a digital input (Line4(k) closed,
-// Line3(k) open; inverted inputs are drawn open when the coil is set).
+// add or remove a list entry, or draw a digital input (its closed blade
+// shown while closed, its open blade while open; inverted inputs are drawn
+// open when the coil is set).
 struct CoilRow {
     int coil;
-    const char *lamp = nullptr;
+    std::optional<DisplayId> lamp = std::nullopt;
     Shade on = Shade::Default;
     Shade off = Shade::Default;
-    const char *list = nullptr;
+    std::optional<DisplayId> list = std::nullopt;
     Text text;
-    int input = -1;
+    std::optional<displayitems::Contact> input = std::nullopt;
     bool inverted = false;
 };
 // In decode order (coil order). Coil 0, the common alarm, is not in the

@@ -1,6 +1,7 @@
 #include "shell/supervisionpage.h"
 
 #include "config/configmodel.h"
+#include "config/labelnames.h"
 #include "config/paramtable.h"
 #include "editor/spinboxrow.h"
 #include "monitor/ui/displaybinder.h"
@@ -48,11 +49,11 @@ SupervisionPage::SupervisionPage(ConfigModel &model, DisplayState &display, QWid
     // The module type is also the model's (the module-type options set it).
     QLabel *type = m_hint->moduleType();
     connect(&model, &ConfigModel::labelChanged, type, [type, &model](const QString &label) {
-        if (label == type->objectName())
+        if (label == labels::ModuleState)
             type->setText(model.labelText(label));
     });
-    if (!model.labelText(type->objectName()).isEmpty())
-        type->setText(model.labelText(type->objectName()));
+    if (!model.labelText(labels::ModuleState).isEmpty())
+        type->setText(model.labelText(labels::ModuleState));
 
     connect(m_hint, &StatusStrip::bannerClicked, this, [this] { m_tab9->setCurrentIndex(1); });
     connect(m_mimic, &MimicPanel::remoteCommandClicked, this, &SupervisionPage::remoteCommandClicked);

@@ -43,8 +43,7 @@ struct Rig {
             out << QStringLiteral("%1=%2").arg(r.address).arg(r.value);
         return out;
     }
-    QString text(const QString &name) const { return display.item(name).text; }
-    QString shown(int row) const { return text(QStringLiteral("LblAdjDis(%1)").arg(row)); }
+    QString text(DisplayId id) const { return display.item(id).text; }
 };
 
 } // namespace
@@ -225,8 +224,8 @@ void TstCalibration::workedExampleWritesTheCoefficient()
 
     QCOMPARE(rig.cycle.tick(), Tick::Carried);
     QCOMPARE(rig.cycle.pendingAdjustCode(), 0);
-    QCOMPARE(rig.shown(12), QStringLiteral("27.0"));
-    QCOMPARE(rig.text("LblAdjFactor(12)"), QStringLiteral("1000"));
+    QCOMPARE(rig.text(DisplayId::LblAdjDis_12), QStringLiteral("27.0"));
+    QCOMPARE(rig.text(DisplayId::LblAdjFactor_12), QStringLiteral("1000"));
     QCOMPARE(rig.cycle.adjustFactor()[0], -1);
     QCOMPARE(rig.writes(), QStringList{"352=1022"});
     QCOMPARE(rig.sim.writes().first().slave, 0);
@@ -234,12 +233,12 @@ void TstCalibration::workedExampleWritesTheCoefficient()
     QVERIFY(rig.prompt.records.isEmpty());
     QCOMPARE(rig.cycle.lastResults().size(), 1);
     QCOMPARE(rig.cycle.lastResults().first().outcome, RowOutcome::Written);
-    QCOMPARE(rig.display.item("ShpTxd").background, Shade::White);
-    QCOMPARE(rig.display.item("ShpRxd").background, Shade::Green);
+    QCOMPARE(rig.display.item(DisplayId::ShpTxd).background, Shade::White);
+    QCOMPARE(rig.display.item(DisplayId::ShpRxd).background, Shade::Green);
 
     // The next tick shows the new coefficient and writes nothing more.
     QCOMPARE(rig.cycle.tick(), Tick::Read);
-    QCOMPARE(rig.text("LblAdjFactor(12)"), QStringLiteral("1022"));
+    QCOMPARE(rig.text(DisplayId::LblAdjFactor_12), QStringLiteral("1022"));
     QCOMPARE(rig.writes().size(), 1);
 }
 
@@ -255,7 +254,7 @@ void TstCalibration::negativeOffsetGoesOutAsTwosComplement()
     QCOMPARE(rig.writes(), QStringList{"350=65521"});
     QCOMPARE(rig.cycle.tick(), Tick::Read);
     QCOMPARE(rig.cycle.adjustFactor()[10], -15);
-    QCOMPARE(rig.text("LblAdjFactor(10)"), QStringLiteral("-15"));
+    QCOMPARE(rig.text(DisplayId::LblAdjFactor_10), QStringLiteral("-15"));
 }
 
 void TstCalibration::setAllGoesOnAfterARefusedRow()
@@ -341,8 +340,8 @@ void TstCalibration::failedReadKeepsTheRequest()
                 rig.sim.sim().setFault(Fault::NoAnswer, 1);
         });
     QCOMPARE(rig.cycle.tick(), Tick::ReadFailed);
-    QCOMPARE(rig.display.item("ShpRxd").background, Shade::White);
-    QCOMPARE(rig.display.item("ShpTxd").background, Shade::White);
+    QCOMPARE(rig.display.item(DisplayId::ShpRxd).background, Shade::White);
+    QCOMPARE(rig.display.item(DisplayId::ShpTxd).background, Shade::White);
     QCOMPARE(rig.cycle.pendingAdjustCode(), 13);
     QVERIFY(rig.writes().isEmpty());
 
@@ -394,7 +393,7 @@ void TstCalibration::tickDuringTransactionIsSkipped()
     QCOMPARE(during, Tick::Skipped);
     QCOMPARE(rig.sim.requests.size(), 1);
     QCOMPARE(rig.cycle.pendingAdjustCode(), 51);
-    QCOMPARE(rig.display.item("ShpTxd").background, Shade::Default); // untouched
+    QCOMPARE(rig.display.item(DisplayId::ShpTxd).background, Shade::Default); // untouched
 }
 
 // The live engine: a Set changes the coefficient, then the reading follows.
@@ -405,7 +404,7 @@ void TstCalibration::setThenMeasurementFollows()
     EngineModel &engine = rig.sim.sim().engine();
     engine.advance(1);
     QCOMPARE(rig.cycle.tick(), Tick::Read);
-    const double before = rig.shown(12).toDouble();
+    const double before = rig.text(DisplayId::LblAdjDis_12).toDouble();
     QVERIFY(before > 20 && before < 30);
 
     const double truth = before + 1.5;
@@ -418,8 +417,8 @@ void TstCalibration::setThenMeasurementFollows()
 
     engine.advance(1);
     QCOMPARE(rig.cycle.tick(), Tick::Read);
-    QCOMPARE(rig.text("LblAdjFactor(12)"), QString::number(written));
-    const double after = rig.shown(12).toDouble();
+    QCOMPARE(rig.text(DisplayId::LblAdjFactor_12), QString::number(written));
+    const double after = rig.text(DisplayId::LblAdjDis_12).toDouble();
     QVERIFY2(qAbs(after - truth) <= 0.25, qPrintable(QString("%1 vs %2").arg(after).arg(truth)));
 
     // Default puts the reading back.
@@ -427,8 +426,9 @@ void TstCalibration::setThenMeasurementFollows()
     QCOMPARE(rig.cycle.tick(), Tick::Carried);
     engine.advance(1);
     rig.cycle.tick();
-    QCOMPARE(rig.text("LblAdjFactor(12)"), QStringLiteral("1000"));
-    QVERIFY2(qAbs(rig.shown(12).toDouble() - before) <= 0.25, qPrintable(rig.shown(12)));
+    QCOMPARE(rig.text(DisplayId::LblAdjFactor_12), QStringLiteral("1000"));
+    QVERIFY2(qAbs(rig.text(DisplayId::LblAdjDis_12).toDouble() - before) <= 0.25,
+        qPrintable(rig.text(DisplayId::LblAdjDis_12)));
 }
 
 QTEST_GUILESS_MAIN(TstCalibration)

@@ -2,7 +2,9 @@
 // hand to the calibration cycle, captions in both languages, and the page in
 // the main window at level 5 correcting a reading through TmrAdjust.
 #include "monitor/calibrationcycle.h"
+#include "monitor/displaycatalog.h"
 #include "monitor/ui/calibrationpanel.h"
+#include "monitor/ui/displaybinder.h"
 #include "monitor/ui/lamp.h"
 #include "shell/adjustpage.h"
 #include "shell/frmmain.h"
@@ -35,6 +37,13 @@ struct Page {
         const QList<T *> all = panel.findChildren<T *>(name);
         return all.size() == 1 ? all.first() : nullptr;
     }
+    // The control of a display item: the one widget of its objectName, and
+    // marked as the item's.
+    template <typename T> T *find(DisplayId id) const
+    {
+        T *w = find<T>(displayObjectName(id));
+        return w && displayItemOf(w) == id ? w : nullptr;
+    }
 };
 
 } // namespace
@@ -59,8 +68,8 @@ void TstCalibrationPage::buttonsQueueTheirRequest()
         QVERIFY2(set, qPrintable(QString::number(k)));
         set->click();
         QCOMPARE(p.cycle.pendingAdjustCode(), k + 1);
-        QVERIFY(p.find<QLabel>(QStringLiteral("LblAdjDis(%1)").arg(k)));
-        QVERIFY(p.find<QLabel>(QStringLiteral("LblAdjFactor(%1)").arg(k)));
+        QVERIFY(p.find<QLabel>(displayitems::kAdjustMeasurements[std::size_t(k)]));
+        QVERIFY(p.find<QLabel>(displayitems::kAdjustFactors[std::size_t(k)]));
         QVERIFY(p.find<QWidget>(QStringLiteral("UDAdjDis(%1)").arg(k)));
         // The row sits in the frame of its group.
         QCOMPARE(set->parentWidget()->objectName(), QStringLiteral("Frame8(%1)").arg(calibration::row(k).group));
@@ -102,13 +111,17 @@ void TstCalibrationPage::targetsGoToTheCycle()
 void TstCalibrationPage::displayReachesTheControls()
 {
     Page p;
-    p.display.setText(QStringLiteral("LblAdjDis(12)"), QStringLiteral("27.0"));
-    p.display.setText(QStringLiteral("LblAdjFactor(12)"), QStringLiteral("1022"));
-    p.display.setBackground(QStringLiteral("ShpTxd"), Shade::Green);
-    QCOMPARE(p.find<QLabel>(QStringLiteral("LblAdjDis(12)"))->text(), QStringLiteral("27.0"));
-    QCOMPARE(p.find<QLabel>(QStringLiteral("LblAdjFactor(12)"))->text(), QStringLiteral("1022"));
-    QCOMPARE(p.find<Lamp>(QStringLiteral("ShpTxd"))->shade(), Shade::Green);
-    QCOMPARE(p.find<Lamp>(QStringLiteral("ShpRxd"))->shade(), Shade::White);
+    // Every item of the page's panel has its one control.
+    for (const monitor::CatalogItem &item : monitor::displayCatalog())
+        if (item.panel == monitor::DisplayPanel::Adjust)
+            QVERIFY2(p.find<QWidget>(item.id), qPrintable(item.name));
+    p.display.setText(DisplayId::LblAdjDis_12, QStringLiteral("27.0"));
+    p.display.setText(DisplayId::LblAdjFactor_12, QStringLiteral("1022"));
+    p.display.setBackground(DisplayId::ShpTxd, Shade::Green);
+    QCOMPARE(p.find<QLabel>(DisplayId::LblAdjDis_12)->text(), QStringLiteral("27.0"));
+    QCOMPARE(p.find<QLabel>(DisplayId::LblAdjFactor_12)->text(), QStringLiteral("1022"));
+    QCOMPARE(p.find<Lamp>(DisplayId::ShpTxd)->shade(), Shade::Green);
+    QCOMPARE(p.find<Lamp>(DisplayId::ShpRxd)->shade(), Shade::White);
 }
 
 void TstCalibrationPage::captions_data()
@@ -183,10 +196,10 @@ void TstCalibrationPage::levelFiveCorrectsTheBattery()
     w.SSTab1()->setCurrentIndex(FrmMain::Adjust);
     QVERIFY(w.TmrAdjust()->isActive());
 
-    auto *shown = w.findChild<QLabel *>(QStringLiteral("LblAdjDis(12)"));
+    auto *shown = w.findChild<QLabel *>(displayObjectName(DisplayId::LblAdjDis_12));
     QVERIFY(shown);
     QTRY_COMPARE_WITH_TIMEOUT(shown->text(), QStringLiteral("27.0"), 10000);
-    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("LblAdjFactor(12)"))->text(), QStringLiteral("1000"));
+    QCOMPARE(w.findChild<QLabel *>(displayObjectName(DisplayId::LblAdjFactor_12))->text(), QStringLiteral("1000"));
 
     auto *target = w.findChild<QLineEdit *>(QStringLiteral("TxtAdjDis(12)"));
     target->setText(QStringLiteral("278"));
@@ -194,7 +207,7 @@ void TstCalibrationPage::levelFiveCorrectsTheBattery()
     QVERIFY(sim.writes().isEmpty()); // the button only queues
     QTRY_COMPARE_WITH_TIMEOUT(sim.sim().holdingRegister(352), quint16(1029), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(
-        w.findChild<QLabel *>(QStringLiteral("LblAdjFactor(12)"))->text(), QStringLiteral("1029"), 10000);
+        w.findChild<QLabel *>(displayObjectName(DisplayId::LblAdjFactor_12))->text(), QStringLiteral("1029"), 10000);
     QCOMPARE(sim.writes().size(), 1);
     QVERIFY(prompt.records.isEmpty());
 

@@ -40,10 +40,10 @@ private slots:
 void TstChartData::feedTakesTheShownValues()
 {
     DisplayState display;
-    display.setText("Speed_Label", "1502");
-    display.setText("Label16(3)", "45.0");
-    display.setText("Label16(4)", "44.8");
-    display.setText("Label16(5)", "");
+    display.setText(DisplayId::Speed_Label, "1502");
+    display.setText(DisplayId::Label16_3, "45.0");
+    display.setText(DisplayId::Label16_4, "44.8");
+    display.setText(DisplayId::Label16_5, "");
     ChartData data;
     data.reset(kStart);
     // Speed chart: series 0 and 1 start at (0, 0), series 2 is never fed.

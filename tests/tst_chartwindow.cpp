@@ -141,7 +141,7 @@ void TstChartWindow::windowLivesBesideThePoll()
     ChartData data;
     ChartWindowHost host(data, &owner);
     DisplayState display;
-    display.setText("Speed_Label", "1498");
+    display.setText(DisplayId::Speed_Label, "1498");
     QVERIFY(!host.window());
 
     // The first feed creates the window, hidden, whose Load starts the

@@ -1,6 +1,7 @@
 // rdx450-cli record against the in-process simulator: one flushed row per
 // poll whose values are those that status shows, a file that is never
 // written over, a silent module, and Ctrl-C ending the recording cleanly.
+#include "monitor/displayids.h"
 #include "support/clirunner.h"
 #include "support/simfixture.h"
 
@@ -39,8 +40,10 @@ QStringList fileLines(const QString &path)
     return lines;
 }
 
-QString statusValue(const QStringList &lines, const QString &name)
+// The value `status` printed for an item, found by its objectName.
+QString statusValue(const QStringList &lines, DisplayId id)
 {
+    const QString name = displayObjectName(id);
     for (const QString &l : lines)
         if (l.section('\t', 0, 0) == name)
             return l.section('\t', 1);
@@ -84,10 +87,11 @@ void TstCliRecord::rowsAreWhatStatusShows()
 
     const CliRun status = runCli({"--port", sim.devicePath(), "status"});
     QCOMPARE(status.exitCode, 0);
-    const QList<QPair<QString, QString>> columns
-        = {{"Tachometer [rpm]", "Speed_Label"}, {"Battery Volt [V]", "Bat_Label"}, {"Throttle 1 [%]", "Label16(4)"},
-            {"Generator Run Time [h:m:s]", "GRunTime_Label"}, {"Module state", "StateDelay_Label"},
-            {"Software version", "ModInf_Ver_Label"}, {"Generator voltage 2 (L-N) [V]", "GENS_ULN_Label(1)"}};
+    const QList<QPair<QString, DisplayId>> columns
+        = {{"Tachometer [rpm]", DisplayId::Speed_Label}, {"Battery Volt [V]", DisplayId::Bat_Label},
+            {"Throttle 1 [%]", DisplayId::Label16_4}, {"Generator Run Time [h:m:s]", DisplayId::GRunTime_Label},
+            {"Module state", DisplayId::StateDelay_Label}, {"Software version", DisplayId::ModInf_Ver_Label},
+            {"Generator voltage 2 (L-N) [V]", DisplayId::GENS_ULN_Label_1}};
     for (int row = 1; row < lines.size(); ++row) {
         const QStringList fields = lines.at(row).split(',');
         QCOMPARE(fields.size(), header.size());
@@ -96,7 +100,7 @@ void TstCliRecord::rowsAreWhatStatusShows()
             QCOMPARE(fields.at(header.indexOf(caption)), statusValue(status.out, item));
         QCOMPARE(fields.at(header.indexOf("Target speed [rpm]")), QString("1500"));
     }
-    QCOMPARE(statusValue(status.out, "Speed_Label"), QString("1502"));
+    QCOMPARE(statusValue(status.out, DisplayId::Speed_Label), QString("1502"));
 }
 
 void TstCliRecord::refusals_data()

@@ -2,6 +2,7 @@
 // command forces its coil at the module address, a run-time preset lands in
 // 448..451 and shows in the next status, and every refusal or failure is one
 // stderr line with a non-zero exit and nothing written.
+#include "monitor/displayids.h"
 #include "support/clirunner.h"
 #include "support/simfixture.h"
 
@@ -13,8 +14,10 @@ using Fault = ModuleSimulator::Fault;
 
 namespace {
 
-QString valueOf(const QStringList &lines, const QString &name)
+// The value printed for an item, found by its objectName.
+QString valueOf(const QStringList &lines, DisplayId id)
 {
+    const QString name = displayObjectName(id);
     for (const QString &l : lines)
         if (l.section('\t', 0, 0) == name)
             return l.section('\t', 1);
@@ -102,7 +105,7 @@ void TstCliRemote::runTimePresetShowsInStatus()
 
     const CliRun status = runCli({"--port", sim.devicePath(), "status"});
     QCOMPARE(status.exitCode, 0);
-    QCOMPARE(valueOf(status.out, "Run_Label(0)"), QStringLiteral("123456:30:00"));
+    QCOMPARE(valueOf(status.out, DisplayId::Run_Label_0), QStringLiteral("123456:30:00"));
 }
 
 void TstCliRemote::startsAndEnergy()

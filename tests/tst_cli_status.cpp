@@ -28,16 +28,19 @@ void setAlarmImage(ModuleSimulator &sim)
         sim.setCoil(c, true);
 }
 
-QString valueOf(const QStringList &lines, const QString &name)
+// The value printed for an item, found by its objectName.
+QString valueOf(const QStringList &lines, DisplayId id)
 {
+    const QString name = displayObjectName(id);
     for (const QString &l : lines)
         if (l.section('\t', 0, 0) == name)
             return l.section('\t', 1);
     return QStringLiteral("(missing)");
 }
 
-QStringList entriesOf(const QStringList &lines, const QString &name)
+QStringList entriesOf(const QStringList &lines, DisplayId id)
 {
+    const QString name = displayObjectName(id);
     QStringList e;
     for (const QString &l : lines)
         if (l.section('\t', 0, 0) == name)
@@ -74,26 +77,26 @@ void TstCliStatus::textInCatalogOrder()
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.err.isEmpty());
 
-    QCOMPARE(valueOf(r.out, "Bat_Label"), QString("27.6"));
-    QCOMPARE(valueOf(r.out, "GRunTime_Label"), QString("12345:07:05"));
-    QCOMPARE(valueOf(r.out, "Run_Label(0)"), QString("12345:07:05"));
-    QCOMPARE(entriesOf(r.out, "SHUTDOWN_List"), QStringList({"Emergency stop", "Failed to start"}));
-    QCOMPARE(valueOf(r.out, "SHUTDOWN_Label(1)"), QString("red"));
-    QCOMPARE(valueOf(r.out, "WARN_Label(1)"), QString("hidden"));
-    QCOMPARE(valueOf(r.out, "NORMAL_Label"), QString("hidden"));
-    QCOMPARE(valueOf(r.out, "Test_Misc_Lamp(5)"), QString("red"));
-    QCOMPARE(valueOf(r.out, "Test_Misc_Lamp(0)"), QString("red"));
-    QCOMPARE(valueOf(r.out, "Line3(6)"), QString("shown"));
-    QCOMPARE(valueOf(r.out, "Remote_Command(0)"), QString("enabled"));
-    QCOMPARE(valueOf(r.out, "RXD_Lamp"), QString("green"));
+    QCOMPARE(valueOf(r.out, DisplayId::Bat_Label), QString("27.6"));
+    QCOMPARE(valueOf(r.out, DisplayId::GRunTime_Label), QString("12345:07:05"));
+    QCOMPARE(valueOf(r.out, DisplayId::Run_Label_0), QString("12345:07:05"));
+    QCOMPARE(entriesOf(r.out, DisplayId::SHUTDOWN_List), QStringList({"Emergency stop", "Failed to start"}));
+    QCOMPARE(valueOf(r.out, DisplayId::SHUTDOWN_Label_1), QString("red"));
+    QCOMPARE(valueOf(r.out, DisplayId::WARN_Label_1), QString("hidden"));
+    QCOMPARE(valueOf(r.out, DisplayId::NORMAL_Label), QString("hidden"));
+    QCOMPARE(valueOf(r.out, DisplayId::Test_Misc_Lamp_5), QString("red"));
+    QCOMPARE(valueOf(r.out, DisplayId::Test_Misc_Lamp_0), QString("red"));
+    QCOMPARE(valueOf(r.out, DisplayId::Line3_6), QString("shown"));
+    QCOMPARE(valueOf(r.out, DisplayId::Remote_Command_0), QString("enabled"));
+    QCOMPARE(valueOf(r.out, DisplayId::RXD_Lamp), QString("green"));
 
     // One line per item in the catalog's order; lists one line per entry.
     QStringList expected;
-    for (const monitor::CatalogItem &item : monitor::displayCatalog()) {
+    for (const monitor::CatalogItem &item : monitor::supervisionCatalog()) {
         if (item.kind != monitor::ItemKind::List)
             expected << item.name;
         else
-            for (const QString &e : entriesOf(r.out, item.name))
+            for (const QString &e : entriesOf(r.out, item.id))
                 expected << item.name + "=" + e;
     }
     QStringList got;
@@ -116,11 +119,12 @@ void TstCliStatus::json()
     const QJsonDocument doc = QJsonDocument::fromJson(r.rawOut, &error);
     QVERIFY2(doc.isObject(), qPrintable(error.errorString()));
     const QJsonObject o = doc.object();
-    QCOMPARE(o.size(), monitor::displayCatalog().size());
-    QCOMPARE(o.value("Bat_Label").toString(), QString("27.6"));
-    QCOMPARE(o.value("SHUTDOWN_List").toArray(), QJsonArray({"Emergency stop", "Failed to start"}));
-    QCOMPARE(o.value("MAINS_State_List").toArray(), QJsonArray());
-    QCOMPARE(o.value("Test_Misc_Lamp(0)").toString(), QString("red"));
+    QCOMPARE(o.size(), monitor::supervisionCatalog().size());
+    QCOMPARE(o.value(displayObjectName(DisplayId::Bat_Label)).toString(), QString("27.6"));
+    QCOMPARE(o.value(displayObjectName(DisplayId::SHUTDOWN_List)).toArray(),
+        QJsonArray({"Emergency stop", "Failed to start"}));
+    QCOMPARE(o.value(displayObjectName(DisplayId::MAINS_State_List)).toArray(), QJsonArray());
+    QCOMPARE(o.value(displayObjectName(DisplayId::Test_Misc_Lamp_0)).toString(), QString("red"));
 }
 
 void TstCliStatus::chinese()
@@ -130,9 +134,9 @@ void TstCliStatus::chinese()
     setAlarmImage(sim.sim());
     const CliRun r = runCli({"--port", sim.devicePath(), "status", "--lang", "zh"});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(
-        entriesOf(r.out, "SHUTDOWN_List"), QStringList({QString::fromUtf8("紧急停机"), QString::fromUtf8("起动失败")}));
-    QCOMPARE(valueOf(r.out, "StateDelay_Label"), QString::fromUtf8("发电机组正常运行"));
+    QCOMPARE(entriesOf(r.out, DisplayId::SHUTDOWN_List),
+        QStringList({QString::fromUtf8("紧急停机"), QString::fromUtf8("起动失败")}));
+    QCOMPARE(valueOf(r.out, DisplayId::StateDelay_Label), QString::fromUtf8("发电机组正常运行"));
 }
 
 void TstCliStatus::failures_data()

@@ -277,7 +277,7 @@ void TstCommandPages::mainWindowSendsWithTheNextTick()
     // "Remote supervision": Start, once the connection test enabled it.
     main.SSTab1()->setCurrentIndex(FrmMain::RemoteSupervision);
     main.poll().sampleTimer()->stop();
-    auto *start = main.findChild<QPushButton *>(QStringLiteral("Remote_Command(0)"));
+    auto *start = main.findChild<QPushButton *>(displayObjectName(DisplayId::Remote_Command_0));
     QVERIFY(start && start->isEnabled());
     sim.sim().engine().command(1); // stopped first
     start->click();

@@ -4,6 +4,7 @@
 #include "monitor/displaystate.h"
 #include "monitor/measurementdecode.h"
 #include "monitor/statusdecode.h"
+#include "monitor/statustables.h"
 #include "shell/language.h"
 
 #include <QSignalSpy>
@@ -47,11 +48,11 @@ struct Fixture {
     DisplayState display;
     bool blink = false;
     Fixture() { initialDisplay(display); }
-    QString text(const QString &name) const { return display.item(name).text; }
-    QStringList entries(const QString &name) const { return display.item(name).entries; }
-    Shade bg(const QString &name) const { return display.item(name).background; }
-    bool visible(const QString &name) const { return display.item(name).visible; }
-    bool enabled(const QString &name) const { return display.item(name).enabled; }
+    QString text(DisplayId id) const { return display.item(id).text; }
+    QStringList entries(DisplayId id) const { return display.item(id).entries; }
+    Shade bg(DisplayId id) const { return display.item(id).background; }
+    bool visible(DisplayId id) const { return display.item(id).visible; }
+    bool enabled(DisplayId id) const { return display.item(id).enabled; }
 };
 
 } // namespace
@@ -85,57 +86,51 @@ void TstMonitorDecode::displayStateSignalsChangesOnly()
 {
     DisplayState d;
     QSignalSpy spy(&d, &DisplayState::itemChanged);
-    d.setText("B", "1");
-    d.setText("A", "1");
-    d.setText("B", "1"); // same value: no signal
-    d.setBackground("B", Shade::Red);
+    const DisplayId a = DisplayId::Bat_Label, b = DisplayId::Wt_Label, c = DisplayId::Op_Label;
+    d.setText(b, "1");
+    d.setText(a, "1");
+    d.setText(b, "1"); // same value: no signal
+    d.setBackground(b, Shade::Red);
     QCOMPARE(spy.size(), 3);
-    QCOMPARE(d.names(), QStringList({"B", "A"}));
-    QCOMPARE(d.item("B").text, QString("1"));
-    QCOMPARE(d.item("B").background, Shade::Red);
-    QVERIFY(!d.contains("C"));
-    QCOMPARE(d.item("C"), DisplayItem{});
+    QCOMPARE(spy.at(0).at(0).value<DisplayId>(), b);
+    QCOMPARE(d.ids(), QList<DisplayId>({b, a}));
+    QCOMPARE(d.item(b).text, QString("1"));
+    QCOMPARE(d.item(b).background, Shade::Red);
+    QVERIFY(!d.contains(c));
+    QCOMPARE(d.item(c), DisplayItem{});
+    // An identifier outside the list names nothing and changes nothing.
+    d.setText(DisplayId(DisplayIdCount), "1");
+    QCOMPARE(spy.size(), 3);
+    QVERIFY(!d.contains(DisplayId(-1)));
 }
 
 void TstMonitorDecode::measurements_data()
 {
     QTest::addColumn<Regs>("regs");
-    QTest::addColumn<QString>("label");
+    QTest::addColumn<DisplayId>("label");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("battery 27.6") << Regs{{24, 276}} << "Bat_Label"
-                                  << "27.6";
-    QTest::newRow("power factor 0.85") << Regs{{29, 85}} << "PowerF_Label"
-                                       << "0.85";
-    QTest::newRow("frequency 50.0") << Regs{{13, 500}} << "GENS_Freq_Label"
-                                    << "50.0";
-    QTest::newRow("temperature never negative") << Regs{{17, 65531}} << "Wt_Label"
-                                                << "65531";
-    QTest::newRow("aux sensor 2 0.05") << Regs{{2, 5}} << "Label16(2)"
-                                       << "0.05";
-    QTest::newRow("throttle 0.5") << Regs{{5, 5}} << "Label16(4)"
-                                  << "0.5";
-    QTest::newRow("speed beyond its pattern") << Regs{{23, 12345}} << "Speed_Label"
-                                              << "12345";
-    QTest::newRow("maintenance h:m") << Regs{{30, 1234}, {31, 5}} << "Label15"
-                                     << "1234:5";
-    QTest::newRow("run time") << Regs{{42, 1}, {43, 2345}, {44, 7}, {45, 5}} << "GRunTime_Label"
+    QTest::newRow("battery 27.6") << Regs{{24, 276}} << DisplayId::Bat_Label << "27.6";
+    QTest::newRow("power factor 0.85") << Regs{{29, 85}} << DisplayId::PowerF_Label << "0.85";
+    QTest::newRow("frequency 50.0") << Regs{{13, 500}} << DisplayId::GENS_Freq_Label << "50.0";
+    QTest::newRow("temperature never negative") << Regs{{17, 65531}} << DisplayId::Wt_Label << "65531";
+    QTest::newRow("aux sensor 2 0.05") << Regs{{2, 5}} << DisplayId::Label16_2 << "0.05";
+    QTest::newRow("throttle 0.5") << Regs{{5, 5}} << DisplayId::Label16_4 << "0.5";
+    QTest::newRow("speed beyond its pattern") << Regs{{23, 12345}} << DisplayId::Speed_Label << "12345";
+    QTest::newRow("maintenance h:m") << Regs{{30, 1234}, {31, 5}} << DisplayId::Label15 << "1234:5";
+    QTest::newRow("run time") << Regs{{42, 1}, {43, 2345}, {44, 7}, {45, 5}} << DisplayId::GRunTime_Label
                               << "12345:07:05";
-    QTest::newRow("run time copied") << Regs{{42, 1}, {43, 2345}, {44, 7}, {45, 5}} << "Run_Label(0)"
+    QTest::newRow("run time copied") << Regs{{42, 1}, {43, 2345}, {44, 7}, {45, 5}} << DisplayId::Run_Label_0
                                      << "12345:07:05";
-    QTest::newRow("starts") << Regs{{46, 2}, {47, 1000}} << "Run_Label(1)"
-                            << "21000";
-    QTest::newRow("energy largest") << Regs{{48, 65535}, {49, 9999}} << "GEnergy_Label"
-                                    << "655359999";
-    QTest::newRow("energy copied") << Regs{{48, 3}, {49, 7}} << "Run_Label(2)"
-                                   << "30007";
-    QTest::newRow("version") << Regs{{50, 10}} << "ModInf_Ver_Label"
-                             << "Version 1.0";
+    QTest::newRow("starts") << Regs{{46, 2}, {47, 1000}} << DisplayId::Run_Label_1 << "21000";
+    QTest::newRow("energy largest") << Regs{{48, 65535}, {49, 9999}} << DisplayId::GEnergy_Label << "655359999";
+    QTest::newRow("energy copied") << Regs{{48, 3}, {49, 7}} << DisplayId::Run_Label_2 << "30007";
+    QTest::newRow("version") << Regs{{50, 10}} << DisplayId::ModInf_Ver_Label << "Version 1.0";
 }
 
 void TstMonitorDecode::measurements()
 {
     QFETCH(Regs, regs);
-    QFETCH(QString, label);
+    QFETCH(DisplayId, label);
     QFETCH(QString, expected);
     Fixture f;
     QVERIFY(Set_Display_Value(statusAnswer(regs), f.display).decoded);
@@ -148,19 +143,19 @@ void TstMonitorDecode::voltagesFollowTheSwitch()
     Fixture f;
     const QByteArray answer = statusAnswer({{7, 231}, {8, 229}, {9, 230}, {10, 399}, {11, 398}, {12, 400}});
     Set_Display_Value(answer, f.display);
-    QCOMPARE(f.text("GENS_ULN_Label(0)"), QString("231"));
-    QCOMPARE(f.text("GENS_ULN_Label(2)"), QString("230"));
+    QCOMPARE(f.text(DisplayId::GENS_ULN_Label_0), QString("231"));
+    QCOMPARE(f.text(DisplayId::GENS_ULN_Label_2), QString("230"));
 
     switchLineKind(f.display, 1);
-    QCOMPARE(f.text("Change_LN_Command(1)"), QString("L-N"));
-    QCOMPARE(f.text("Test_LN_Label(1)"), QString("L-L"));
+    QCOMPARE(f.text(DisplayId::Change_LN_Command_1), QString("L-N"));
+    QCOMPARE(f.text(DisplayId::Test_LN_Label_1), QString("L-L"));
     Set_Display_Value(answer, f.display);
-    QCOMPARE(f.text("GENS_ULN_Label(0)"), QString("399"));
-    QCOMPARE(f.text("GENS_ULN_Label(1)"), QString("398"));
+    QCOMPARE(f.text(DisplayId::GENS_ULN_Label_0), QString("399"));
+    QCOMPARE(f.text(DisplayId::GENS_ULN_Label_1), QString("398"));
 
     switchLineKind(f.display, 1);
     Set_Display_Value(answer, f.display);
-    QCOMPARE(f.text("GENS_ULN_Label(1)"), QString("229"));
+    QCOMPARE(f.text(DisplayId::GENS_ULN_Label_1), QString("229"));
 }
 
 // A target speed above 32767 is its two's complement; the rest of the block
@@ -172,9 +167,9 @@ void TstMonitorDecode::targetSpeedAboveSignedRange()
         = Set_Display_Value(statusAnswer({{32, 65535}, {36, 2}, {34, 9}, {50, 12}, {47, 3}}), f.display);
     QVERIFY(d.decoded);
     QCOMPARE(d.targetSpeed, qint16(-1));
-    QCOMPARE(f.text("StateDelay_Label"), QString("Gens normal runing"));
-    QCOMPARE(f.text("Run_Label(1)"), QString("3"));
-    QCOMPARE(f.text("ModInf_Ver_Label"), QString("Version 1.2"));
+    QCOMPARE(f.text(DisplayId::StateDelay_Label), QString("Gens normal runing"));
+    QCOMPARE(f.text(DisplayId::Run_Label_1), QString("3"));
+    QCOMPARE(f.text(DisplayId::ModInf_Ver_Label), QString("Version 1.2"));
     QCOMPARE(Set_Display_Value(statusAnswer({{32, 1500}}), f.display).targetSpeed, qint16(1500));
 }
 
@@ -202,42 +197,32 @@ void TstMonitorDecode::stateText()
     QFETCH(Regs, regs);
     QFETCH(QString, expected);
     Fixture f;
-    f.display.setText("StateDelay_Label", "(kept)");
+    f.display.setText(DisplayId::StateDelay_Label, "(kept)");
     Set_Display_Value(statusAnswer(regs), f.display);
-    QCOMPARE(f.text("StateDelay_Label"), expected);
+    QCOMPARE(f.text(DisplayId::StateDelay_Label), expected);
 }
 
 void TstMonitorDecode::functionCaptions_data()
 {
     QTest::addColumn<Regs>("regs");
-    QTest::addColumn<QString>("label");
+    QTest::addColumn<DisplayId>("label");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("output 14 reserved") << Regs{{308, 14}} << "Out_Label(1)"
-                                        << "Reserved";
-    QTest::newRow("output 17 reserved") << Regs{{311, 17}} << "Out_Label(4)"
-                                        << "Reserved";
-    QTest::newRow("output 18 empty") << Regs{{309, 18}} << "Out_Label(2)"
-                                     << "";
-    QTest::newRow("output 13") << Regs{{310, 13}} << "Out_Label(3)"
-                               << "In auto mode";
-    QTest::newRow("output high byte ignored") << Regs{{308, 0x0101}} << "Out_Label(1)"
-                                              << "Common alarm";
-    QTest::newRow("input 1 at 314") << Regs{{314, 10}} << "Input_Label(1)"
-                                    << "Remote start";
-    QTest::newRow("input 5 at 322") << Regs{{322, 14}} << "Input_Label(5)"
-                                    << "Coolant level shutdown";
-    QTest::newRow("input 15 reserved") << Regs{{318, 15}} << "Input_Label(3)"
-                                       << "Reserved";
-    QTest::newRow("input 16 empty") << Regs{{320, 16}} << "Input_Label(4)"
-                                    << "";
-    QTest::newRow("odd register unused") << Regs{{315, 3}} << "Input_Label(1)"
-                                         << "Not used";
+    QTest::newRow("output 14 reserved") << Regs{{308, 14}} << DisplayId::Out_Label_1 << "Reserved";
+    QTest::newRow("output 17 reserved") << Regs{{311, 17}} << DisplayId::Out_Label_4 << "Reserved";
+    QTest::newRow("output 18 empty") << Regs{{309, 18}} << DisplayId::Out_Label_2 << "";
+    QTest::newRow("output 13") << Regs{{310, 13}} << DisplayId::Out_Label_3 << "In auto mode";
+    QTest::newRow("output high byte ignored") << Regs{{308, 0x0101}} << DisplayId::Out_Label_1 << "Common alarm";
+    QTest::newRow("input 1 at 314") << Regs{{314, 10}} << DisplayId::Input_Label_1 << "Remote start";
+    QTest::newRow("input 5 at 322") << Regs{{322, 14}} << DisplayId::Input_Label_5 << "Coolant level shutdown";
+    QTest::newRow("input 15 reserved") << Regs{{318, 15}} << DisplayId::Input_Label_3 << "Reserved";
+    QTest::newRow("input 16 empty") << Regs{{320, 16}} << DisplayId::Input_Label_4 << "";
+    QTest::newRow("odd register unused") << Regs{{315, 3}} << DisplayId::Input_Label_1 << "Not used";
 }
 
 void TstMonitorDecode::functionCaptions()
 {
     QFETCH(Regs, regs);
-    QFETCH(QString, label);
+    QFETCH(DisplayId, label);
     QFETCH(QString, expected);
     Fixture f;
     Set_Display_Caption(captionAnswer(regs), f.display);
@@ -271,28 +256,29 @@ void TstMonitorDecode::acSystemLayout()
     QFETCH(QString, mainsHeader);
     QFETCH(QString, expected);
     Fixture f;
+    // Rows 2 and 3: value, frame, unit label.
+    const DisplayId rows[2][3] = {{DisplayId::GENS_ULN_Label_1, DisplayId::Shape8_5, DisplayId::Test_Lamp_Label_5},
+        {DisplayId::GENS_ULN_Label_2, DisplayId::Shape8_6, DisplayId::Test_Lamp_Label_6}};
     // Start from rows 2 and 3 hidden, so that each case shows what it sets.
-    for (int k = 1; k <= 2; ++k) {
-        f.display.setVisible(QString("GENS_ULN_Label(%1)").arg(k), false);
-        f.display.setVisible(QString("Shape8(%1)").arg(4 + k), false);
-        f.display.setVisible(QString("Test_Lamp_Label(%1)").arg(4 + k), false);
-    }
-    f.display.setText("Test_LN_Label(0)", mainsHeader);
+    for (const auto &r : rows)
+        for (DisplayId id : r)
+            f.display.setVisible(id, false);
+    f.display.setText(DisplayId::Test_LN_Label_0, mainsHeader);
     QCOMPARE(Set_Display_Caption(captionAnswer({{336, system}}), f.display), system);
 
     auto row = [&](int k) {
-        const bool v = f.visible(QString("GENS_ULN_Label(%1)").arg(k));
-        const bool same = f.visible(QString("Shape8(%1)").arg(4 + k)) == v
-            && f.visible(QString("Test_Lamp_Label(%1)").arg(4 + k)) == v;
+        const auto &r = rows[k - 1];
+        const bool v = f.visible(r[0]);
+        const bool same = f.visible(r[1]) == v && f.visible(r[2]) == v;
         return same ? QString::number(v) : QStringLiteral("mixed");
     };
     const QString got = QStringLiteral("row2 %1 row3 %2 b1 %3 %4 %5 h1 %6 b0 %7 %8 h0 %9")
                             .arg(row(1), row(2))
-                            .arg(int(f.visible("Change_LN_Command(1)")))
-                            .arg(int(f.enabled("Change_LN_Command(1)")))
-                            .arg(f.text("Change_LN_Command(1)"), f.text("Test_LN_Label(1)"))
-                            .arg(int(f.enabled("Change_LN_Command(0)")))
-                            .arg(f.text("Change_LN_Command(0)"), f.text("Test_LN_Label(0)"));
+                            .arg(int(f.visible(DisplayId::Change_LN_Command_1)))
+                            .arg(int(f.enabled(DisplayId::Change_LN_Command_1)))
+                            .arg(f.text(DisplayId::Change_LN_Command_1), f.text(DisplayId::Test_LN_Label_1))
+                            .arg(int(f.enabled(DisplayId::Change_LN_Command_0)))
+                            .arg(f.text(DisplayId::Change_LN_Command_0), f.text(DisplayId::Test_LN_Label_0));
     QCOMPARE(got, expected);
 }
 
@@ -302,112 +288,99 @@ void TstMonitorDecode::commonAlarmFlashes()
     QStringList seen;
     for (int tick = 0; tick < 3; ++tick) {
         Display_Status(coilAnswer({0}), f.display);
-        seen << shadeName(f.bg("Test_Misc_Lamp(5)"));
-        QVERIFY(!f.visible("NORMAL_Label"));
+        seen << shadeName(f.bg(DisplayId::Test_Misc_Lamp_5));
+        QVERIFY(!f.visible(DisplayId::NORMAL_Label));
     }
     QCOMPARE(seen, QStringList({"red", "white", "red"}));
     Display_Status(coilAnswer({}), f.display);
-    QCOMPARE(f.bg("Test_Misc_Lamp(5)"), Shade::White);
-    QVERIFY(f.visible("NORMAL_Label"));
-    QCOMPARE(f.bg("NORMAL_Label"), Shade::Green);
-    QCOMPARE(f.display.item("NORMAL_Label").foreground, Shade::White);
+    QCOMPARE(f.bg(DisplayId::Test_Misc_Lamp_5), Shade::White);
+    QVERIFY(f.visible(DisplayId::NORMAL_Label));
+    QCOMPARE(f.bg(DisplayId::NORMAL_Label), Shade::Green);
+    QCOMPARE(f.display.item(DisplayId::NORMAL_Label).foreground, Shade::White);
 }
 
 void TstMonitorDecode::listsAddRemoveInOrder()
 {
     Fixture f;
     Display_Status(coilAnswer({17, 8}), f.display);
-    QCOMPARE(f.entries("SHUTDOWN_List"), QStringList({"Emergency stop", "Failed to start"}));
+    QCOMPARE(f.entries(DisplayId::SHUTDOWN_List), QStringList({"Emergency stop", "Failed to start"}));
     Display_Status(coilAnswer({8, 17, 24}), f.display);
-    QCOMPARE(f.entries("SHUTDOWN_List"), QStringList({"Emergency stop", "Failed to start"}));
-    QCOMPARE(f.entries("WARN_List"), QStringList({"High temp"}));
+    QCOMPARE(f.entries(DisplayId::SHUTDOWN_List), QStringList({"Emergency stop", "Failed to start"}));
+    QCOMPARE(f.entries(DisplayId::WARN_List), QStringList({"High temp"}));
     // Entries keep their order of appearance: a later one goes last.
     Display_Status(coilAnswer({17, 44}), f.display);
-    QCOMPARE(f.entries("SHUTDOWN_List"), QStringList({"Failed to start", "Temp. sensor open"}));
+    QCOMPARE(f.entries(DisplayId::SHUTDOWN_List), QStringList({"Failed to start", "Temp. sensor open"}));
     Display_Status(coilAnswer({8, 17, 44, 35}), f.display);
-    QCOMPARE(f.entries("SHUTDOWN_List"), QStringList({"Failed to start", "Temp. sensor open", "Emergency stop"}));
-    QCOMPARE(f.entries("WARN_List"), QStringList({"Temp. sensor open\""}));
-    QCOMPARE(f.entries("WARN_List").at(0).size(), 18);
+    QCOMPARE(
+        f.entries(DisplayId::SHUTDOWN_List), QStringList({"Failed to start", "Temp. sensor open", "Emergency stop"}));
+    QCOMPARE(f.entries(DisplayId::WARN_List), QStringList({"Temp. sensor open\""}));
+    QCOMPARE(f.entries(DisplayId::WARN_List).at(0).size(), 18);
     Display_Status(coilAnswer({7, 72, 77}), f.display);
-    QCOMPARE(f.entries("GENS_State_List"), QStringList({"Gens loading", "Gens normal", "Gens over current"}));
-    QVERIFY(f.entries("SHUTDOWN_List").isEmpty());
-    QVERIFY(f.entries("MAINS_State_List").isEmpty());
+    QCOMPARE(f.entries(DisplayId::GENS_State_List), QStringList({"Gens loading", "Gens normal", "Gens over current"}));
+    QVERIFY(f.entries(DisplayId::SHUTDOWN_List).isEmpty());
+    QVERIFY(f.entries(DisplayId::MAINS_State_List).isEmpty());
 }
 
 void TstMonitorDecode::sharedTextIndependentPerList()
 {
     Fixture f;
     Display_Status(coilAnswer({11, 33, 16, 26}), f.display); // "Lost speed", "Gens OverCur" in both
-    QCOMPARE(f.entries("SHUTDOWN_List"), QStringList({"Lost speed", "Gens OverCur"}));
-    QCOMPARE(f.entries("WARN_List"), QStringList({"Gens OverCur", "Lost speed"})); // coil order: 26, 33
+    QCOMPARE(f.entries(DisplayId::SHUTDOWN_List), QStringList({"Lost speed", "Gens OverCur"}));
+    QCOMPARE(f.entries(DisplayId::WARN_List), QStringList({"Gens OverCur", "Lost speed"})); // coil order: 26, 33
     Display_Status(coilAnswer({33, 16}), f.display);
-    QCOMPARE(f.entries("SHUTDOWN_List"), QStringList({"Gens OverCur"}));
-    QCOMPARE(f.entries("WARN_List"), QStringList({"Lost speed"}));
+    QCOMPARE(f.entries(DisplayId::SHUTDOWN_List), QStringList({"Gens OverCur"}));
+    QCOMPARE(f.entries(DisplayId::WARN_List), QStringList({"Lost speed"}));
 }
 
 void TstMonitorDecode::lampsLedsAndInputs_data()
 {
     QTest::addColumn<int>("coil");
-    QTest::addColumn<QString>("item");
+    QTest::addColumn<DisplayId>("item");
     QTest::addColumn<QString>("whenSet"); // shade name, or shown/hidden
     QTest::addColumn<QString>("whenClear");
-    QTest::newRow("test mode") << 40 << "Test_Misc_Lamp(3)"
-                               << "red"
+    QTest::newRow("test mode") << 40 << DisplayId::Test_Misc_Lamp_3 << "red"
                                << "white";
-    QTest::newRow("auto mode") << 41 << "Test_Misc_Lamp(0)"
-                               << "red"
+    QTest::newRow("auto mode") << 41 << DisplayId::Test_Misc_Lamp_0 << "red"
                                << "white";
-    QTest::newRow("manual mode") << 42 << "Test_Misc_Lamp(1)"
-                                 << "red"
+    QTest::newRow("manual mode") << 42 << DisplayId::Test_Misc_Lamp_1 << "red"
                                  << "white";
-    QTest::newRow("stop mode") << 43 << "Test_Misc_Lamp(4)"
-                               << "red"
+    QTest::newRow("stop mode") << 43 << DisplayId::Test_Misc_Lamp_4 << "red"
                                << "white";
-    QTest::newRow("gens loading") << 7 << "Test_Lamp(3)"
-                                  << "green"
+    QTest::newRow("gens loading") << 7 << DisplayId::Test_Lamp_3 << "green"
                                   << "white";
-    QTest::newRow("gens normal") << 72 << "Test_Lamp(2)"
-                                 << "green"
+    QTest::newRow("gens normal") << 72 << DisplayId::Test_Lamp_2 << "green"
                                  << "white";
-    QTest::newRow("start relay") << 56 << "start_out_LED"
-                                 << "yellow"
+    QTest::newRow("start relay") << 56 << DisplayId::start_out_LED << "yellow"
                                  << "buttonface";
-    QTest::newRow("fuel relay") << 57 << "fuel_out_LED"
-                                << "yellow"
+    QTest::newRow("fuel relay") << 57 << DisplayId::fuel_out_LED << "yellow"
                                 << "buttonface";
-    QTest::newRow("output 1") << 58 << "OUT1_LED"
-                              << "yellow"
+    QTest::newRow("output 1") << 58 << DisplayId::OUT1_LED << "yellow"
                               << "buttonface";
-    QTest::newRow("output 4") << 61 << "OUT4_LED"
-                              << "yellow"
+    QTest::newRow("output 4") << 61 << DisplayId::OUT4_LED << "yellow"
                               << "buttonface";
-    QTest::newRow("emergency stop drawn open when set") << 48 << "Line3(6)"
-                                                        << "shown"
+    QTest::newRow("emergency stop drawn open when set") << 48 << DisplayId::Line3_6 << "shown"
                                                         << "hidden";
-    QTest::newRow("emergency stop closed segment") << 48 << "Line4(6)"
-                                                   << "hidden"
+    QTest::newRow("emergency stop closed segment") << 48 << DisplayId::Line4_6 << "hidden"
                                                    << "shown";
-    QTest::newRow("input 1 drawn closed when set") << 49 << "Line4(0)"
-                                                   << "shown"
+    QTest::newRow("input 1 drawn closed when set") << 49 << DisplayId::Line4_0 << "shown"
                                                    << "hidden";
-    QTest::newRow("input 1 open segment") << 49 << "Line3(0)"
-                                          << "hidden"
+    QTest::newRow("input 1 open segment") << 49 << DisplayId::Line3_0 << "hidden"
                                           << "shown";
-    QTest::newRow("input 5") << 53 << "Line4(4)"
-                             << "shown"
+    QTest::newRow("input 5") << 53 << DisplayId::Line4_4 << "shown"
                              << "hidden";
 }
 
 void TstMonitorDecode::lampsLedsAndInputs()
 {
     QFETCH(int, coil);
-    QFETCH(QString, item);
+    QFETCH(DisplayId, item);
     QFETCH(QString, whenSet);
     QFETCH(QString, whenClear);
     Fixture f;
     auto state = [&] {
         const DisplayItem &d = f.display.item(item);
-        return item.startsWith("Line") ? QString(d.visible ? "shown" : "hidden") : shadeName(d.background);
+        return catalogItem(item).kind == ItemKind::Shown ? QString(d.visible ? "shown" : "hidden")
+                                                         : shadeName(d.background);
     };
     Display_Status(coilAnswer({coil}), f.display);
     QCOMPARE(state(), whenSet);
@@ -418,31 +391,33 @@ void TstMonitorDecode::lampsLedsAndInputs()
 void TstMonitorDecode::alarmsTickShowsListsAndFlashes()
 {
     Fixture f;
-    const QStringList banners{
-        "SHUTDOWN_Label(0)", "SHUTDOWN_Label(1)", "WARN_Label(0)", "WARN_Label(1)", "NORMAL_Label"};
-    for (const QString &b : banners)
-        QVERIFY2(!f.visible(b), qPrintable(b));
+    for (DisplayId b : {DisplayId::SHUTDOWN_Label_0, DisplayId::SHUTDOWN_Label_1, DisplayId::WARN_Label_0,
+             DisplayId::WARN_Label_1, DisplayId::NORMAL_Label})
+        QVERIFY2(!f.visible(b), displayName(b));
 
     Display_Status(coilAnswer({8, 17}), f.display);
-    QVERIFY(!f.visible("SHUTDOWN_Label(1)")); // the banners wait for the alarm tick
+    QVERIFY(!f.visible(DisplayId::SHUTDOWN_Label_1)); // the banners wait for the alarm tick
     QStringList phases;
     for (int tick = 0; tick < 3; ++tick) {
         alarmsTick(f.display, f.blink);
-        QVERIFY(f.visible("SHUTDOWN_List") && f.visible("SHUTDOWN_Label(0)") && f.visible("SHUTDOWN_Label(1)"));
-        for (const QString l : {"SHUTDOWN_Label(0)", "SHUTDOWN_Label(1)"})
+        QVERIFY(f.visible(DisplayId::SHUTDOWN_List) && f.visible(DisplayId::SHUTDOWN_Label_0)
+            && f.visible(DisplayId::SHUTDOWN_Label_1));
+        for (DisplayId l : {DisplayId::SHUTDOWN_Label_0, DisplayId::SHUTDOWN_Label_1})
             phases << shadeName(f.bg(l)) + "/" + shadeName(f.display.item(l).foreground);
     }
     QCOMPARE(phases, QStringList({"red/white", "red/white", "white/red", "white/red", "red/white", "red/white"}));
-    QVERIFY(!f.visible("WARN_Label(0)") && !f.visible("WARN_List"));
-    QVERIFY(!f.visible("MAINS_State_List") && !f.visible("MAINS_State_Label"));
+    QVERIFY(!f.visible(DisplayId::WARN_Label_0) && !f.visible(DisplayId::WARN_List));
+    QVERIFY(!f.visible(DisplayId::MAINS_State_List) && !f.visible(DisplayId::MAINS_State_Label));
 
     Display_Status(coilAnswer({25, 72}), f.display);
     alarmsTick(f.display, f.blink);
-    QVERIFY(!f.visible("SHUTDOWN_Label(0)") && !f.visible("SHUTDOWN_Label(1)") && !f.visible("SHUTDOWN_List"));
-    QVERIFY(f.visible("WARN_Label(0)") && f.visible("WARN_Label(1)") && f.visible("WARN_List"));
-    QCOMPARE(f.bg("WARN_Label(1)"), Shade::Yellow);
-    QVERIFY(f.visible("GENS_State_List") && f.visible("GENS_State_Label"));
-    QVERIFY(!f.visible("MAINS_State_List"));
+    QVERIFY(!f.visible(DisplayId::SHUTDOWN_Label_0) && !f.visible(DisplayId::SHUTDOWN_Label_1)
+        && !f.visible(DisplayId::SHUTDOWN_List));
+    QVERIFY(
+        f.visible(DisplayId::WARN_Label_0) && f.visible(DisplayId::WARN_Label_1) && f.visible(DisplayId::WARN_List));
+    QCOMPARE(f.bg(DisplayId::WARN_Label_1), Shade::Yellow);
+    QVERIFY(f.visible(DisplayId::GENS_State_List) && f.visible(DisplayId::GENS_State_Label));
+    QVERIFY(!f.visible(DisplayId::MAINS_State_List));
 }
 
 void TstMonitorDecode::shortAnswersChangeNothing()
@@ -460,14 +435,14 @@ void TstMonitorDecode::chineseTexts()
     QVERIFY(setLanguage(Language::Chinese));
     Fixture f;
     Set_Display_Value(statusAnswer({{36, 2}, {34, 3}, {35, 4}}), f.display);
-    const QString cranking = f.text("StateDelay_Label");
+    const QString cranking = f.text(DisplayId::StateDelay_Label);
     Set_Display_Value(statusAnswer({{36, 0}, {37, 5}}), f.display);
-    const QString startDelay = f.text("StateDelay_Label");
+    const QString startDelay = f.text(DisplayId::StateDelay_Label);
     Display_Status(coilAnswer({11, 33, 35, 44, 73}), f.display);
     Set_Display_Caption(captionAnswer({{308, 14}, {314, 5}}), f.display);
-    const QStringList shutdown = f.entries("SHUTDOWN_List"), warn = f.entries("WARN_List"),
-                      gens = f.entries("GENS_State_List");
-    const QString out1 = f.text("Out_Label(1)"), in1 = f.text("Input_Label(1)");
+    const QStringList shutdown = f.entries(DisplayId::SHUTDOWN_List), warn = f.entries(DisplayId::WARN_List),
+                      gens = f.entries(DisplayId::GENS_State_List);
+    const QString out1 = f.text(DisplayId::Out_Label_1), in1 = f.text(DisplayId::Input_Label_1);
     setLanguage(Language::English);
 
     QCOMPARE(cranking, QString::fromUtf8("正在起动      4  秒"));
@@ -479,9 +454,36 @@ void TstMonitorDecode::chineseTexts()
     QCOMPARE(in1, QString::fromUtf8("温度过高时散热停机"));
 }
 
-// Everything the decoders write is something the command line prints.
+// The catalogue comes from the identifier list: each objectName once, each
+// name leads back to its item, and the tables of the decoders use items of
+// the kind their rows write. Everything the decoders write is something the
+// command line prints.
 void TstMonitorDecode::catalogCoversEveryItemWritten()
 {
+    QSet<QString> names;
+    for (const CatalogItem &item : displayCatalog()) {
+        QVERIFY2(!names.contains(item.name), qPrintable(item.name));
+        names.insert(item.name);
+        QCOMPARE(displayId(item.name), std::optional(item.id));
+        QCOMPARE(&catalogItem(item.id), &item);
+    }
+    QCOMPARE(names.size(), DisplayIdCount);
+    for (const char *unknown : {"", "Input_Label(6)", "Bat_label", "Label16(1)", "Input_Label"})
+        QVERIFY2(!displayId(QString::fromLatin1(unknown)), unknown);
+
+    for (const MeasurementRow &row : measurementRows())
+        QCOMPARE(catalogItem(row.item).kind, ItemKind::Text);
+    for (const CoilRow &row : coilRows()) {
+        if (row.lamp)
+            QCOMPARE(catalogItem(*row.lamp).kind, ItemKind::Lamp);
+        if (row.list)
+            QCOMPARE(catalogItem(*row.list).kind, ItemKind::List);
+        if (row.input) {
+            QCOMPARE(catalogItem(row.input->open).kind, ItemKind::Shown);
+            QCOMPARE(catalogItem(row.input->closed).kind, ItemKind::Shown);
+        }
+    }
+
     Fixture f;
     Regs all;
     for (int r = 0; r < 52; ++r)
@@ -495,12 +497,9 @@ void TstMonitorDecode::catalogCoversEveryItemWritten()
         Set_Display_Caption(captionAnswer({{336, system}}), f.display);
     alarmsTick(f.display, f.blink);
 
-    QStringList names;
-    for (const CatalogItem &item : displayCatalog())
-        names << item.name;
-    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size()); // no name twice
-    for (const QString &name : f.display.names())
-        QVERIFY2(names.contains(name), qPrintable(name));
+    QVERIFY(!f.display.ids().isEmpty());
+    for (DisplayId id : f.display.ids())
+        QVERIFY2(supervisionCatalog().contains(catalogItem(id)), displayName(id));
 }
 
 QTEST_GUILESS_MAIN(TstMonitorDecode)

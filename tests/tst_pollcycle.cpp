@@ -50,7 +50,7 @@ struct Rig {
         log.clear();
         return !poll.linkLost();
     }
-    bool enabled(const char *name) const { return display.item(QLatin1String(name)).enabled; }
+    bool enabled(DisplayId id) const { return display.item(id).enabled; }
 };
 
 const QString kProbe = QStringLiteral("f3 355 1");
@@ -147,14 +147,15 @@ void TstPollCycle::unpluggedModuleThenPluggedIn()
     QVERIFY(r.poll.linkLost());
     QVERIFY(r.poll.sampleTimer()->isActive());
     QVERIFY(!r.poll.alarmsTimer()->isActive());
-    QVERIFY(!r.enabled("Remote_Command(0)") && !r.enabled("Remote_Command(4)") && !r.enabled("Change_LN_Command(1)"));
+    QVERIFY(!r.enabled(DisplayId::Remote_Command_0) && !r.enabled(DisplayId::Remote_Command_4)
+        && !r.enabled(DisplayId::Change_LN_Command_1));
 
     r.poll.queueRemoteCommand(0);
     for (int tick = 0; tick < 2; ++tick) {
         r.log.clear();
         QCOMPARE(r.poll.pollTick(), Outcome::Reconnect);
         QCOMPARE(r.log, QStringList{kProbe});
-        QCOMPARE(r.display.item("TXD_Lamp").background, Shade::White);
+        QCOMPARE(r.display.item(DisplayId::TXD_Lamp).background, Shade::White);
     }
     QCOMPARE(r.poll.pendingRemoteCommand(), 1); // only a connected tick takes it
 
@@ -163,16 +164,17 @@ void TstPollCycle::unpluggedModuleThenPluggedIn()
     QCOMPARE(r.poll.pollTick(), Outcome::Reconnect);
     QCOMPARE(r.log, QStringList({kProbe, kCaptions}));
     QVERIFY(!r.poll.linkLost());
-    QVERIFY(r.enabled("Frame4") && r.enabled("Remote_Command(0)") && r.enabled("Change_LN_Command(0)"));
-    QCOMPARE(r.display.item("Label55(0)").text, QString("RDX450"));
-    QCOMPARE(r.display.item("ModInf_Type_Label").text, QString("RDX450"));
+    QVERIFY(r.enabled(DisplayId::Frame4) && r.enabled(DisplayId::Remote_Command_0)
+        && r.enabled(DisplayId::Change_LN_Command_0));
+    QCOMPARE(r.display.item(DisplayId::Label55_0).text, QString("RDX450"));
+    QCOMPARE(r.display.item(DisplayId::ModInf_Type_Label).text, QString("RDX450"));
 
     r.log.clear();
     QCOMPARE(r.poll.pollTick(), Outcome::Polled);
     QCOMPARE(r.log, QStringList({"command 0", "f5 0 255", kStatus, kCoils, "charts"}));
-    QCOMPARE(r.display.item("Bat_Label").text, QString("27.6"));
-    QCOMPARE(r.display.item("RXD_Lamp").background, Shade::Green);
-    QCOMPARE(r.display.item("TXD_Lamp").background, Shade::White);
+    QCOMPARE(r.display.item(DisplayId::Bat_Label).text, QString("27.6"));
+    QCOMPARE(r.display.item(DisplayId::RXD_Lamp).background, Shade::Green);
+    QCOMPARE(r.display.item(DisplayId::TXD_Lamp).background, Shade::White);
 }
 
 // The status read fails: the coils are still read and the charts fed; the
@@ -190,7 +192,7 @@ void TstPollCycle::moduleLostWhilePolling()
     QCOMPARE(r.poll.pollTick(), Outcome::Polled);
     QVERIFY(r.poll.linkLost());
     QCOMPARE(r.log, QStringList({kStatus, kCoils, "charts"}));
-    QCOMPARE(r.display.item("Bat_Label").text, QString("27.6"));
+    QCOMPARE(r.display.item(DisplayId::Bat_Label).text, QString("27.6"));
 
     r.log.clear();
     QCOMPARE(r.poll.pollTick(), Outcome::Reconnect);
@@ -225,7 +227,7 @@ void TstPollCycle::tickDuringTransactionIsSkipped()
     QVERIFY2(r.start(), qPrintable(r.sim.error()));
     QVERIFY(r.enterSupervision());
     r.poll.queueRemoteCommand(2);
-    r.display.setBackground("TXD_Lamp", Shade::White);
+    r.display.setBackground(DisplayId::TXD_Lamp, Shade::White);
     r.sim.sim().setLateAnswerDelay(100);
     r.sim.sim().setFault(Fault::LateAnswer, 1);
 
@@ -235,7 +237,7 @@ void TstPollCycle::tickDuringTransactionIsSkipped()
     QCOMPARE(during, QList<Outcome>{Outcome::Skipped});
     QCOMPARE(r.log, QStringList{"f3 50 1"});
     QCOMPARE(r.poll.pendingRemoteCommand(), 3);
-    QCOMPARE(r.display.item("TXD_Lamp").background, Shade::White);
+    QCOMPARE(r.display.item(DisplayId::TXD_Lamp).background, Shade::White);
 
     r.log.clear();
     QCOMPARE(r.poll.pollTick(), Outcome::Polled);
@@ -302,9 +304,9 @@ void TstPollCycle::singlePhaseDisablesSwitchAfterEveryEntry()
     r.sim.sim().setHoldingRegister(336, 2);
     for (int entry = 0; entry < 2; ++entry) {
         QVERIFY(r.enterSupervision());
-        QVERIFY(r.enabled("Remote_Command(0)"));
-        QVERIFY(!r.enabled("Change_LN_Command(0)"));
-        QVERIFY(!r.enabled("Change_LN_Command(1)"));
+        QVERIFY(r.enabled(DisplayId::Remote_Command_0));
+        QVERIFY(!r.enabled(DisplayId::Change_LN_Command_0));
+        QVERIFY(!r.enabled(DisplayId::Change_LN_Command_1));
         QCOMPARE(r.poll.acSystem(), 2);
         r.poll.pageChanged(PollCycle::SetupTab, 0);
     }
@@ -328,13 +330,13 @@ void TstPollCycle::clockTick()
     ControllerLink link;
     DisplayState display;
     PollCycle poll(link, display);
-    display.setBackground("RXD_Lamp", Shade::Green);
-    display.setBackground("TXD_Lamp", Shade::Green);
+    display.setBackground(DisplayId::RXD_Lamp, Shade::Green);
+    display.setBackground(DisplayId::TXD_Lamp, Shade::Green);
     poll.showClock(QDateTime(QDate(2024, 3, 5), QTime(17, 8, 9)));
-    QCOMPARE(display.item("PCDate_Label").text, QString("2024-03-05"));
-    QCOMPARE(display.item("PCTime_Label").text, QString("17:08:09"));
-    QCOMPARE(display.item("RXD_Lamp").background, Shade::White);
-    QCOMPARE(display.item("TXD_Lamp").background, Shade::White);
+    QCOMPARE(display.item(DisplayId::PCDate_Label).text, QString("2024-03-05"));
+    QCOMPARE(display.item(DisplayId::PCTime_Label).text, QString("17:08:09"));
+    QCOMPARE(display.item(DisplayId::RXD_Lamp).background, Shade::White);
+    QCOMPARE(display.item(DisplayId::TXD_Lamp).background, Shade::White);
 }
 
 QTEST_GUILESS_MAIN(TstPollCycle)

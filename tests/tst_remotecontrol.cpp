@@ -337,9 +337,9 @@ void TstRemoteControl::presetShowsInNextPoll()
     rig.poll.pollTick();
     QCOMPARE(
         (QList<quint16>{rig.reg(448), rig.reg(449), rig.reg(450), rig.reg(451)}), (QList<quint16>{12, 3456, 30, 0}));
-    QVERIFY(rig.display.item(QStringLiteral("Run_Label(0)")).text != QStringLiteral("123456:30:00"));
+    QVERIFY(rig.display.item(DisplayId::Run_Label_0).text != QStringLiteral("123456:30:00"));
     rig.poll.pollTick();
-    QCOMPARE(rig.display.item(QStringLiteral("Run_Label(0)")).text, QStringLiteral("123456:30:00"));
+    QCOMPARE(rig.display.item(DisplayId::Run_Label_0).text, QStringLiteral("123456:30:00"));
 
     rig.remote.setRunText(2, QString());
     rig.remote.counterPresetClicked(2);
@@ -347,7 +347,7 @@ void TstRemoteControl::presetShowsInNextPoll()
     rig.poll.pollTick();
     QCOMPARE(rig.reg(452), quint16(0));
     QCOMPARE(rig.reg(453), quint16(0));
-    QCOMPARE(rig.display.item(QStringLiteral("Run_Label(1)")).text, QStringLiteral("0"));
+    QCOMPARE(rig.display.item(DisplayId::Run_Label_1).text, QStringLiteral("0"));
 }
 
 void TstRemoteControl::engineObeysCommands()

@@ -1,11 +1,14 @@
 // The supervision page and the "Engine  Run" readings bound to a display
-// state: a change of an item reaches the widget of that name, every name the
-// poll cycle writes has exactly one widget, the banners open the state page,
-// the commands report their index, and the captions read Chinese.
+// state: a change of an item reaches its control, every item of the page has
+// exactly one control, the editor's labels of the same names are left alone,
+// the banners open the state page, the commands report their index, and the
+// captions read Chinese.
 #include "config/configmodel.h"
 #include "editor/editorpage.h"
+#include "monitor/displaycatalog.h"
 #include "monitor/displaystate.h"
 #include "monitor/ui/bannerlabel.h"
+#include "monitor/ui/displaybinder.h"
 #include "monitor/ui/lamp.h"
 #include "monitor/ui/switchsymbol.h"
 #include "shell/language.h"
@@ -29,38 +32,16 @@ struct Fixture {
     std::unique_ptr<SupervisionPage> page;
     explicit Fixture() { page = std::make_unique<SupervisionPage>(model, display); }
     template <class T = QWidget> T *w(const QString &name) const { return page->findChild<T *>(name); }
+    // The control the page's binder holds for an item.
+    template <class T = QWidget> T *w(DisplayId id) const { return qobject_cast<T *>(page->binder()->widget(id)); }
 };
 
-QString idx(const char *base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
-
-// Every control of the page that the display state addresses.
-QStringList pageNames()
+// The panels of the supervision page.
+bool onSupervisionPage(const monitor::CatalogItem &item)
 {
-    QStringList n{"Hint_Frame", "Soft_ADDR_TextBox", "Soft_ADDR_UpDown", "Label55(0)", "TXD_Lamp", "RXD_Lamp",
-        "PCDate_Label", "PCTime_Label", "NORMAL_Label", "WARN_Label(1)", "SHUTDOWN_Label(1)", "SSTab9",
-        "GENS_Freq_Label", "Wt_Label", "Op_Label", "BA1_Label", "Speed_Label", "Bat_Label", "D_Label",
-        "Load_Power_Label", "BPower_Label", "VAPower_Label", "PowerF_Label", "Label15", "GRunTime_Label",
-        "GEnergy_Label", "Shape8(5)", "Shape8(6)", "Test_Lamp_Label(5)", "Test_Lamp_Label(6)", "Test_Lamp(2)",
-        "Test_Lamp(3)", "StateName_Label", "StateDelay_Label", "Frame4", "Command5", "ModInf_Type_Label",
-        "ModInf_Ver_Label", "start_out_LED", "fuel_out_LED", "GENS_State_List", "SHUTDOWN_List", "WARN_List",
-        "MAINS_State_List", "GENS_State_Label", "SHUTDOWN_Label(0)", "WARN_Label(0)", "MAINS_State_Label"};
-    for (int i : {0, 2, 3, 4, 5})
-        n << idx("Label16", i);
-    for (int i = 0; i < 3; ++i)
-        n << idx("GENS_ULN_Label", i) << idx("Load_I_Label", i);
-    for (int i = 0; i < 2; ++i)
-        n << idx("Test_LN_Label", i) << idx("Change_LN_Command", i);
-    for (int i : {0, 1, 3, 4, 5})
-        n << idx("Test_Misc_Lamp", i);
-    for (int i = 0; i < 5; ++i)
-        n << idx("Remote_Command", i);
-    for (int k : {0, 1, 2, 3, 4, 6})
-        n << idx("Line3", k) << idx("Line4", k);
-    for (int i = 1; i <= 5; ++i)
-        n << idx("Input_Label", i);
-    for (int i = 1; i <= 4; ++i)
-        n << idx("Out_Label", i) << QStringLiteral("OUT%1_LED").arg(i);
-    return n;
+    using monitor::DisplayPanel;
+    return item.panel == DisplayPanel::StatusStrip || item.panel == DisplayPanel::Mimic
+        || item.panel == DisplayPanel::State;
 }
 
 } // namespace
@@ -69,6 +50,7 @@ class TestSupervision : public QObject {
     Q_OBJECT
 private slots:
     void eachNameOnce();
+    void editorLabelsAreNotDisplayItems();
     void binding_data();
     void binding();
     void ownCaptionsStayUntilWritten();
@@ -82,57 +64,86 @@ private slots:
     void chineseCaptions();
 };
 
+// Each item of the page's panels has exactly one control of its objectName,
+// and it is the one the binder holds; so do the page's own named controls.
 void TestSupervision::eachNameOnce()
 {
     Fixture f;
-    for (const QString &name : pageNames()) {
-        const auto found = f.page->findChildren<QWidget *>(name);
-        QVERIFY2(found.size() == 1, qPrintable(QStringLiteral("%1: %2 widgets").arg(name).arg(found.size())));
+    int items = 0;
+    for (const monitor::CatalogItem &item : monitor::displayCatalog()) {
+        const auto found = f.page->findChildren<QWidget *>(item.name);
+        if (!onSupervisionPage(item)) {
+            QVERIFY2(found.isEmpty(), qPrintable(item.name));
+            continue;
+        }
+        ++items;
+        QVERIFY2(found.size() == 1, qPrintable(QStringLiteral("%1: %2 widgets").arg(item.name).arg(found.size())));
+        QCOMPARE(displayItemOf(found.first()), std::optional(item.id));
+        QCOMPARE(f.page->binder()->widget(item.id), found.first());
+    }
+    QVERIFY(items > 90); // strip, mimic and state display: nearly every item
+    for (const char *name :
+        {"Hint_Frame", "Soft_ADDR_TextBox", "Soft_ADDR_UpDown", "SSTab9", "StateName_Label", "Command5"}) {
+        const auto found = f.page->findChildren<QWidget *>(QLatin1String(name));
+        QVERIFY2(found.size() == 1, name);
+    }
+}
+
+// The editor's pages carry labels named like the state display's input and
+// output captions; they are not display items, so no binder writes them,
+// even one whose root holds them.
+void TestSupervision::editorLabelsAreNotDisplayItems()
+{
+    ConfigModel model;
+    DisplayState display;
+    EditorPage editor(model);
+    auto *binder = new DisplayBinder(display, &editor);
+    const QList<DisplayId> items
+        = {DisplayId::Input_Label_1, DisplayId::Input_Label_5, DisplayId::Out_Label_1, DisplayId::Out_Label_4};
+    for (DisplayId id : items) {
+        auto *label = editor.findChild<QLabel *>(displayObjectName(id));
+        QVERIFY2(label, displayName(id)); // the editor's own label of that name
+        const QString caption = label->text();
+        display.setText(id, QStringLiteral("Remote start"));
+        QCOMPARE(label->text(), caption);
+        QVERIFY(!binder->widget(id));
+    }
+    // The supervision page's controls of the same names take the texts.
+    Fixture f;
+    for (DisplayId id : items) {
+        f.display.setText(id, QStringLiteral("Common alarm"));
+        QCOMPARE(f.w<QLabel>(id)->text(), QStringLiteral("Common alarm"));
     }
 }
 
 // A change of one field of one item; the check reads the widget back.
 void TestSupervision::binding_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<DisplayId>("name");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QVariant>("value");
 
-    QTest::newRow("figure") << "Bat_Label"
-                            << "text" << QVariant("27.6");
-    QTest::newRow("state text") << "StateDelay_Label"
-                                << "text" << QVariant("Start delay  5  s");
-    QTest::newRow("button caption") << "Change_LN_Command(1)"
-                                    << "text" << QVariant("L-N");
-    QTest::newRow("list entries") << "SHUTDOWN_List"
-                                  << "entries" << QVariant(QStringList{"Emergency stop", "Failed to start"});
-    QTest::newRow("alarm lamp") << "Test_Misc_Lamp(5)"
-                                << "background" << QVariant(int(Shade::Red));
-    QTest::newRow("diagram lamp") << "Test_Lamp(3)"
-                                  << "background" << QVariant(int(Shade::Green));
-    QTest::newRow("relay led") << "OUT3_LED"
-                               << "background" << QVariant(int(Shade::Yellow));
-    QTest::newRow("banner flash") << "SHUTDOWN_Label(1)"
-                                  << "background" << QVariant(int(Shade::White));
-    QTest::newRow("banner text") << "SHUTDOWN_Label(0)"
-                                 << "foreground" << QVariant(int(Shade::Red));
-    QTest::newRow("banner shown") << "NORMAL_Label"
-                                  << "visible" << QVariant(true);
-    QTest::newRow("list shown") << "WARN_List"
-                                << "visible" << QVariant(true);
-    QTest::newRow("contact closed") << "Line4(2)"
-                                    << "visible" << QVariant(true);
-    QTest::newRow("contact open") << "Line4(6)"
-                                  << "visible" << QVariant(false);
-    QTest::newRow("command off") << "Remote_Command(2)"
-                                 << "enabled" << QVariant(false);
-    QTest::newRow("group off") << "Frame4"
-                               << "enabled" << QVariant(false);
+    QTest::newRow("figure") << DisplayId::Bat_Label << "text" << QVariant("27.6");
+    QTest::newRow("state text") << DisplayId::StateDelay_Label << "text" << QVariant("Start delay  5  s");
+    QTest::newRow("button caption") << DisplayId::Change_LN_Command_1 << "text" << QVariant("L-N");
+    QTest::newRow("list entries") << DisplayId::SHUTDOWN_List << "entries"
+                                  << QVariant(QStringList{"Emergency stop", "Failed to start"});
+    QTest::newRow("alarm lamp") << DisplayId::Test_Misc_Lamp_5 << "background" << QVariant(int(Shade::Red));
+    QTest::newRow("diagram lamp") << DisplayId::Test_Lamp_3 << "background" << QVariant(int(Shade::Green));
+    QTest::newRow("relay led") << DisplayId::OUT3_LED << "background" << QVariant(int(Shade::Yellow));
+    QTest::newRow("banner flash") << DisplayId::SHUTDOWN_Label_1 << "background" << QVariant(int(Shade::White));
+    QTest::newRow("banner text") << DisplayId::SHUTDOWN_Label_0 << "foreground" << QVariant(int(Shade::Red));
+    QTest::newRow("banner shown") << DisplayId::NORMAL_Label << "visible" << QVariant(true);
+    QTest::newRow("list shown") << DisplayId::WARN_List << "visible" << QVariant(true);
+    QTest::newRow("contact closed") << DisplayId::Line4_2 << "visible" << QVariant(true);
+    QTest::newRow("contact open") << DisplayId::Line4_6 << "visible" << QVariant(false);
+    QTest::newRow("command off") << DisplayId::Remote_Command_2 << "enabled" << QVariant(false);
+    QTest::newRow("group off") << DisplayId::Frame4 << "enabled" << QVariant(false);
 }
 
 void TestSupervision::binding()
 {
-    QFETCH(QString, name);
+    QFETCH(DisplayId, name);
     QFETCH(QString, field);
     QFETCH(QVariant, value);
     Fixture f;
@@ -168,10 +179,11 @@ void TestSupervision::binding()
         shown = !w->isHidden();
         if (auto *symbol = qobject_cast<SwitchSymbol *>(w->parentWidget())) {
             // The two segments of a contact: the state shows one of them.
-            const QString other
-                = name.startsWith("Line4") ? name.mid(5).prepend("Line3") : name.mid(5).prepend("Line4");
-            f.display.setVisible(other, !value.toBool());
-            QCOMPARE(symbol->drawnClosed(), name.startsWith("Line4") == value.toBool());
+            const bool closedBlade = w == symbol->closedBlade();
+            const auto other = displayItemOf(closedBlade ? symbol->openBlade() : symbol->closedBlade());
+            QVERIFY(other);
+            f.display.setVisible(*other, !value.toBool());
+            QCOMPARE(symbol->drawnClosed(), closedBlade == value.toBool());
         }
     } else if (field == "enabled") {
         f.display.setEnabled(name, value.toBool());
@@ -185,30 +197,31 @@ void TestSupervision::binding()
 void TestSupervision::ownCaptionsStayUntilWritten()
 {
     Fixture f;
-    f.display.setEnabled("Change_LN_Command(1)", true);
-    f.display.setVisible("NORMAL_Label", true);
-    QCOMPARE(f.w<QAbstractButton>("Change_LN_Command(1)")->text(), QStringLiteral("L-L"));
-    QCOMPARE(f.w<QLabel>("NORMAL_Label")->text(), QStringLiteral("NORMAL"));
-    QVERIFY(!f.w("NORMAL_Label")->isHidden());
+    f.display.setEnabled(DisplayId::Change_LN_Command_1, true);
+    f.display.setVisible(DisplayId::NORMAL_Label, true);
+    QCOMPARE(f.w<QAbstractButton>(DisplayId::Change_LN_Command_1)->text(), QStringLiteral("L-L"));
+    QCOMPARE(f.w<QLabel>(DisplayId::NORMAL_Label)->text(), QStringLiteral("NORMAL"));
+    QVERIFY(!f.w(DisplayId::NORMAL_Label)->isHidden());
     // Once written, an empty text is a text like any other.
-    f.display.setText("Change_LN_Command(1)", "L-N");
-    f.display.setText("Change_LN_Command(1)", QString());
-    QCOMPARE(f.w<QAbstractButton>("Change_LN_Command(1)")->text(), QString());
+    f.display.setText(DisplayId::Change_LN_Command_1, "L-N");
+    f.display.setText(DisplayId::Change_LN_Command_1, QString());
+    QCOMPARE(f.w<QAbstractButton>(DisplayId::Change_LN_Command_1)->text(), QString());
 }
 
 void TestSupervision::itemsSetBeforeTheWidgetsAreApplied()
 {
     ConfigModel model;
     DisplayState display;
-    display.setText("Speed_Label", "1500");
-    display.setVisible("SHUTDOWN_Label(1)", true);
+    display.setText(DisplayId::Speed_Label, "1500");
+    display.setVisible(DisplayId::SHUTDOWN_Label_1, true);
     SupervisionPage page(model, display);
-    QCOMPARE(page.findChild<QLabel *>("Speed_Label")->text(), QStringLiteral("1500"));
-    QVERIFY(!page.findChild<QWidget *>("SHUTDOWN_Label(1)")->isHidden());
+    QCOMPARE(qobject_cast<QLabel *>(page.binder()->widget(DisplayId::Speed_Label))->text(), QStringLiteral("1500"));
+    QVERIFY(!page.binder()->widget(DisplayId::SHUTDOWN_Label_1)->isHidden());
     // What the state never named starts as built: banners and lists hidden.
-    for (const char *hidden : {"NORMAL_Label", "WARN_Label(1)", "SHUTDOWN_List", "WARN_List", "GENS_State_List",
-             "MAINS_State_List", "GENS_State_Label", "MAINS_State_Label"})
-        QVERIFY2(page.findChild<QWidget *>(hidden)->isHidden(), hidden);
+    for (DisplayId hidden : {DisplayId::NORMAL_Label, DisplayId::WARN_Label_1, DisplayId::SHUTDOWN_List,
+             DisplayId::WARN_List, DisplayId::GENS_State_List, DisplayId::MAINS_State_List, DisplayId::GENS_State_Label,
+             DisplayId::MAINS_State_Label})
+        QVERIFY2(page.binder()->widget(hidden)->isHidden(), displayName(hidden));
 }
 
 void TestSupervision::testModeLampNeverShows()
@@ -216,10 +229,10 @@ void TestSupervision::testModeLampNeverShows()
     Fixture f;
     f.page->resize(1000, 600);
     f.page->show();
-    f.display.setBackground("Test_Misc_Lamp(3)", Shade::Red);
-    f.display.setVisible("Test_Misc_Lamp(3)", true);
-    QVERIFY(!f.w("Test_Misc_Lamp(3)")->isVisible());
-    QVERIFY(f.w("Test_Misc_Lamp(4)")->isVisible());
+    f.display.setBackground(DisplayId::Test_Misc_Lamp_3, Shade::Red);
+    f.display.setVisible(DisplayId::Test_Misc_Lamp_3, true);
+    QVERIFY(!f.w(DisplayId::Test_Misc_Lamp_3)->isVisible());
+    QVERIFY(f.w(DisplayId::Test_Misc_Lamp_4)->isVisible());
 }
 
 void TestSupervision::engineRunReadings()
@@ -228,29 +241,35 @@ void TestSupervision::engineRunReadings()
     DisplayState display;
     EditorPage editor(model);
     editor.attachDisplay(display);
-    for (int i = 0; i < 3; ++i) {
-        const auto found = editor.findChildren<QLabel *>(idx("Run_Label", i));
+    int i = 0;
+    for (const monitor::CatalogItem &item : monitor::displayCatalog()) {
+        if (item.panel != monitor::DisplayPanel::EngineRun)
+            continue;
+        const auto found = editor.findChildren<QLabel *>(item.name);
         QCOMPARE(found.size(), 1);
+        QCOMPARE(displayItemOf(found.first()), std::optional(item.id));
         // On the "Engine  Run" page.
         QVERIFY(editor.SSTab2()->widget(5)->isAncestorOf(found.first()));
-        display.setText(idx("Run_Label", i), QString::number(21000 + i));
+        display.setText(item.id, QString::number(21000 + i));
         QCOMPARE(found.first()->text(), QString::number(21000 + i));
+        ++i;
     }
+    QCOMPARE(i, 3);
 }
 
 void TestSupervision::bannersOpenStateDisplay_data()
 {
-    QTest::addColumn<QString>("banner");
+    QTest::addColumn<DisplayId>("banner");
     QTest::addColumn<int>("page");
-    QTest::newRow("warning strip") << "WARN_Label(1)" << 1;
-    QTest::newRow("shutdown strip") << "SHUTDOWN_Label(1)" << 1;
-    QTest::newRow("warning list caption") << "WARN_Label(0)" << 0;
-    QTest::newRow("shutdown list caption") << "SHUTDOWN_Label(0)" << 0;
+    QTest::newRow("warning strip") << DisplayId::WARN_Label_1 << 1;
+    QTest::newRow("shutdown strip") << DisplayId::SHUTDOWN_Label_1 << 1;
+    QTest::newRow("warning list caption") << DisplayId::WARN_Label_0 << 0;
+    QTest::newRow("shutdown list caption") << DisplayId::SHUTDOWN_Label_0 << 0;
 }
 
 void TestSupervision::bannersOpenStateDisplay()
 {
-    QFETCH(QString, banner);
+    QFETCH(DisplayId, banner);
     QFETCH(int, page);
     Fixture f;
     f.page->show();
@@ -272,17 +291,18 @@ void TestSupervision::remoteCommands()
     QSignalSpy monitoring(f.page.get(), &SupervisionPage::monitoringClicked);
 
     // Left to right: Stop, Manual, Auto, Test, Start.
-    const int order[] = {1, 4, 3, 2, 0};
+    const std::pair<DisplayId, int> order[] = {{DisplayId::Remote_Command_1, 1}, {DisplayId::Remote_Command_4, 4},
+        {DisplayId::Remote_Command_3, 3}, {DisplayId::Remote_Command_2, 2}, {DisplayId::Remote_Command_0, 0}};
     int lastX = -1;
-    for (int index : order) {
-        auto *b = f.w<QAbstractButton>(idx("Remote_Command", index));
+    for (const auto &[id, index] : order) {
+        auto *b = f.w<QAbstractButton>(id);
         const int x = b->mapTo(f.page.get(), QPoint(0, 0)).x();
         QVERIFY2(x > lastX, qPrintable(b->text()));
         lastX = x;
         b->click();
         QCOMPARE(remote.takeLast().at(0).toInt(), index);
     }
-    f.w<QAbstractButton>("Change_LN_Command(1)")->click();
+    f.w<QAbstractButton>(DisplayId::Change_LN_Command_1)->click();
     QCOMPARE(ln.takeLast().at(0).toInt(), 1);
     f.w<QAbstractButton>("Command5")->click();
     QCOMPARE(monitoring.size(), 1);

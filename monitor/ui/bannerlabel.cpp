@@ -1,18 +1,19 @@
 #include "monitor/ui/bannerlabel.h"
 
+#include "monitor/ui/displaybinder.h"
+
 #include <QMouseEvent>
 
 namespace rdx {
 
-BannerLabel::BannerLabel(
-    const QString &objectName, const QString &text, Shade background, Shade foreground, QWidget *parent)
+BannerLabel::BannerLabel(DisplayId id, const QString &text, Shade background, Shade foreground, QWidget *parent)
     : QLabel(text, parent),
       m_ownBackground(background),
       m_ownForeground(foreground),
       m_shownBackground(background),
       m_shownForeground(foreground)
 {
-    setObjectName(objectName);
+    markDisplayItem(this, id);
     setAlignment(Qt::AlignCenter);
     QFont f = font();
     f.setBold(true);

@@ -2,6 +2,7 @@
 // A banner of the status strip ("NORMAL", "WARNING", "SHUTDOWN"): a bold
 // caption on a coloured plate that can flash (its shades are set from the
 // display state) and reports a click.
+#include "monitor/displayids.h"
 #include "monitor/ui/shades.h"
 
 #include <QLabel>
@@ -13,8 +14,7 @@ class BannerLabel : public QLabel, public ShadeTarget {
 public:
     // background/foreground: the plate's own colours, used while the display
     // state gives none (Shade::Default).
-    BannerLabel(
-        const QString &objectName, const QString &text, Shade background, Shade foreground, QWidget *parent = nullptr);
+    BannerLabel(DisplayId id, const QString &text, Shade background, Shade foreground, QWidget *parent = nullptr);
 
     void applyShades(Shade background, Shade foreground) override;
     Shade background() const { return m_shownBackground; }

@@ -156,10 +156,10 @@ CalibrationPanel::CalibrationPanel(CalibrationCycle &cycle, DisplayState &displa
     auto *status = new QHBoxLayout;
     status->setSpacing(6);
     status->addWidget(comState);
-    status->addWidget(new Lamp(QStringLiteral("ShpTxd"), Shade::White, 18));
+    status->addWidget(new Lamp(DisplayId::ShpTxd, Shade::White, 18));
     status->addWidget(new QLabel(QStringLiteral("TXD")));
     status->addSpacing(8);
-    status->addWidget(new Lamp(QStringLiteral("ShpRxd"), Shade::White, 18));
+    status->addWidget(new Lamp(DisplayId::ShpRxd, Shade::White, 18));
     status->addWidget(new QLabel(QStringLiteral("RXD")));
     status->addStretch(1);
 
@@ -183,14 +183,14 @@ void CalibrationPanel::addRow(QGroupBox *box, int line, int k)
     caption->setObjectName(QStringLiteral("LblCaption(%1)").arg(captionIndex(k)));
 
     auto *measured = new QLabel;
-    measured->setObjectName(QStringLiteral("LblAdjDis(%1)").arg(k));
+    markDisplayItem(measured, displayitems::kAdjustMeasurements.at(std::size_t(k)));
     measured->setFrameShape(QFrame::Panel);
     measured->setFrameShadow(QFrame::Sunken);
     measured->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     measured->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("00000.00")) + 8);
 
     auto *factor = new QLabel;
-    factor->setObjectName(QStringLiteral("LblAdjFactor(%1)").arg(k));
+    markDisplayItem(factor, displayitems::kAdjustFactors.at(std::size_t(k)));
     factor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     factor->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("-00000")) + 4);
 

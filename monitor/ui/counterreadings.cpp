@@ -1,5 +1,6 @@
 #include "monitor/ui/counterreadings.h"
 
+#include "monitor/ui/displaybinder.h"
 #include "monitor/ui/readout.h"
 
 #include <QGridLayout>
@@ -23,7 +24,7 @@ CounterReadings::CounterReadings(QWidget *parent) : QGroupBox(tr("Current module
     const QFont figure = figureFont(font(), 1.5);
     for (int i = 0; i < 3; ++i) {
         auto *value = new QLabel;
-        value->setObjectName(QStringLiteral("Run_Label(%1)").arg(i));
+        markDisplayItem(value, displayitems::kRunReadings[std::size_t(i)]);
         value->setFont(figure);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(QFontMetrics(figure).horizontalAdvance(QStringLiteral("0000000:00:00")));

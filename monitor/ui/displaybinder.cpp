@@ -10,6 +10,25 @@
 
 namespace rdx {
 
+namespace {
+constexpr char kMark[] = "rdxDisplayItem";
+} // namespace
+
+void markDisplayItem(QWidget *w, DisplayId id)
+{
+    w->setObjectName(displayObjectName(id));
+    w->setProperty(kMark, int(id));
+}
+
+std::optional<DisplayId> displayItemOf(const QWidget *w)
+{
+    bool ok = false;
+    const int i = w->property(kMark).toInt(&ok);
+    if (!ok || i < 0 || i >= DisplayIdCount)
+        return std::nullopt;
+    return DisplayId(i);
+}
+
 DisplayBinder::DisplayBinder(DisplayState &state, QWidget *root) : QObject(root), m_state(state), m_root(root)
 {
     connect(&m_state, &DisplayState::itemChanged, this, &DisplayBinder::onChanged);
@@ -20,28 +39,32 @@ void DisplayBinder::rescan()
 {
     const QList<QWidget *> children = m_root->findChildren<QWidget *>();
     for (QWidget *w : children) {
-        const QString name = w->objectName();
-        if (name.isEmpty() || m_widgets.value(name))
+        const std::optional<DisplayId> id = displayItemOf(w);
+        if (!id || m_widgets[std::size_t(*id)])
             continue;
-        m_widgets.insert(name, w);
-        if (m_state.contains(name)) {
-            m_applied.remove(name);
-            onChanged(name);
+        m_widgets[std::size_t(*id)] = w;
+        if (m_state.contains(*id)) {
+            m_applied[std::size_t(*id)] = DisplayItem{};
+            onChanged(*id);
         }
     }
 }
 
-QWidget *DisplayBinder::widget(const QString &name) const { return m_widgets.value(name); }
-
-void DisplayBinder::onChanged(const QString &name)
+QWidget *DisplayBinder::widget(DisplayId id) const
 {
-    QWidget *w = m_widgets.value(name);
+    const int i = int(id);
+    return i >= 0 && i < DisplayIdCount ? m_widgets[std::size_t(i)].data() : nullptr;
+}
+
+void DisplayBinder::onChanged(DisplayId id)
+{
+    QWidget *w = widget(id);
     if (!w)
         return;
-    const DisplayItem &now = m_state.item(name);
-    const auto it = m_applied.constFind(name);
-    apply(w, now, it == m_applied.constEnd() ? DisplayItem{} : *it);
-    m_applied.insert(name, now);
+    const DisplayItem &now = m_state.item(id);
+    DisplayItem &applied = m_applied[std::size_t(id)];
+    apply(w, now, applied);
+    applied = now;
 }
 
 void DisplayBinder::apply(QWidget *w, const DisplayItem &now, const DisplayItem &before)

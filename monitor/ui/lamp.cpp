@@ -1,14 +1,16 @@
 #include "monitor/ui/lamp.h"
 
+#include "monitor/ui/displaybinder.h"
+
 #include <QPainter>
 #include <QRadialGradient>
 
 namespace rdx {
 
-Lamp::Lamp(const QString &objectName, Shade shade, int diameter, QWidget *parent)
+Lamp::Lamp(DisplayId id, Shade shade, int diameter, QWidget *parent)
     : QWidget(parent), m_shade(shade), m_diameter(diameter)
 {
-    setObjectName(objectName);
+    markDisplayItem(this, id);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -66,10 +68,7 @@ void Lamp::paintEvent(QPaintEvent *)
     p.drawEllipse(spot);
 }
 
-Led::Led(const QString &objectName, QWidget *parent) : Lamp(objectName, Shade::ButtonFace, 18, parent)
-{
-    setFixedSize(30, 18);
-}
+Led::Led(DisplayId id, QWidget *parent) : Lamp(id, Shade::ButtonFace, 18, parent) { setFixedSize(30, 18); }
 
 void Led::paintEvent(QPaintEvent *)
 {

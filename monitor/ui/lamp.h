@@ -3,6 +3,7 @@
 // highlight, lit in its shade; "white" reads as an unlit lamp. An Led is the
 // small square light of a relay output, lit yellow and dark in the button
 // face. Both keep their shade until told otherwise.
+#include "monitor/displayids.h"
 #include "monitor/ui/shades.h"
 
 #include <QWidget>
@@ -12,8 +13,9 @@ namespace rdx {
 class Lamp : public QWidget, public ShadeTarget {
     Q_OBJECT
 public:
-    // diameter: the lamp's size in pixels, bezel included.
-    explicit Lamp(const QString &objectName, Shade shade = Shade::White, int diameter = 26, QWidget *parent = nullptr);
+    // id: the display item the lamp shows; diameter: the lamp's size in
+    // pixels, bezel included.
+    explicit Lamp(DisplayId id, Shade shade = Shade::White, int diameter = 26, QWidget *parent = nullptr);
 
     Shade shade() const { return m_shade; }
     void setShade(Shade shade);
@@ -37,7 +39,7 @@ protected:
 class Led : public Lamp {
     Q_OBJECT
 public:
-    explicit Led(const QString &objectName, QWidget *parent = nullptr);
+    explicit Led(DisplayId id, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,6 @@
 #include "monitor/ui/mimicpanel.h"
 
+#include "monitor/ui/displaybinder.h"
 #include "monitor/ui/lamp.h"
 #include "monitor/ui/onelinediagram.h"
 #include "monitor/ui/readout.h"
@@ -15,62 +16,64 @@ namespace rdx {
 
 namespace {
 
+using namespace displayitems;
+
 // One figure of the page: where it goes in its group's grid.
 struct Reading {
-    const char *name;
+    DisplayId item;
     const char *caption; // context rdx::MimicPanel
     const char *unit;
     int row, column;
 };
 
 const Reading kEngine[] = {
-    {"Speed_Label", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Tachometer"), "rpm", 0, 0},
-    {"Wt_Label", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Temperature"), "°C", 0, 1},
-    {"Op_Label", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Oil Pressure"), "kPa", 0, 2},
-    {"BA1_Label", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Fuel level"), "%", 1, 0},
-    {"Bat_Label", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Battery Volt"), "V", 1, 1},
-    {"D_Label", QT_TRANSLATE_NOOP("rdx::MimicPanel", "D+ Volt"), "V", 1, 2},
-    {"Label16(3)", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Target Throttle"), "%", 2, 0},
-    {"Label16(4)", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Throttle 1"), "%", 2, 1},
-    {"Label16(5)", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Throttle Opening2"), "%", 2, 2},
-    {"Label16(0)", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Aux. Sensor1"), "°C", 3, 0},
-    {"Label16(2)", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Aux. Sensor2"), "V", 3, 1},
+    {Speed_Label, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Tachometer"), "rpm", 0, 0},
+    {Wt_Label, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Temperature"), "°C", 0, 1},
+    {Op_Label, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Oil Pressure"), "kPa", 0, 2},
+    {BA1_Label, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Fuel level"), "%", 1, 0},
+    {Bat_Label, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Battery Volt"), "V", 1, 1},
+    {D_Label, QT_TRANSLATE_NOOP("rdx::MimicPanel", "D+ Volt"), "V", 1, 2},
+    {Label16_3, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Target Throttle"), "%", 2, 0},
+    {Label16_4, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Throttle 1"), "%", 2, 1},
+    {Label16_5, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Throttle Opening2"), "%", 2, 2},
+    {Label16_0, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Aux. Sensor1"), "°C", 3, 0},
+    {Label16_2, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Aux. Sensor2"), "V", 3, 1},
 };
 
 // Generator figures besides the voltages (which have their own column).
 const Reading kGenerator[] = {
-    {"GENS_Freq_Label", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Frequency"), "Hz", 0, 1},
-    {"Load_I_Label(0)", "I1", "A", 1, 1},
-    {"Load_I_Label(1)", "I2", "A", 2, 1},
-    {"Load_I_Label(2)", "I3", "A", 3, 1},
-    {"Load_Power_Label", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Active Power"), "kW", 0, 2},
-    {"BPower_Label", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Blind power"), "kVar", 1, 2},
-    {"VAPower_Label", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Apparent Power "), "kVA", 2, 2},
-    {"PowerF_Label", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Power Factor"), "", 3, 2},
+    {GENS_Freq_Label, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Frequency"), "Hz", 0, 1},
+    {Load_I_Label_0, "I1", "A", 1, 1},
+    {Load_I_Label_1, "I2", "A", 2, 1},
+    {Load_I_Label_2, "I3", "A", 3, 1},
+    {Load_Power_Label, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Active Power"), "kW", 0, 2},
+    {BPower_Label, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Blind power"), "kVar", 1, 2},
+    {VAPower_Label, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Apparent Power "), "kVA", 2, 2},
+    {PowerF_Label, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Power Factor"), "", 3, 2},
 };
 
 const Reading kCounters[] = {
-    {"GRunTime_Label", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Generator Run Time"), "", 0, 0},
-    {"GEnergy_Label", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Generator Energy"), "kWh", 1, 0},
-    {"Label15", QT_TRANSLATE_NOOP("rdx::MimicPanel", "Maintenance time(h:m)"), "", 2, 0},
+    {GRunTime_Label, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Generator Run Time"), "", 0, 0},
+    {GEnergy_Label, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Generator Energy"), "kWh", 1, 0},
+    {Label15, QT_TRANSLATE_NOOP("rdx::MimicPanel", "Maintenance time(h:m)"), "", 2, 0},
 };
 
-// Mode lamps: Test_Misc_Lamp(index) and its caption; the test-mode lamp is
-// not part of this page and lives in a hidden holder.
+// Mode lamps and their captions; the test-mode lamp is not part of this page
+// and lives in a hidden holder.
 struct Caption {
     const char *source;
     const char *comment;
 };
 
 const struct {
-    int index;
+    DisplayId lamp;
     Caption caption;
 } kModes[] = {
-    {0, QT_TRANSLATE_NOOP3("rdx::MimicPanel", "Auto", "mode lamp")},
-    {1, QT_TRANSLATE_NOOP3("rdx::MimicPanel", "Manual", "mode lamp")},
-    {4, QT_TRANSLATE_NOOP3("rdx::MimicPanel", "Stop", "mode lamp")},
-    {5, QT_TRANSLATE_NOOP3("rdx::MimicPanel", "Alarm", "mode lamp")},
-    {3, QT_TRANSLATE_NOOP3("rdx::MimicPanel", "Test", "mode lamp")},
+    {Test_Misc_Lamp_0, QT_TRANSLATE_NOOP3("rdx::MimicPanel", "Auto", "mode lamp")},
+    {Test_Misc_Lamp_1, QT_TRANSLATE_NOOP3("rdx::MimicPanel", "Manual", "mode lamp")},
+    {Test_Misc_Lamp_4, QT_TRANSLATE_NOOP3("rdx::MimicPanel", "Stop", "mode lamp")},
+    {Test_Misc_Lamp_5, QT_TRANSLATE_NOOP3("rdx::MimicPanel", "Alarm", "mode lamp")},
+    {Test_Misc_Lamp_3, QT_TRANSLATE_NOOP3("rdx::MimicPanel", "Test", "mode lamp")},
 };
 
 // Remote commands left to right; the index is that of Remote_Command.
@@ -84,8 +87,6 @@ const struct {
     {2, QT_TRANSLATE_NOOP3("rdx::MimicPanel", "Test", "remote command")},
     {0, QT_TRANSLATE_NOOP3("rdx::MimicPanel", "Start", "remote command")},
 };
-
-QString indexed(const char *base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
 
 // A group with a bold title; a font set by a style sheet does not pass on
 // to the children, so the tiles keep theirs.
@@ -138,9 +139,9 @@ QWidget *MimicPanel::buildTop()
     auto *hiddenLay = new QHBoxLayout(hidden);
     int shown = 0;
     for (const auto &m : kModes) {
-        auto *lamp = new Lamp(indexed("Test_Misc_Lamp", m.index), Shade::White, 26);
+        auto *lamp = new Lamp(m.lamp, Shade::White, 26);
         auto *caption = new QLabel(tr(m.caption.source, m.caption.comment));
-        if (m.index == 3) {
+        if (m.lamp == Test_Misc_Lamp_3) {
             hiddenLay->addWidget(lamp);
             hiddenLay->addWidget(caption);
             continue;
@@ -158,7 +159,7 @@ QWidget *MimicPanel::buildTop()
     auto *name = new QLabel(tr("Module runing state"));
     name->setObjectName(QStringLiteral("StateName_Label"));
     auto *text = new QLabel;
-    text->setObjectName(QStringLiteral("StateDelay_Label"));
+    markDisplayItem(text, StateDelay_Label);
     text->setFont(figureFont(font(), 1.5));
     text->setMinimumWidth(QFontMetrics(text->font()).horizontalAdvance(QStringLiteral("Gens waiting load")));
     stateLay->addWidget(name);
@@ -180,10 +181,10 @@ QWidget *MimicPanel::buildGenerator()
     auto *headerLay = new QHBoxLayout(header);
     headerLay->setContentsMargins(0, 0, 0, 0);
     auto *kind = new QLabel(QStringLiteral("L-N"));
-    kind->setObjectName(QStringLiteral("Test_LN_Label(1)"));
+    markDisplayItem(kind, kLineKindHeaders[1]);
     kind->setFont(figureFont(font(), 1.4));
     auto *swap = new QPushButton(QStringLiteral("L-L"));
-    swap->setObjectName(QStringLiteral("Change_LN_Command(1)"));
+    markDisplayItem(swap, kLineKindButtons[1]);
     swap->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(swap, &QPushButton::clicked, this, [this] { emit lnClicked(1); });
     headerLay->addWidget(kind);
@@ -196,24 +197,25 @@ QWidget *MimicPanel::buildGenerator()
     mains->hide();
     auto *mainsLay = new QHBoxLayout(mains);
     auto *mainsKind = new QLabel(QStringLiteral("L-N"));
-    mainsKind->setObjectName(QStringLiteral("Test_LN_Label(0)"));
+    markDisplayItem(mainsKind, kLineKindHeaders[0]);
     auto *mainsSwap = new QPushButton(QStringLiteral("L-L"));
-    mainsSwap->setObjectName(QStringLiteral("Change_LN_Command(0)"));
+    markDisplayItem(mainsSwap, kLineKindButtons[0]);
     connect(mainsSwap, &QPushButton::clicked, this, [this] { emit lnClicked(0); });
     mainsLay->addWidget(mainsKind);
     mainsLay->addWidget(mainsSwap);
 
     for (int k = 0; k < 3; ++k) {
-        auto *r = new ValueReadout(indexed("GENS_ULN_Label", k), QStringLiteral("L%1").arg(k + 1), QStringLiteral("V"));
+        auto *r = new ValueReadout(
+            kGeneratorVoltages[std::size_t(k)], QStringLiteral("L%1").arg(k + 1), QStringLiteral("V"));
         if (k > 0) {
-            r->setObjectName(indexed("Shape8", 4 + k));
-            r->unit()->setObjectName(indexed("Test_Lamp_Label", 4 + k));
+            const VoltageRow &row = kSwitchedVoltageRows[std::size_t(k - 1)];
+            markDisplayItem(r, row.frame);
+            markDisplayItem(r->unit(), row.unit);
         }
         grid->addWidget(r, 1 + k, 0);
     }
     for (const Reading &g : kGenerator) {
-        grid->addWidget(
-            new ValueReadout(QString::fromLatin1(g.name), tr(g.caption), QString::fromUtf8(g.unit)), g.row, g.column);
+        grid->addWidget(new ValueReadout(g.item, tr(g.caption), QString::fromUtf8(g.unit)), g.row, g.column);
     }
     for (int c = 0; c < 3; ++c)
         grid->setColumnStretch(c, 1);
@@ -226,8 +228,7 @@ QWidget *MimicPanel::buildEngine()
     auto *grid = new QGridLayout(box);
     grid->setSpacing(5);
     for (const Reading &e : kEngine)
-        grid->addWidget(
-            new ValueReadout(QString::fromLatin1(e.name), tr(e.caption), QString::fromUtf8(e.unit)), e.row, e.column);
+        grid->addWidget(new ValueReadout(e.item, tr(e.caption), QString::fromUtf8(e.unit)), e.row, e.column);
     for (int c = 0; c < 3; ++c)
         grid->setColumnStretch(c, 1);
     return box;
@@ -239,7 +240,7 @@ QWidget *MimicPanel::buildCounters()
     auto *grid = new QGridLayout(box);
     grid->setSpacing(5);
     for (const Reading &c : kCounters) {
-        auto *r = new ValueReadout(QString::fromLatin1(c.name), tr(c.caption), QString::fromUtf8(c.unit));
+        auto *r = new ValueReadout(c.item, tr(c.caption), QString::fromUtf8(c.unit));
         // Long counts: a smaller figure keeps the column narrow.
         r->value()->setFont(figureFont(font(), 1.3));
         r->value()->setMinimumWidth(QFontMetrics(r->value()->font()).horizontalAdvance(QStringLiteral("0000:00:00")));
@@ -257,7 +258,7 @@ QWidget *MimicPanel::buildCommands()
     lay->setSpacing(8);
 
     auto *frame4 = group(tr("Remote control"));
-    frame4->setObjectName(QStringLiteral("Frame4"));
+    markDisplayItem(frame4, Frame4);
     auto *buttons = new QHBoxLayout(frame4);
     buttons->setContentsMargins(8, 4, 8, 6);
     buttons->setSpacing(10);
@@ -266,7 +267,7 @@ QWidget *MimicPanel::buildCommands()
     big.setBold(true);
     for (const auto &c : kCommands) {
         auto *b = new QPushButton(tr(c.caption.source, c.caption.comment));
-        b->setObjectName(indexed("Remote_Command", c.index));
+        markDisplayItem(b, kRemoteCommands[std::size_t(c.index)]);
         b->setFont(big);
         b->setMinimumHeight(38);
         b->setMinimumWidth(100);

@@ -31,8 +31,8 @@ OneLineDiagram::OneLineDiagram(QWidget *parent) : QWidget(parent)
     m_generator = placeholder(52, 48);
     m_breaker = placeholder(40, 48);
     m_bus = placeholder(30, 48);
-    m_normal = new Lamp(QStringLiteral("Test_Lamp(2)"), Shade::White, 26);
-    m_loading = new Lamp(QStringLiteral("Test_Lamp(3)"), Shade::White, 26);
+    m_normal = new Lamp(DisplayId::Test_Lamp_2, Shade::White, 26);
+    m_loading = new Lamp(DisplayId::Test_Lamp_3, Shade::White, 26);
     connect(m_loading, &Lamp::shadeChanged, this, qOverload<>(&QWidget::update));
 
     auto *grid = new QGridLayout(this);

@@ -1,5 +1,7 @@
 #include "monitor/ui/readout.h"
 
+#include "monitor/ui/displaybinder.h"
+
 #include <QGridLayout>
 #include <QLabel>
 
@@ -22,7 +24,7 @@ void styleTile(QFrame *frame)
     frame->setPalette(pal);
 }
 
-ValueReadout::ValueReadout(const QString &valueName, const QString &caption, const QString &unit, QWidget *parent)
+ValueReadout::ValueReadout(DisplayId value, const QString &caption, const QString &unit, QWidget *parent)
     : QFrame(parent)
 {
     styleTile(this);
@@ -32,7 +34,7 @@ ValueReadout::ValueReadout(const QString &valueName, const QString &caption, con
     m_caption->setPalette(dim);
 
     m_value = new QLabel(this);
-    m_value->setObjectName(valueName);
+    markDisplayItem(m_value, value);
     m_value->setFont(figureFont(font()));
     m_value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Room for a typical figure, so that the tiles keep their width as

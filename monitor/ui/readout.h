@@ -1,8 +1,10 @@
 #pragma once
 // A live value as a control-room tile: the caption small above, the figure
-// large and bold, the unit beside it. The figure is a label named after the
-// control it shows ("Bat_Label"), so the display state reaches it by name;
-// the caption and the unit are static.
+// large and bold, the unit beside it. The figure is the control of a display
+// item (DisplayId::Bat_Label), so the display state reaches it; the caption
+// and the unit are static.
+#include "monitor/displayids.h"
+
 #include <QFrame>
 
 class QLabel;
@@ -15,8 +17,8 @@ QFont figureFont(const QFont &base, qreal scale = 2.0);
 class ValueReadout : public QFrame {
     Q_OBJECT
 public:
-    // valueName: objectName of the figure label; unit may be empty.
-    ValueReadout(const QString &valueName, const QString &caption, const QString &unit, QWidget *parent = nullptr);
+    // value: the item the figure shows; unit may be empty.
+    ValueReadout(DisplayId value, const QString &caption, const QString &unit, QWidget *parent = nullptr);
 
     QLabel *value() const { return m_value; }
     QLabel *caption() const { return m_caption; }

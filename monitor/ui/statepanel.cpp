@@ -1,6 +1,7 @@
 #include "monitor/ui/statepanel.h"
 
 #include "monitor/ui/bannerlabel.h"
+#include "monitor/ui/displaybinder.h"
 #include "monitor/ui/lamp.h"
 #include "monitor/ui/readout.h"
 #include "monitor/ui/switchsymbol.h"
@@ -17,7 +18,7 @@ namespace rdx {
 
 namespace {
 
-QString indexed(const char *base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
+using namespace displayitems;
 
 QGroupBox *group(const QString &title)
 {
@@ -26,27 +27,27 @@ QGroupBox *group(const QString &title)
     return box;
 }
 
-QLabel *named(const QString &objectName, const QString &text = QString())
+QLabel *named(DisplayId id, const QString &text = QString())
 {
     auto *l = new QLabel(text);
-    l->setObjectName(objectName);
+    markDisplayItem(l, id);
     return l;
 }
 
 // A list of active conditions under its caption; both start hidden.
 struct ListSpec {
-    const char *list;
-    const char *label;
+    DisplayId list;
+    DisplayId label;
     const char *caption;          // context rdx::StatePanel
     Shade background, foreground; // a banner caption; Default: plain text
 };
 
 const ListSpec kLists[] = {
-    {"GENS_State_List", "GENS_State_Label", QT_TRANSLATE_NOOP("rdx::StatePanel", "GENS STATE"), Shade::Default,
+    {GENS_State_List, GENS_State_Label, QT_TRANSLATE_NOOP("rdx::StatePanel", "GENS STATE"), Shade::Default,
         Shade::Default},
-    {"SHUTDOWN_List", "SHUTDOWN_Label(0)", QT_TRANSLATE_NOOP("rdx::StatePanel", "SHUTDOWN"), Shade::Red, Shade::White},
-    {"WARN_List", "WARN_Label(0)", QT_TRANSLATE_NOOP("rdx::StatePanel", "WARNING"), Shade::Yellow, Shade::Default},
-    {"MAINS_State_List", "MAINS_State_Label", QT_TRANSLATE_NOOP("rdx::StatePanel", "MAINS STATE"), Shade::Default,
+    {SHUTDOWN_List, SHUTDOWN_Label_0, QT_TRANSLATE_NOOP("rdx::StatePanel", "SHUTDOWN"), Shade::Red, Shade::White},
+    {WARN_List, WARN_Label_0, QT_TRANSLATE_NOOP("rdx::StatePanel", "WARNING"), Shade::Yellow, Shade::Default},
+    {MAINS_State_List, MAINS_State_Label, QT_TRANSLATE_NOOP("rdx::StatePanel", "MAINS STATE"), Shade::Default,
         Shade::Default},
 };
 
@@ -70,7 +71,10 @@ StatePanel::StatePanel(QWidget *parent) : QWidget(parent)
 
 SwitchSymbol *StatePanel::input(int k) const
 {
-    auto *blade = findChild<QWidget *>(indexed("Line3", k));
+    const std::optional<Contact> contact = k == 6  ? std::optional(kEmergencyStopContact)
+        : k >= 0 && k < int(kInputContacts.size()) ? std::optional(kInputContacts[std::size_t(k)])
+                                                   : std::nullopt;
+    auto *blade = contact ? findChild<QWidget *>(displayObjectName(contact->open)) : nullptr;
     return blade ? qobject_cast<SwitchSymbol *>(blade->parentWidget()) : nullptr;
 }
 
@@ -79,8 +83,8 @@ QWidget *StatePanel::buildModule()
     auto *box = group(tr("Module information"));
     auto *lay = new QHBoxLayout(box);
     lay->setSpacing(12);
-    auto *type = named(QStringLiteral("ModInf_Type_Label"));
-    auto *version = named(QStringLiteral("ModInf_Ver_Label"));
+    auto *type = named(ModInf_Type_Label);
+    auto *version = named(ModInf_Ver_Label);
     for (QLabel *l : {type, version}) {
         l->setFont(figureFont(font(), 1.5));
         l->setMinimumWidth(QFontMetrics(l->font()).horizontalAdvance(QStringLiteral("Version 00.0")));
@@ -103,13 +107,13 @@ QWidget *StatePanel::buildInputs()
     QFont captionFont = font();
     captionFont.setPointSizeF(captionFont.pointSizeF() * 1.15);
     for (int n = 1; n <= 5; ++n) {
-        grid->addWidget(new SwitchSymbol(n - 1, false), n - 1, 0);
-        auto *caption = named(indexed("Input_Label", n));
+        grid->addWidget(new SwitchSymbol(kInputContacts[std::size_t(n - 1)], false), n - 1, 0);
+        auto *caption = named(kInputCaptions[std::size_t(n - 1)]);
         caption->setFont(captionFont);
         grid->addWidget(caption, n - 1, 1);
     }
     // A normally closed contact: drawn closed until the input opens.
-    grid->addWidget(new SwitchSymbol(6, true), 5, 0);
+    grid->addWidget(new SwitchSymbol(kEmergencyStopContact, true), 5, 0);
     auto *emergency = new QLabel(tr("Emerg.Stop input"));
     emergency->setFont(captionFont);
     grid->addWidget(emergency, 5, 1);
@@ -125,15 +129,15 @@ QWidget *StatePanel::buildOutputs()
     grid->setVerticalSpacing(10);
     QFont captionFont = font();
     captionFont.setPointSizeF(captionFont.pointSizeF() * 1.15);
-    auto addRow = [&](int row, const QString &led, QLabel *caption) {
+    auto addRow = [&](int row, DisplayId led, QLabel *caption) {
         caption->setFont(captionFont);
         grid->addWidget(new Led(led), row, 0);
         grid->addWidget(caption, row, 1);
     };
-    addRow(0, QStringLiteral("start_out_LED"), new QLabel(tr("Start relay active")));
-    addRow(1, QStringLiteral("fuel_out_LED"), new QLabel(tr("Fuel relay active")));
+    addRow(0, start_out_LED, new QLabel(tr("Start relay active")));
+    addRow(1, fuel_out_LED, new QLabel(tr("Fuel relay active")));
     for (int n = 1; n <= 4; ++n)
-        addRow(1 + n, QStringLiteral("OUT%1_LED").arg(n), named(indexed("Out_Label", n)));
+        addRow(1 + n, kOutputLeds[std::size_t(n - 1)], named(kOutputCaptions[std::size_t(n - 1)]));
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(6, 1);
     return box;
@@ -153,13 +157,13 @@ QWidget *StatePanel::buildLists()
     for (const ListSpec &s : kLists) {
         QLabel *caption = nullptr;
         if (s.background == Shade::Default) {
-            caption = named(QString::fromLatin1(s.label), tr(s.caption));
+            caption = named(s.label, tr(s.caption));
             caption->setFont(head);
         } else {
-            caption = new BannerLabel(QString::fromLatin1(s.label), tr(s.caption), s.background, s.foreground);
+            caption = new BannerLabel(s.label, tr(s.caption), s.background, s.foreground);
         }
         auto *list = new QListWidget;
-        list->setObjectName(QString::fromLatin1(s.list));
+        markDisplayItem(list, s.list);
         list->setFont(entries);
         list->setFocusPolicy(Qt::NoFocus);
         list->setSelectionMode(QAbstractItemView::NoSelection);

@@ -1,6 +1,7 @@
 #include "monitor/ui/statusstrip.h"
 
 #include "monitor/ui/bannerlabel.h"
+#include "monitor/ui/displaybinder.h"
 #include "monitor/ui/lamp.h"
 #include "monitor/ui/readout.h"
 
@@ -37,14 +38,14 @@ StatusStrip::StatusStrip(QWidget *parent) : QFrame(parent)
     setFrameShape(QFrame::StyledPanel);
 
     m_type = new QLabel(QStringLiteral("RDX450"));
-    m_type->setObjectName(QStringLiteral("Label55(0)"));
+    markDisplayItem(m_type, DisplayId::Label55_0);
     m_type->setToolTip(tr("Module type"));
     m_type->setFont(figureFont(font(), 1.3));
 
     auto *date = new QLabel;
-    date->setObjectName(QStringLiteral("PCDate_Label"));
+    markDisplayItem(date, DisplayId::PCDate_Label);
     auto *time = new QLabel;
-    time->setObjectName(QStringLiteral("PCTime_Label"));
+    markDisplayItem(time, DisplayId::PCTime_Label);
     for (QLabel *l : {date, time}) {
         l->setFont(figureFont(font(), 1.3));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -53,9 +54,9 @@ StatusStrip::StatusStrip(QWidget *parent) : QFrame(parent)
     date->setMinimumWidth(QFontMetrics(date->font()).horizontalAdvance(QStringLiteral("0000-00-00")) + 4);
     time->setMinimumWidth(QFontMetrics(time->font()).horizontalAdvance(QStringLiteral("00:00:00")) + 4);
 
-    m_normal = new BannerLabel(QStringLiteral("NORMAL_Label"), tr("NORMAL"), Shade::Green, Shade::White);
-    m_warn = new BannerLabel(QStringLiteral("WARN_Label(1)"), tr("WARNING"), Shade::Yellow, Shade::Default);
-    m_shutdown = new BannerLabel(QStringLiteral("SHUTDOWN_Label(1)"), tr("SHUTDOWN"), Shade::Red, Shade::White);
+    m_normal = new BannerLabel(DisplayId::NORMAL_Label, tr("NORMAL"), Shade::Green, Shade::White);
+    m_warn = new BannerLabel(DisplayId::WARN_Label_1, tr("WARNING"), Shade::Yellow, Shade::Default);
+    m_shutdown = new BannerLabel(DisplayId::SHUTDOWN_Label_1, tr("SHUTDOWN"), Shade::Red, Shade::White);
     for (BannerLabel *b : {m_normal, m_warn, m_shutdown})
         b->hide();
     for (BannerLabel *b : {m_warn, m_shutdown}) {
@@ -68,8 +69,8 @@ StatusStrip::StatusStrip(QWidget *parent) : QFrame(parent)
     m_layout->setSpacing(12);
     m_layout->addWidget(m_type);
     m_layout->addWidget(separator());
-    m_layout->addWidget(namedLamp(new Lamp(QStringLiteral("TXD_Lamp"), Shade::White, 20), QStringLiteral("TXD")));
-    m_layout->addWidget(namedLamp(new Lamp(QStringLiteral("RXD_Lamp"), Shade::White, 20), QStringLiteral("RXD")));
+    m_layout->addWidget(namedLamp(new Lamp(DisplayId::TXD_Lamp, Shade::White, 20), QStringLiteral("TXD")));
+    m_layout->addWidget(namedLamp(new Lamp(DisplayId::RXD_Lamp, Shade::White, 20), QStringLiteral("RXD")));
     m_layout->addWidget(separator());
     m_layout->addStretch(1);
     m_layout->addWidget(m_normal);

@@ -1,5 +1,7 @@
 #include "monitor/ui/switchsymbol.h"
 
+#include "monitor/ui/displaybinder.h"
+
 #include <QPainter>
 
 namespace rdx {
@@ -14,9 +16,9 @@ const QColor kInk(0x20, 0x20, 0x20);
 const QColor kClosedInk(0x1f, 0x9a, 0x36);
 } // namespace
 
-SwitchBlade::SwitchBlade(const QString &objectName, bool closed, QWidget *parent) : QWidget(parent), m_closed(closed)
+SwitchBlade::SwitchBlade(DisplayId id, bool closed, QWidget *parent) : QWidget(parent), m_closed(closed)
 {
-    setObjectName(objectName);
+    markDisplayItem(this, id);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -36,11 +38,11 @@ void SwitchBlade::paintEvent(QPaintEvent *)
     }
 }
 
-SwitchSymbol::SwitchSymbol(int k, bool closedAtRest, QWidget *parent) : QWidget(parent)
+SwitchSymbol::SwitchSymbol(const displayitems::Contact &contact, bool closedAtRest, QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_open = new SwitchBlade(QStringLiteral("Line3(%1)").arg(k), false, this);
-    m_closed = new SwitchBlade(QStringLiteral("Line4(%1)").arg(k), true, this);
+    m_open = new SwitchBlade(contact.open, false, this);
+    m_closed = new SwitchBlade(contact.closed, true, this);
     m_open->setVisible(!closedAtRest);
     m_closed->setVisible(closedAtRest);
 }

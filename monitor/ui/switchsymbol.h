@@ -1,9 +1,11 @@
 #pragma once
 // A digital input drawn as a contact: two terminals and a blade. The blade
-// exists twice, as two child segments named like the controls the display
-// state addresses: "Line4(k)" straight across the terminals (closed) and
-// "Line3(k)" lifted off the right terminal (open). Showing one and hiding the
-// other selects the drawn state; the symbol itself draws only the terminals.
+// exists twice, as two child segments that are the controls of two display
+// items: Line4(k) straight across the terminals (closed) and Line3(k) lifted
+// off the right terminal (open). Showing one and hiding the other selects the
+// drawn state; the symbol itself draws only the terminals.
+#include "monitor/displayids.h"
+
 #include <QWidget>
 
 namespace rdx {
@@ -11,7 +13,7 @@ namespace rdx {
 class SwitchBlade : public QWidget {
     Q_OBJECT
 public:
-    SwitchBlade(const QString &objectName, bool closed, QWidget *parent);
+    SwitchBlade(DisplayId id, bool closed, QWidget *parent);
     bool closed() const { return m_closed; }
 
 protected:
@@ -24,9 +26,9 @@ private:
 class SwitchSymbol : public QWidget {
     Q_OBJECT
 public:
-    // k: index of the segments; closedAtRest: the segment shown before any
-    // decode (a normally closed contact starts closed).
-    SwitchSymbol(int k, bool closedAtRest, QWidget *parent = nullptr);
+    // contact: the items of the two segments; closedAtRest: the segment shown
+    // before any decode (a normally closed contact starts closed).
+    SwitchSymbol(const displayitems::Contact &contact, bool closedAtRest, QWidget *parent = nullptr);
 
     SwitchBlade *openBlade() const { return m_open; }
     SwitchBlade *closedBlade() const { return m_closed; }
