@@ -139,9 +139,9 @@ bool ControllerLink::waitForQuietLine()
     constexpr qint64 kLateNs = 1'000'000;
     const qint64 limit = NanoTimer::now() + qint64(QuietLimitMs) * 1'000'000;
     d->gapWakeups = 0;
-    QEventLoop loop;
-    connect(d->port, &QSerialPort::errorOccurred, &loop, &QEventLoop::quit);
-    connect(d->port, &QSerialPort::aboutToClose, &loop, &QEventLoop::quit);
+    // Made only when there is something to wait for: a poll tick finds the
+    // line quiet for most of a second and sends at once.
+    std::optional<QEventLoop> loop;
     bool quiet = false;
     bool watchedAgain = false;
     qint64 watchFrom = 0;
@@ -161,13 +161,19 @@ bool ControllerLink::waitForQuietLine()
         }
         if (now >= limit)
             break;
+        if (!loop) {
+            loop.emplace();
+            connect(d->port, &QSerialPort::errorOccurred, &*loop, &QEventLoop::quit);
+            connect(d->port, &QSerialPort::aboutToClose, &*loop, &QEventLoop::quit);
+        }
         armedFor = qMin(quietAt, limit);
         d->gapTimer->startAt(armedFor);
-        d->gapLoop = &loop;
-        loop.exec();
+        d->gapLoop = &*loop;
+        loop->exec();
         d->gapLoop = nullptr;
     }
-    d->gapTimer->stop();
+    if (armedFor >= 0)
+        d->gapTimer->stop();
     if (!quiet)
         d->failure = d->port->isOpen() ? Failure::LineBusy : d->hungUp ? Failure::DeviceGone : Failure::PortClosed;
     return quiet;
