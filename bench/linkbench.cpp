@@ -1,7 +1,8 @@
 // Benchmark of the link against the paced simulator: how close the
 // configuration read, the configuration write and one status poll come to
 // the time the line itself needs (the bytes each exchange carries, 11 bits
-// a byte at 9600 baud), the CPU that polling at 1 Hz costs, and the CPU of
+// a byte at 9600 baud, and the RTU frame gap of 3.5 characters of silence
+// before each request), the CPU that polling at 1 Hz costs, and the CPU of
 // one status read by rdx450-cli next to Debian's mbpoll reading the same
 // registers. The simulator runs as its own process (rdx450-sim --pace), so
 // this process carries only the tool's work. Not a test: it prints rows
@@ -66,13 +67,18 @@ private:
     QProcess m_process;
 };
 
-// The bytes a link puts on the line and takes from it while it lives.
+// The line time of what a link puts on the line and takes from it while it
+// lives: the bytes, and before each request the frame gap the line must
+// keep silent (3.5 characters, ControllerLink::FrameGapNs).
 class WireCounter {
 public:
     explicit WireCounter(ControllerLink &link)
     {
         auto count = [this](const QByteArray &frame) { m_bytes += frame.size(); };
-        m_sent = QObject::connect(&link, &ControllerLink::frameSent, &link, count);
+        m_sent = QObject::connect(&link, &ControllerLink::frameSent, &link, [this, count](const QByteArray &frame) {
+            count(frame);
+            ++m_requests;
+        });
         m_received = QObject::connect(&link, &ControllerLink::frameReceived, &link, count);
     }
     ~WireCounter()
@@ -80,10 +86,15 @@ public:
         QObject::disconnect(m_sent);
         QObject::disconnect(m_received);
     }
-    double ms() const { return static_cast<double>(m_bytes) * kByteMs; }
+    double ms() const
+    {
+        return static_cast<double>(m_bytes) * kByteMs
+            + static_cast<double>(m_requests) * static_cast<double>(ControllerLink::FrameGapNs) / 1e6;
+    }
 
 private:
     qint64 m_bytes = 0;
+    qint64 m_requests = 0;
     QMetaObject::Connection m_sent, m_received;
 };
 

@@ -22,6 +22,16 @@ bool portOption(const QCommandLineParser &p, PortMap &map, int &exitCode)
     return true;
 }
 
+// A name without '/' is a device of /dev; when the user meant a file of the
+// current folder by that name, say how to write it.
+static QString localFileHint(const QString &device)
+{
+    const QString name = device.mid(5);
+    if (!device.startsWith(QLatin1String("/dev/")) || name.contains(QLatin1Char('/')) || !QFileInfo::exists(name))
+        return {};
+    return QStringLiteral(" (a name without '/' is a device of /dev; for the file here write ./%1)").arg(name);
+}
+
 QString linkFailureText(const ControllerLink &link, int expectedBytes)
 {
     using F = ControllerLink::Failure;
@@ -32,9 +42,9 @@ QString linkFailureText(const ControllerLink &link, int expectedBytes)
     case F::NoPortSelected:
         return QStringLiteral("no port selected");
     case F::DeviceMissing:
-        return QStringLiteral("%1 does not exist").arg(device);
+        return QStringLiteral("%1 does not exist").arg(device) + localFileHint(device);
     case F::PortLocked:
-        return QStringLiteral("%1 is locked by %2").arg(device, link.lockHolder());
+        return QStringLiteral("%1 is locked by %2; lock file %3").arg(device, link.lockHolder(), link.heldLock().path);
     case F::PortInUse:
         return QStringLiteral("%1 is in use by another program or not permitted (%2)").arg(device, link.portError());
     case F::OpenFailed:
@@ -51,6 +61,10 @@ QString linkFailureText(const ControllerLink &link, int expectedBytes)
         return QStringLiteral("the answer is longer than %1 bytes").arg(expectedBytes);
     case F::BadCrc:
         return QStringLiteral("the answer's CRC is wrong");
+    case F::LineBusy:
+        return QStringLiteral("the line did not fall quiet within %1 ms (another device keeps sending on %2)")
+            .arg(ControllerLink::QuietLimitMs)
+            .arg(device);
     case F::DeviceGone:
         return QStringLiteral("the device went away (%1 hung up: unplugged or closed)").arg(device);
     }

@@ -32,6 +32,22 @@
         <source>%1 - unavailable</source>
         <translation>%1 - 不可用</translation>
     </message>
+    <message>
+        <source>%1 has a lock file of a program that has ended, which this user may not remove: %2.</source>
+        <translation>%1 有一个已结束程序留下的锁文件，当前用户无权删除：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is locked by an unknown program: %2.</source>
+        <translation>%1 被未知程序锁定：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by process %2.</source>
+        <translation>%1 正被进程 %2 占用。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by process %2 (%3).</source>
+        <translation>%1 正被进程 %2（%3）占用。</translation>
+    </message>
 </context>
 <context>
     <name>rdx::TrafficModel</name>
@@ -164,6 +180,10 @@
     <message>
         <source>not sendable</source>
         <translation>无法发送</translation>
+    </message>
+    <message>
+        <source>line busy</source>
+        <translation>线路忙</translation>
     </message>
 </context>
 </TS>

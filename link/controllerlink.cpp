@@ -2,6 +2,7 @@
 #include "link/controllerlink_p.h"
 
 #include "link/frames.h"
+#include "link/nanotimer.h"
 #include "link/prompt.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 
 #include <optional>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -57,9 +59,20 @@ ControllerLink::ControllerLink(QObject *parent) : QObject(parent), d(std::make_u
     // Input is wanted only while a transaction waits for it. Outside of that
     // (a second master on the bus, a wrong device, noise) it is dropped at
     // once. During a wait the loop is left only when enough has arrived.
+    d->gapTimer = new NanoTimer(this);
+    connect(d->gapTimer, &NanoTimer::expired, this, [this] {
+        if (d->gapLoop)
+            d->gapLoop->quit();
+    });
     connect(d->port, &QSerialPort::readyRead, this, [this] {
+        d->lastInputNs = NanoTimer::now();
         if (d->waitCount < 0) {
             d->port->readAll();
+            if (d->gapLoop) {
+                // Someone is still talking: the quiet wait starts again.
+                ++d->gapWakeups;
+                d->gapLoop->quit();
+            }
             return;
         }
         ++d->wakeups;
@@ -98,12 +111,72 @@ ControllerLink::~ControllerLink()
 
 // --------------------------------------------------------- transactions ----
 
-void ControllerLink::discardInput()
+// Drops every received byte, those the port has not taken from the system
+// yet included; returns how many there were. Any at all is input seen now.
+qint64 ControllerLink::discardInput()
 {
-    if (d->port->isOpen()) {
-        d->port->readAll();
-        d->port->clear(QSerialPort::Input);
+    if (!d->port->isOpen())
+        return 0;
+    int queued = 0;
+    if (::ioctl(static_cast<int>(d->port->handle()), FIONREAD, &queued) != 0)
+        queued = 0;
+    const qint64 dropped = d->port->readAll().size() + queued;
+    d->port->clear(QSerialPort::Input);
+    if (dropped > 0)
+        d->lastInputNs = NanoTimer::now();
+    return dropped;
+}
+
+// The frame gap before a request (see the class comment): true once nothing
+// has arrived for FrameGapNs; false when the port closed or the line kept
+// talking for QuietLimitMs.
+bool ControllerLink::waitForQuietLine()
+{
+    // A timer that fires this much after its time means the process did not
+    // run meanwhile: input of that moment may not show yet (a module in this
+    // very thread has not even sent it). A silence slept through is watched
+    // once more.
+    constexpr qint64 kLateNs = 1'000'000;
+    const qint64 limit = NanoTimer::now() + qint64(QuietLimitMs) * 1'000'000;
+    d->gapWakeups = 0;
+    // Made only when there is something to wait for: a poll tick finds the
+    // line quiet for most of a second and sends at once.
+    std::optional<QEventLoop> loop;
+    bool quiet = false;
+    bool watchedAgain = false;
+    qint64 watchFrom = 0;
+    qint64 armedFor = -1;
+    while (d->port->isOpen()) {
+        discardInput();
+        const qint64 now = NanoTimer::now();
+        const qint64 quietAt = qMax(d->lastInputNs, watchFrom) + FrameGapNs;
+        if (now >= quietAt && armedFor >= 0 && now - armedFor > kLateNs && !watchedAgain) {
+            watchedAgain = true;
+            watchFrom = now;
+            continue;
+        }
+        if (now >= quietAt) {
+            quiet = true;
+            break;
+        }
+        if (now >= limit)
+            break;
+        if (!loop) {
+            loop.emplace();
+            connect(d->port, &QSerialPort::errorOccurred, &*loop, &QEventLoop::quit);
+            connect(d->port, &QSerialPort::aboutToClose, &*loop, &QEventLoop::quit);
+        }
+        armedFor = qMin(quietAt, limit);
+        d->gapTimer->startAt(armedFor);
+        d->gapLoop = &*loop;
+        loop->exec();
+        d->gapLoop = nullptr;
     }
+    if (armedFor >= 0)
+        d->gapTimer->stop();
+    if (!quiet)
+        d->failure = d->port->isOpen() ? Failure::LineBusy : d->hungUp ? Failure::DeviceGone : Failure::PortClosed;
+    return quiet;
 }
 
 bool ControllerLink::sendRequest(const QByteArray &request)
@@ -116,8 +189,9 @@ bool ControllerLink::sendRequest(const QByteArray &request)
         return false;
     }
     // Whatever came before the request (a late answer to an earlier one,
-    // noise) is not its answer.
-    discardInput();
+    // noise) is not its answer, nor is what is still coming of it.
+    if (!waitForQuietLine())
+        return false;
     if (d->port->write(request) != request.size()) {
         d->failure = Failure::PortClosed;
         return false;

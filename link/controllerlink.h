@@ -19,6 +19,17 @@
 // sends nothing and shows nothing. Callers that tick check busy() and skip.
 // A port whose device hangs up (adapter unplugged) is closed as soon as the
 // port reports it; a transaction waiting on it fails then.
+//
+// Before each request the line must have been quiet for the Modbus RTU frame
+// gap, 3.5 character times (FrameGapNs, 4.01 ms at 9600 8N2): the tail of an
+// earlier answer (its master gave up, or was killed while it came) must not be
+// read as the start of the next one. The link notes when input last arrived
+// and, before sending, drops what came and sleeps until the gap has passed
+// since then, woken by each new arrival (which starts the gap again) or by a
+// nanosecond timer. A line that does not fall quiet within QuietLimitMs (a
+// device that keeps talking) fails the transaction as LineBusy; nothing is
+// sent. Back-to-back requests thus pay at most the gap, as on any RTU line.
+#include "link/portlock.h"
 #include "link/prompt.h"
 #include "link/serialports.h"
 #include "link/transactionreport.h"
@@ -83,17 +94,26 @@ public:
         NoAnswer,       // fewer bytes than expected within the time-out
         WrongLength,    // more bytes than expected
         BadCrc,         // the right length with a wrong CRC
-        DeviceGone      // the device hung up (adapter unplugged)
+        DeviceGone,     // the device hung up (adapter unplugged)
+        LineBusy        // the line did not fall quiet before the request
     };
     Failure lastFailure() const;
     // Who holds the lock of a PortLocked port: "process 1234 (minicom)".
     QString lockHolder() const;
+    // The lock that kept the port shut (PortLocked), else State::None.
+    const PortLockInfo &heldLock() const;
     // Bytes that wait in the port's input now.
     qint64 bufferedInput() const;
     // The most the port buffers at a time.
     static constexpr qint64 ReadBufferSize = 1024;
     // How often the last wait for an answer was woken by arriving input.
     int lastWaitWakeups() const;
+    // How often the last wait for a quiet line was woken by arriving input.
+    int lastGapWakeups() const;
+    // The frame gap (3.5 characters of 11 bits at 9600 baud, rounded up) and
+    // how long the line may keep talking before a request gives up.
+    static constexpr qint64 FrameGapNs = (35LL * 11 * 1'000'000'000 + 95'999) / 96'000;
+    static constexpr int QuietLimitMs = 500;
     // Serial port number: the digits after "COM" in the selected entry, 0 if none.
     int portNumber() const;
     // Open-port operation: true at once when already open; otherwise opens the
@@ -131,7 +151,11 @@ signals:
 private:
     bool openDevice(int n);
     bool tryOpen(const QString &device);
-    void discardInput();
+    bool locksAllowOpening(const QString &device);
+    void refuseLocked(const PortLockInfo &lock);
+    QString lockedText(const QString &device) const;
+    qint64 discardInput();
+    bool waitForQuietLine();
     bool sendRequest(const QByteArray &request);
     void startTimeout(int timeoutMs);
     void waitUntil(int count);

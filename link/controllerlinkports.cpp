@@ -1,6 +1,7 @@
 #include "link/controllerlink.h"
 #include "link/controllerlink_p.h"
 
+#include "link/nanotimer.h"
 #include "link/portaccess.h"
 #include "link/portlock.h"
 #include "link/prompt.h"
@@ -51,10 +52,47 @@ bool ControllerLink::tryOpen(const QString &device)
     return false;
 }
 
+// Reads the locks of device before the serial library sees the port (it
+// would delete a lock of another program that it does not understand, see
+// portlock.h). True when no living process holds one; stale ones are removed.
+bool ControllerLink::locksAllowOpening(const QString &device)
+{
+    const QList<PortLockInfo> locks = inspectPortLocks(device);
+    for (const PortLockInfo &lock : locks) {
+        if (lock.state == PortLockInfo::State::Held) {
+            refuseLocked(lock);
+            return false;
+        }
+    }
+    for (const PortLockInfo &lock : locks) {
+        if (!removeStalePortLock(lock)) {
+            d->lock = lock;
+            d->lockHolder = QStringLiteral("a lock file of process %1, which is gone, that this user may not remove")
+                                .arg(lock.pid);
+            d->failure = Failure::PortLocked;
+            d->lastOpenError = QSerialPort::PermissionError;
+            d->portError = QStringLiteral("%1 (%2)").arg(d->lockHolder, lock.path);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ControllerLink::refuseLocked(const PortLockInfo &lock)
+{
+    d->lock = lock;
+    d->lockHolder = describeLockOwner(lock);
+    d->failure = Failure::PortLocked;
+    // Listed by the scan like any port another program holds.
+    d->lastOpenError = QSerialPort::PermissionError;
+    d->portError = QStringLiteral("the port is locked by %1 (%2)").arg(d->lockHolder, lock.path);
+}
+
 bool ControllerLink::openDevice(int n)
 {
     d->portError.clear();
     d->lockHolder.clear();
+    d->lock = {};
     d->hungUp = false;
     const QString device = portMap().device(n);
     if (device.isEmpty()) {
@@ -68,21 +106,13 @@ bool ControllerLink::openDevice(int n)
         d->failure = Failure::DeviceMissing;
         return false;
     }
-    bool opened = tryOpen(device);
-    if (!opened && d->lastOpenError == QSerialPort::PermissionError) {
-        // A lock left by a process that is gone (killed while it held the
-        // port, or before it wrote its id) is removed and the open tried
-        // again at once; a live owner is named.
+    if (!locksAllowOpening(device))
+        return false;
+    if (!tryOpen(device)) {
+        // A lock taken since the look above is named as well.
         const PortLockInfo lock = inspectPortLock(device);
-        if (lock.state == PortLockInfo::State::Stale && removeStalePortLock(lock))
-            opened = tryOpen(device);
-        else if (lock.state == PortLockInfo::State::Held)
-            d->lockHolder = describeLockOwner(lock);
-    }
-    if (!opened) {
-        if (!d->lockHolder.isEmpty()) {
-            d->failure = Failure::PortLocked;
-            d->portError = QStringLiteral("the port is locked by %1").arg(d->lockHolder);
+        if (d->lastOpenError == QSerialPort::PermissionError && lock.state == PortLockInfo::State::Held) {
+            refuseLocked(lock);
         } else if (d->lastOpenError == QSerialPort::PermissionError) {
             d->failure = Failure::PortInUse;
             // Not a lock: this user may not open the device at all.
@@ -96,6 +126,9 @@ bool ControllerLink::openDevice(int n)
     d->lastOpenError = QSerialPort::NoError;
     d->failure = Failure::None;
     discardInput();
+    // What the line carried just before is unknown: the frame gap counts
+    // from now.
+    d->lastInputNs = NanoTimer::now();
     emit portOpened(n);
     return true;
 }
@@ -139,9 +172,25 @@ bool ControllerLink::selectPort(const QString &entry)
                 + accessHint(device));
         return false;
     }
-    d->prompt->inform(UserPrompt::Icon::Information, tr("Warning", "port selection"),
-        tr("The Com%1 can't open! Please select other one!").arg(n));
+    QString text = tr("The Com%1 can't open! Please select other one!").arg(n);
+    if (d->failure == Failure::PortLocked)
+        text += QLatin1Char('\n') + lockedText(device);
+    d->prompt->inform(UserPrompt::Icon::Information, tr("Warning", "port selection"), text);
     return false;
+}
+
+// Who keeps a locked port shut, for the selection message.
+QString ControllerLink::lockedText(const QString &device) const
+{
+    const PortLockInfo &lock = d->lock;
+    if (lock.state == PortLockInfo::State::Stale)
+        return tr("%1 has a lock file of a program that has ended, which this user may not remove: %2.")
+            .arg(device, lock.path);
+    if (lock.pid <= 0)
+        return tr("%1 is locked by an unknown program: %2.").arg(device, lock.path);
+    if (lock.owner.isEmpty())
+        return tr("%1 is in use by process %2.").arg(device).arg(lock.pid);
+    return tr("%1 is in use by process %2 (%3).").arg(device).arg(lock.pid).arg(lock.owner);
 }
 
 // What a user who may not open a serial device has to do: join the group
@@ -158,8 +207,10 @@ int ControllerLink::portNumber() const { return portNumberFromText(d->selected);
 QString ControllerLink::portError() const { return d->portError; }
 ControllerLink::Failure ControllerLink::lastFailure() const { return d->failure; }
 QString ControllerLink::lockHolder() const { return d->lockHolder; }
+const PortLockInfo &ControllerLink::heldLock() const { return d->lock; }
 qint64 ControllerLink::bufferedInput() const { return d->port->isOpen() ? d->port->bytesAvailable() : 0; }
 int ControllerLink::lastWaitWakeups() const { return d->wakeups; }
+int ControllerLink::lastGapWakeups() const { return d->gapWakeups; }
 
 bool ControllerLink::openPort()
 {

@@ -94,6 +94,9 @@ void ControllerLink::endReport(bool ok)
         case Failure::Unsendable:
             r.outcome = O::Unsendable;
             break;
+        case Failure::LineBusy:
+            r.outcome = O::LineBusy;
+            break;
         case Failure::NoAnswer:
             // A write that heard only frames other than its echo.
             r.outcome = r.discarded.isEmpty() ? O::TimeOut : O::StaleDiscarded;

@@ -44,6 +44,24 @@ QStringList devicesOfGroup(const QDir &dev, const QString &prefix, const QString
 
 } // namespace
 
+QString resolveDeviceName(const QString &name)
+{
+    if (name.isEmpty())
+        return {};
+    if (!name.contains(QLatin1Char('/')))
+        return QDir::cleanPath(QStringLiteral("/dev/") + name);
+    // Clean, but links are kept: the lock of a device goes by the name it
+    // was opened under.
+    return QDir::cleanPath(QFileInfo(name).absoluteFilePath());
+}
+
+PortMap::PortMap(const QStringList &devices) : m_named(devices.size(), false)
+{
+    m_devices.reserve(devices.size());
+    for (const QString &d : devices)
+        m_devices.append(resolveDeviceName(d));
+}
+
 PortMap PortMap::system()
 {
     const QString env = qEnvironmentVariable("RDX450_PORTS");
@@ -86,7 +104,7 @@ PortMap PortMap::withFirst(const QString &device, const PortMap &others)
 {
     PortMap map = single(device);
     for (int i = 0; i < others.m_devices.size(); ++i) {
-        if (others.m_devices.at(i) == device)
+        if (others.m_devices.at(i) == map.m_devices.constFirst())
             continue;
         map.m_devices.append(others.m_devices.at(i));
         map.m_named.append(others.m_named.value(i));

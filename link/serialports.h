@@ -8,6 +8,13 @@
 // first device is COM1. A --port option names one device, taken whole (the
 // /dev/serial/by-path names contain ':').
 //
+// A device name resolves once, to the one path that is both checked and
+// opened, as serial tools read it: a name without '/' is a device of /dev
+// ("ttyUSB0" is /dev/ttyUSB0), a name with '/' is that path, taken from the
+// current folder when relative ("./sim", "links/sim"). Every device in a map
+// is held resolved (absolute and clean), so nothing later (the serial
+// library included) reads the name another way.
+//
 // Devices the user named (the list of RDX450_PORTS, a --port device) are
 // "named": the port scan lists them even when they cannot be opened, marked
 // unavailable, so that a mistyped device is seen as missing instead of the
@@ -20,8 +27,8 @@ namespace rdx {
 class PortMap {
 public:
     PortMap() = default;
-    // Devices found on the machine (none of them named).
-    explicit PortMap(QStringList devices) : m_devices(std::move(devices)), m_named(m_devices.size(), false) { }
+    // Devices found on the machine (none of them named), each resolved.
+    explicit PortMap(const QStringList &devices);
 
     // The default map of this machine, or the RDX450_PORTS override.
     static PortMap system();
@@ -54,6 +61,9 @@ private:
     QStringList m_devices;
     QList<bool> m_named;
 };
+
+// The path a device name stands for (see above); empty for an empty name.
+QString resolveDeviceName(const QString &name);
 
 // The number in a port entry: the digits that follow "COM"; 0 when none.
 int portNumberFromText(const QString &text);

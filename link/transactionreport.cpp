@@ -28,6 +28,8 @@ QString outcomeText(TransactionReport::Outcome outcome)
         return QCoreApplication::translate("rdx::TransactionReport", "device gone");
     case O::Unsendable:
         return QCoreApplication::translate("rdx::TransactionReport", "not sendable");
+    case O::LineBusy:
+        return QCoreApplication::translate("rdx::TransactionReport", "line busy");
     }
     return {};
 }

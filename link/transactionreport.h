@@ -20,7 +20,8 @@ struct TransactionReport {
         Busy,           // refused: another transaction was waiting
         PortClosed,     // the port was not open, or closed during the wait
         DeviceGone,     // the device hung up
-        Unsendable      // the values do not fit a request
+        Unsendable,     // the values do not fit a request
+        LineBusy        // the line did not fall quiet, nothing was sent
     };
 
     QDateTime time;       // when the transaction started

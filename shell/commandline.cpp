@@ -12,7 +12,7 @@ ShellOptions parseCommandLine(const QStringList &arguments)
     p.addHelpOption();
     p.addVersionOption();
     const QCommandLineOption port(
-        QStringLiteral("port"), QStringLiteral("Serial device to offer as COM1."), QStringLiteral("DEVICE"));
+        QStringLiteral("port"), QStringLiteral("Serial device to offer as COM1 (a name without '/' is in /dev)."), QStringLiteral("DEVICE"));
     const QCommandLineOption simulate(
         QStringLiteral("simulate"), QStringLiteral("Start the built-in module simulator and offer it as COM1."));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),

@@ -36,6 +36,7 @@ void setRaw(int fd)
 ModuleSimulator::ModuleSimulator(QObject *parent) : QObject(parent), d(std::make_unique<Private>())
 {
     d->out = new PacedOutput(this);
+    connect(d->out, &PacedOutput::dueSoon, this, &ModuleSimulator::onReadable);
     d->liveTimer = new QTimer(this);
     d->liveTimer->setInterval(1000);
     connect(d->liveTimer, &QTimer::timeout, this, &ModuleSimulator::liveTick);

@@ -22,6 +22,7 @@ PacedOutput::PacedOutput(QObject *parent) : QObject(parent)
         connect(m_timer, &QSocketNotifier::activated, this, [this] {
             quint64 expirations = 0;
             [[maybe_unused]] const ssize_t n = ::read(m_timerFd, &expirations, sizeof expirations);
+            emit dueSoon();
             pump();
         });
     }

@@ -5,12 +5,21 @@
 // S is handed to the pty no earlier than S + k x 11/9600 s, so the tool can
 // never see an answer complete before the line could have carried it.
 //
-// The bytes leave in small bursts (up to BurstBytes at a time, each burst as
-// soon as its last byte is due), the way a UART's FIFO hands them on, so the
-// simulator wakes once per burst instead of once per byte. The wake-ups come
+// Each byte leaves as soon as it is due (BurstBytes at a time), so the
+// receiver sees no silence inside a frame longer than a character time, as
+// on a real line: a master keeps the RTU frame gap of 3.5 character times
+// before each request and reads any longer silence as the end of whatever
+// was sent. (Bursts of eight bytes, as a UART's FIFO may hand them on, left
+// silences of eight character times inside an answer.) The wake-ups come
 // from a timer file descriptor on the monotonic clock with a deadline in
 // nanoseconds: a millisecond timer would add up to a millisecond to every
 // exchange. Without pacing everything is written at once.
+//
+// Before each timed burst dueSoon() gives the owner the chance to take in
+// what arrived meanwhile: a simulator that was not scheduled for a few
+// milliseconds has left the line silent, and a master that took the silence
+// for the end of the answer and sent its next request must find that request
+// handled (and the rest of the old answer dropped) before more of it goes out.
 #include <QByteArray>
 #include <QObject>
 
@@ -21,7 +30,7 @@ namespace rdx {
 class PacedOutput : public QObject {
     Q_OBJECT
 public:
-    static constexpr int BurstBytes = 8;
+    static constexpr int BurstBytes = 1;
 
     explicit PacedOutput(QObject *parent = nullptr);
     ~PacedOutput() override;
@@ -45,6 +54,9 @@ public:
     // How long n bytes take on the line, in nanoseconds
     // (rounded up to the next nanosecond).
     static qint64 lineTime(qint64 bytes) { return (bytes * 11'000'000'000LL + 9599) / 9600; }
+
+signals:
+    void dueSoon();
 
 private:
     void pump();

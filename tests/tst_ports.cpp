@@ -169,18 +169,23 @@ void TstPorts::selectionFailureMessage_data()
     QTest::addColumn<bool>("chinese");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("owner");
     QTest::newRow("English") << false << "Warning"
-                             << "The Com2 can't open! Please select other one!";
+                             << "The Com2 can't open! Please select other one!"
+                             << "%1 is in use by process %2 (%3).";
     QTest::newRow("Chinese") << true << "通讯口设置错误"
-                             << "Com2口打开错误！请重新设置！";
+                             << "Com2口打开错误！请重新设置！"
+                             << "%1 正被进程 %2（%3）占用。";
 }
 
-// A port held since the scan cannot be selected: the message, port closed.
+// A port held since the scan cannot be selected: the message, with the
+// program that holds it on a line of its own; the port stays closed.
 void TstPorts::selectionFailureMessage()
 {
     QFETCH(bool, chinese);
     QFETCH(QString, title);
     QFETCH(QString, text);
+    QFETCH(QString, owner);
     SimFixture free, held;
     QVERIFY(free.start() && held.start());
     QSerialPort holder(held.devicePath());
@@ -198,7 +203,9 @@ void TstPorts::selectionFailureMessage()
     QVERIFY(!link.isOpen());
     QCOMPARE(prompt.records.size(), 1);
     QCOMPARE(prompt.records.at(0).title, title);
-    QCOMPARE(prompt.records.at(0).text, text);
+    const QString ownerLine
+        = owner.arg(held.devicePath()).arg(QCoreApplication::applicationPid()).arg(QStringLiteral("tst_ports"));
+    QCOMPARE(prompt.records.at(0).text, text + '\n' + ownerLine);
     QVERIFY(prompt.records.at(0).icon == UserPrompt::Icon::Information);
     QVERIFY(prompt.records.at(0).buttons == UserPrompt::Buttons::Ok);
     // The open-port operation on that selection fails quietly.

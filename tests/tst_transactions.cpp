@@ -1,14 +1,18 @@
 // The two transactions against the simulator on a real pseudo-terminal.
 #include "link/controllerlink.h"
 #include "link/frames.h"
+#include "link/nanotimer.h"
 #include "shell/language.h"
 #include "support/scriptedprompt.h"
 #include "support/simfixture.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <sys/resource.h>
 
 using namespace rdx;
@@ -29,6 +33,30 @@ qint64 cpuMs()
 // Lower bound for "waited the whole time-out": the time-out timer is precise,
 // so only the rounding of the two millisecond clocks is allowed for.
 constexpr int kSlackMs = 2;
+
+// Runs the event loop for ms. (QTest::qWait sleeps in steps of 10 ms without
+// dispatching, which would stop the paced module in the middle of a frame:
+// a silence the link rightly takes for the end of it.)
+// How long this thread has waited for a processor so far, in nanoseconds
+// (/proc/thread-self/schedstat); 0 when the system does not say.
+qint64 runQueueWaitNs()
+{
+    QFile f(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return f.readAll().simplified().split(' ').value(1).toLongLong();
+}
+
+// The longest silence inside the paced module's frames (a byte every 1.15 ms)
+// that stays shorter than the frame gap.
+constexpr qint64 kLongestSilenceNs = ControllerLink::FrameGapNs - 1'145'834;
+
+void runEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 } // namespace
 
 class TstTransactions : public QObject {
@@ -57,6 +85,10 @@ private slots:
     void lateEchoIsNotTheNextWritesEcho();
     void answerWakesOnce();
     void inputBetweenTransactionsIsDropped();
+
+    void frameGapBeforeEachRequest();
+    void tailOfKilledClientIsNotTheAnswer();
+    void lineThatKeepsTalking();
 
 private:
     std::unique_ptr<SimFixture> sim;
@@ -398,6 +430,110 @@ void TstTransactions::inputBetweenTransactionsIsDropped()
     QVERIFY2(
         link->bufferedInput() < ControllerLink::ReadBufferSize, qPrintable(QString::number(link->bufferedInput())));
     QVERIFY(link->Read(1, 3, 0, 52, 109));
+}
+
+// The module's answer ends, the next request reaches it no sooner than the
+// RTU frame gap later, also when the requests follow one another at once.
+void TstTransactions::frameGapBeforeEachRequest()
+{
+    QList<qint64> answered, requested;
+    connect(&sim->sim(), &ModuleSimulator::answerSent, this, [&] { answered.append(NanoTimer::now()); });
+    connect(&sim->sim(), &ModuleSimulator::requestReceived, this, [&] { requested.append(NanoTimer::now()); });
+    QVERIFY(link->Read(1, 3, 0, 52, 109));
+    QVERIFY(link->Read(1, 1, 0, 80, 15));
+    QVERIFY(link->WriteConfig_Value(0, 6, 300, 1));
+    QCOMPARE(answered.size(), 3);
+    QCOMPARE(requested.size(), 3);
+    for (int i = 1; i < 3; ++i) {
+        const qint64 quiet = requested.at(i) - answered.at(i - 1);
+        QVERIFY2(quiet >= ControllerLink::FrameGapNs, qPrintable(QStringLiteral("%1 ns").arg(quiet)));
+    }
+}
+
+// A client (rdx450-cli) is killed while the paced module (rdx450-sim --pace,
+// its own process) is still sending it the status block; the tail keeps
+// coming when the next client opens the port. That client waits for the line
+// to fall quiet, so its 11-byte answer is not preceded by the tail.
+void TstTransactions::tailOfKilledClientIsNotTheAnswer()
+{
+    const QString cli = qEnvironmentVariable("RDX450_CLI");
+    const QString simProgram = qEnvironmentVariable("RDX450_SIM");
+    if (cli.isEmpty() || simProgram.isEmpty())
+        QSKIP("RDX450_CLI or RDX450_SIM is not set (run through ctest)");
+    QTemporaryDir dir;
+    const QString log = dir.filePath("frames.log");
+    QProcess module;
+    module.start(simProgram, {"--pace", "--static", "--log", log});
+    QVERIFY(module.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(module.canReadLine(), 10000);
+    const QString pty = QString::fromLocal8Bit(module.readLine()).trimmed();
+    // The answers the module has begun to send.
+    const auto answers = [&log] {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().count(" tx ") : 0;
+    };
+    ControllerLink next;
+    next.setPortMap(PortMap::single(pty));
+    next.setSelectedEntry("COM1");
+    int tailsWaitedFor = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int before = answers();
+        QProcess client;
+        QSignalSpy finished(&client, &QProcess::finished);
+        client.start(cli, {"--port", pty, "read", "--address", "0", "--count", "52"});
+        QVERIFY(client.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(answers() > before, 10000);
+        runEvents(30); // a quarter or so of the 125 ms answer is out
+        ::kill(static_cast<pid_t>(client.processId()), SIGKILL);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(client.exitStatus(), QProcess::CrashExit);
+
+        // The killed client's lock file is stale now; it does not stand in
+        // the way.
+        QVERIFY2(next.openPort(), qPrintable(next.portError()));
+        QVERIFY2(next.Read(1, 3, 0, 3, 11),
+            qPrintable(QStringLiteral("round %1: failure %2, %3 bytes waiting")
+                           .arg(i)
+                           .arg(int(next.lastFailure()))
+                           .arg(next.bufferedInput())));
+        if (next.lastGapWakeups() > 0)
+            ++tailsWaitedFor;
+        next.closePort();
+    }
+    // The case under test did happen: a tail was still arriving.
+    QVERIFY(tailsWaitedFor > 0);
+    module.terminate();
+    QVERIFY(module.waitForFinished(10000));
+}
+
+// A device that does not stop talking: the request is not sent into it; the
+// transaction fails as LineBusy after the limit, and works once it is quiet.
+// The talker is the module in this thread, so it pauses whenever the thread
+// waits for a processor: on a machine too busy to run it every millisecond or
+// so its silences are real, and sending into one of them is right. Such a run
+// says nothing and is skipped.
+void TstTransactions::lineThatKeepsTalking()
+{
+    sim->sim().setPacing(true);
+    sim->sim().babble(QByteArray(1000, char(0x55))); // 1.15 s at the line rate
+    runEvents(20);                                   // it is under way
+    const qint64 queuedBefore = runQueueWaitNs();
+    QElapsedTimer clock;
+    clock.start();
+    const bool sent = link->Read(1, 3, 0, 52, 109);
+    const qint64 elapsed = clock.elapsed();
+    const qint64 queued = runQueueWaitNs() - queuedBefore;
+    if (link->lastFailure() != ControllerLink::Failure::LineBusy && queued > kLongestSilenceNs)
+        QSKIP(qPrintable(QStringLiteral("this thread waited %1 ms for a processor").arg(queued / 1e6)));
+    QVERIFY(!sent);
+    QCOMPARE(link->lastFailure(), ControllerLink::Failure::LineBusy);
+    QVERIFY2(elapsed >= ControllerLink::QuietLimitMs - kSlackMs, qPrintable(QString::number(elapsed)));
+    QVERIFY(link->lastGapWakeups() > 0);
+    QCOMPARE(sim->requests.size(), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(sim->sim().queuedOutput(), 0, 10000);
+    QVERIFY(link->Read(1, 3, 0, 52, 109));
+    QCOMPARE(sim->requests.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstTransactions)
