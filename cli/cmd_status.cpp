@@ -90,8 +90,7 @@ int cmdStatus(const QStringList &args)
     // The first poll runs at once, without the cycle's timers (stopped on
     // entry), so that no alarm tick flips the banners while it waits.
     poll.clockTick();
-    poll.pollTick();
-    if (poll.linkLost())
+    if (poll.pollTick() != PollCycle::TickOutcome::Polled || poll.linkLost())
         return fail(noAnswer);
     poll.alarmsTick(); // lists and banners appear with the alarm display tick
     print();
@@ -109,8 +108,7 @@ int cmdStatus(const QStringList &args)
             err() << "rdx450-cli: " << noAnswer << "; retrying" << Qt::endl;
         }
     });
-    for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
-        t->start();
+    poll.startLiveTimers();
     return QCoreApplication::exec();
 }
 

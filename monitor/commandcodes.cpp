@@ -1,5 +1,7 @@
 #include "monitor/commandcodes.h"
 
+#include "config/paramtable.h"
+
 #include <limits>
 
 namespace rdx::commands {
@@ -10,18 +12,18 @@ const char *const kCommandWords[kRemoteCommandCount] = {"start", "stop", "test",
 
 // Rows of the "Speed Control" page in button order: the eight speed
 // regulation gains, then the three position regulation gains.
-const GainRow kGains[kGainCount] = {
-    {"HScroll3(7)", 362},
-    {"HScroll3(8)", 363},
-    {"HScroll3(9)", 364},
-    {"HScroll3(10)", 365},
-    {"HScroll3(11)", 366},
-    {"HScroll3(12)", 367},
-    {"HScroll3(13)", 368},
-    {"HScroll3(14)", 369},
-    {"HScroll3(0)", 370},
-    {"HScroll3(15)", 371},
-    {"HScroll3(16)", 372},
+constexpr Param kGains[kGainCount] = {
+    Param::HScroll3_7,
+    Param::HScroll3_8,
+    Param::HScroll3_9,
+    Param::HScroll3_10,
+    Param::HScroll3_11,
+    Param::HScroll3_12,
+    Param::HScroll3_13,
+    Param::HScroll3_14,
+    Param::HScroll3_0,
+    Param::HScroll3_15,
+    Param::HScroll3_16,
 };
 
 constexpr quint64 kUpDownMaxima[kRunTextCount] = {65535, kMinutesMax, 65535, 2147483647};
@@ -46,7 +48,18 @@ QStringList remoteCommandWords()
     return words;
 }
 
-const GainRow *gainRow(int index) { return index >= 0 && index < kGainCount ? &kGains[index] : nullptr; }
+std::optional<Param> gainParam(int index)
+{
+    if (index < 0 || index >= kGainCount)
+        return std::nullopt;
+    return kGains[index];
+}
+
+int gainRegister(int index)
+{
+    const std::optional<Param> bar = gainParam(index);
+    return bar ? paramDef(*bar).reg : -1;
+}
 
 std::optional<QList<quint16>> splitCounter(quint64 n)
 {

@@ -426,7 +426,7 @@ void TstCalibration::setThenMeasurementFollows()
     rig.cycle.queueDefault(3);
     QCOMPARE(rig.cycle.tick(), Tick::Carried);
     engine.advance(1);
-    rig.cycle.tick();
+    QCOMPARE(rig.cycle.tick(), Tick::Read);
     QCOMPARE(rig.text("LblAdjFactor(12)"), QStringLiteral("1000"));
     QVERIFY2(qAbs(rig.shown(12).toDouble() - before) <= 0.25, qPrintable(rig.shown(12)));
 }

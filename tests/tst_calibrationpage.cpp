@@ -2,6 +2,7 @@
 // hand to the calibration cycle, captions in both languages, and the page in
 // the main window at level 5 correcting a reading through TmrAdjust.
 #include "monitor/calibrationcycle.h"
+#include "monitor/pollcycle.h"
 #include "monitor/ui/calibrationpanel.h"
 #include "monitor/ui/lamp.h"
 #include "shell/adjustpage.h"
@@ -181,7 +182,7 @@ void TstCalibrationPage::levelFiveCorrectsTheBattery()
     QVERIFY(w.SSTab1()->isTabVisible(FrmMain::Adjust));
     QSignalSpy ticks(&w.calibration(), &CalibrationCycle::tickDone);
     w.SSTab1()->setCurrentIndex(FrmMain::Adjust);
-    QVERIFY(w.TmrAdjust()->isActive());
+    QVERIFY(w.poll().isRunning(PollCycle::Timer::Adjust));
 
     auto *shown = w.findChild<QLabel *>(QStringLiteral("LblAdjDis(12)"));
     QVERIFY(shown);
@@ -200,7 +201,7 @@ void TstCalibrationPage::levelFiveCorrectsTheBattery()
 
     // Leaving the page stops the tick.
     w.SSTab1()->setCurrentIndex(FrmMain::Setup);
-    QVERIFY(!w.TmrAdjust()->isActive());
+    QVERIFY(!w.poll().isRunning(PollCycle::Timer::Adjust));
 }
 
 QTEST_MAIN(TstCalibrationPage)

@@ -43,10 +43,9 @@ struct Rig {
         link.setPrompt(&prompt);
         if (!sim.attach(link))
             return false;
-        poll.pageChanged(PollCycle::SupervisionTab, 0);
+        poll.pageChanged(MainPage::RemoteSupervision);
         // Ticks by hand only.
-        for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
-            t->stop();
+        poll.stopTimers();
         sim.requests.clear();
         return !poll.linkLost();
     }
