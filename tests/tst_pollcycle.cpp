@@ -34,7 +34,8 @@ struct Rig {
             });
         QObject::connect(&poll, &PollCycle::remoteCommandDue, &poll, [this](int coil) {
             log << QStringLiteral("command %1").arg(coil);
-            link.WriteConfig_Value(quint8(poll.moduleAddress()), 5, qint16(coil), 0x00FF);
+            // What the module made of it shows in the log of requests.
+            static_cast<void>(link.WriteConfig_Value(quint8(poll.moduleAddress()), 5, qint16(coil), 0x00FF));
         });
         QObject::connect(
             &poll, &PollCycle::gainSetDue, &poll, [this](int index) { log << QStringLiteral("gain %1").arg(index); });
