@@ -1,6 +1,9 @@
 #include "monitor/commandcodes.h"
 
+#include "config/pagelayout.h"
 #include "config/paramtable.h"
+
+#include <array>
 
 #include <limits>
 
@@ -10,21 +13,25 @@ namespace {
 
 const char *const kCommandWords[kRemoteCommandCount] = {"start", "stop", "test", "auto", "manual"};
 
-// Rows of the "Speed Control" page in button order: the eight speed
-// regulation gains, then the three position regulation gains.
-constexpr Param kGains[kGainCount] = {
-    Param::HScroll3_7,
-    Param::HScroll3_8,
-    Param::HScroll3_9,
-    Param::HScroll3_10,
-    Param::HScroll3_11,
-    Param::HScroll3_12,
-    Param::HScroll3_13,
-    Param::HScroll3_14,
-    Param::HScroll3_0,
-    Param::HScroll3_15,
-    Param::HScroll3_16,
-};
+// The scroll bar of each "Set" button, as the page layout puts them side by
+// side on the "Speed Control" page (the eight speed regulation gains, then
+// the three position regulation gains).
+std::array<std::optional<Param>, kGainCount> gainBars()
+{
+    std::array<std::optional<Param>, kGainCount> bars;
+    for (const layout::Page &page : layout::editorPages())
+        for (const layout::Frame &frame : page.frames)
+            for (const layout::Line &line : frame.lines) {
+                std::optional<Param> bar;
+                for (const layout::Cell &cell : line.cells) {
+                    if (cell.kind == layout::CellKind::Param && !bar)
+                        bar = cell.param;
+                    else if (cell.kind == layout::CellKind::SetButton && cell.index >= 0 && cell.index < kGainCount)
+                        bars[std::size_t(cell.index)] = bar;
+                }
+            }
+    return bars;
+}
 
 constexpr quint64 kUpDownMaxima[kRunTextCount] = {65535, kMinutesMax, 65535, 2147483647};
 
@@ -50,9 +57,10 @@ QStringList remoteCommandWords()
 
 std::optional<Param> gainParam(int index)
 {
+    static const std::array<std::optional<Param>, kGainCount> bars = gainBars();
     if (index < 0 || index >= kGainCount)
         return std::nullopt;
-    return kGains[index];
+    return bars[std::size_t(index)];
 }
 
 int gainRegister(int index)

@@ -26,8 +26,9 @@ int remoteCommandIndex(const QString &word);
 QStringList remoteCommandWords();
 
 // ---- gains ----
-// Command6(i) writes the scroll bar of its row to the register that the
-// parameter table gives that scroll bar (362..372).
+// Command6(i) writes the scroll bar of its line on the "Speed Control" page
+// (config/pagelayout.h) to the register that the parameter table gives that
+// scroll bar (362..372).
 constexpr int kGainCount = 11;
 // The scroll bar of Command6(index); nothing outside 0..10.
 std::optional<Param> gainParam(int index);

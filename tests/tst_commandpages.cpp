@@ -268,7 +268,7 @@ void TstCommandPages::mainWindowSendsWithTheNextTick()
 
     main.poll().stopPolling();
     if (main.poll().linkLost())
-        main.poll().pollTick(); // reconnects
+        QCOMPARE(main.poll().pollTick(), PollCycle::TickOutcome::Reconnect);
     QCOMPARE(main.poll().pollTick(), PollCycle::TickOutcome::Polled);
     QCOMPARE(sim.sim().holdingRegister(364), quint16(321));
     QCOMPARE(sim.sim().holdingRegister(452), quint16(12));
@@ -281,7 +281,7 @@ void TstCommandPages::mainWindowSendsWithTheNextTick()
     QVERIFY(start && start->isEnabled());
     sim.sim().engine().command(1); // stopped first
     start->click();
-    main.poll().pollTick();
+    QCOMPARE(main.poll().pollTick(), PollCycle::TickOutcome::Polled);
     QCOMPARE(sim.sim().commandCount(0), 1);
     QVERIFY(prompt.records.isEmpty());
 }

@@ -75,6 +75,7 @@ private slots:
     void innerPageWithPortClosed();
     void singlePhaseDisablesSwitchAfterEveryEntry();
     void adjustTimerFollowsPageWithoutModule();
+    void pageChangeWaitsForTransfer();
     void clockTick();
 };
 
@@ -326,6 +327,26 @@ void TstPollCycle::adjustTimerFollowsPageWithoutModule()
     QVERIFY(r.poll.linkLost());
     QVERIFY(!r.poll.isRunning(PollCycle::Timer::Adjust));
     QVERIFY(r.poll.isRunning(PollCycle::Timer::Clock));
+}
+
+// A configuration transfer owns the port to its end: a page change meanwhile,
+// the calibration tick's included, takes effect only when it ends.
+void TstPollCycle::pageChangeWaitsForTransfer()
+{
+    ControllerLink link;
+    DisplayState display;
+    PollCycle poll(link, display);
+    poll.setTransferRunning(true);
+    poll.pageChanged(MainPage::Adjust);
+    poll.innerPageChanged(EditPage::SpeedControl);
+    QVERIFY(poll.pageChangePending());
+    QVERIFY(!poll.isRunning(PollCycle::Timer::Adjust));
+    QVERIFY(!poll.isRunning(PollCycle::Timer::Sample));
+    poll.setTransferRunning(false);
+    QVERIFY(!poll.pageChangePending());
+    QCOMPARE(poll.selectedPage(), MainPage::Adjust);
+    QVERIFY(poll.isRunning(PollCycle::Timer::Adjust));
+    QVERIFY(!poll.isRunning(PollCycle::Timer::Sample));
 }
 
 void TstPollCycle::clockTick()
