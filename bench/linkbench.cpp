@@ -190,9 +190,8 @@ void configurationWrite(const QString &pty)
 bool enterSupervision(PollCycle &poll)
 {
     poll.setModuleAddress(1);
-    poll.pageChanged(PollCycle::SupervisionTab, 0);
-    for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
-        t->stop();
+    poll.pageChanged(MainPage::RemoteSupervision);
+    poll.stopTimers();
     return !poll.linkLost();
 }
 
@@ -238,8 +237,7 @@ void pollingCpu(const QString &pty, int seconds)
         else
             ++lost;
     });
-    for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
-        t->start();
+    poll.startLiveTimers();
     std::vector<double> percent, perTick;
     for (int w = 0; w < windows; ++w) {
         const int ticksBefore = polled;
@@ -254,7 +252,7 @@ void pollingCpu(const QString &pty, int seconds)
         perTick.push_back(cpu / qMax(1, polled - ticksBefore));
         progress(QStringLiteral("polling window %1: %2 % of a core").arg(w + 1).arg(percent.back(), 0, 'f', 3));
     }
-    poll.pageChanged(PollCycle::ConfigTab, 0);
+    poll.pageChanged(MainPage::ConfigManager);
     if (lost > 0 || polled < windows * 9)
         return failRow(name, QStringLiteral("%1 polls, %2 failed or skipped").arg(polled).arg(lost));
     const double p = median(percent);

@@ -6,6 +6,7 @@
 #include "config/configmodel.h"
 #include "config/curvecells.h"
 #include "config/paramtable.h"
+#include "config/registers.h"
 #include "config/session.h"
 
 #include <QFileInfo>
@@ -145,7 +146,7 @@ int runShow(const QStringList &args)
     loadFactoryState(model);
     if (const int rc = loadInto(model, pos.at(1)))
         return rc;
-    for (int reg = 256; reg <= 447; ++reg)
+    for (int reg = ConfigFirstRegister; reg <= ConfigLastRegister; ++reg)
         if (!isFreeRegister(reg))
             showRegister(model, reg);
     out().flush();

@@ -69,7 +69,8 @@ int sendWithOneTick(Session &s, const QCommandLineParser &p, int slave, const st
         return code;
 
     queue();
-    s.poll.pollTick();
+    // A tick that did not poll sent nothing, which s.sent tells below.
+    static_cast<void>(s.poll.pollTick());
     if (!s.sent)
         return fail(QStringLiteral("the request was not sent"));
     switch (*s.sent) {

@@ -115,11 +115,11 @@ int cmdStatus(const QStringList &args)
     // The first poll runs at once, without the cycle's timers (stopped on
     // entry), so that no alarm tick flips the banners while it waits.
     poll.clockTick();
-    poll.pollTick();
+    const bool polled = poll.pollTick() == PollCycle::TickOutcome::Polled;
     stopCycleTimers(poll);
-    if (poll.linkLost() && !watch)
+    if ((!polled || poll.linkLost()) && !watch)
         return fail(noAnswer);
-    if (poll.linkLost()) {
+    if (!polled || poll.linkLost()) {
         err() << "rdx450-cli: " << noAnswer << "; retrying" << Qt::endl;
     } else {
         poll.alarmsTick(); // lists and banners appear with the alarm display tick
@@ -153,8 +153,7 @@ int cmdStatus(const QStringList &args)
         if (!link.busy())
             QCoreApplication::exit(0);
     });
-    for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
-        t->start();
+    poll.startLiveTimers();
     return QCoreApplication::exec();
 }
 

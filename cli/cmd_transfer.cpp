@@ -6,6 +6,7 @@
 #include "cli/linksetup.h"
 #include "cli/trace.h"
 #include "config/configmodel.h"
+#include "config/registers.h"
 #include "config/session.h"
 #include "config/transfers.h"
 #include "link/controllerlink.h"
@@ -53,7 +54,7 @@ int cmdReadConfig(const QStringList &args)
     ConfigTransfers transfers(link, model);
     if (transfers.readFromController() != Outcome::Done)
         return fail(QStringLiteral("the configuration could not be read from %1: %2")
-                        .arg(p.value(kPort), linkFailureText(link, 205)));
+                        .arg(p.value(kPort), linkFailureText(link, ConfigFirstReadLength)));
     const QString path = p.value(kOut);
     const Outcome saved = transfers.saveToFile(path);
     if (saved != Outcome::Done)

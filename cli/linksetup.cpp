@@ -57,9 +57,8 @@ bool openLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode)
 void enterLivePage(PollCycle &poll, int slave)
 {
     poll.setModuleAddress(slave);
-    poll.pageChanged(PollCycle::SupervisionTab, 0);
-    for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
-        t->stop();
+    poll.pageChanged(MainPage::RemoteSupervision);
+    poll.stopTimers();
 }
 
 bool enterSupervision(PollCycle &poll, const ControllerLink &link, int slave, int &exitCode)

@@ -59,8 +59,7 @@ bool StopSignals::install()
 
 void stopCycleTimers(PollCycle &poll)
 {
-    for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
-        t->stop();
+    poll.stopTimers();
 }
 
 QString answersText(const ControllerLink &link, int slave)

@@ -4,7 +4,7 @@
 // own words, so no failure passes without a word and none is worded twice.
 namespace rdx {
 
-enum class Outcome {
+enum class [[nodiscard("an operation that can fail says how it ended: handle it, or ignore it visibly")]] Outcome{
     Done,
     Busy,            // another transfer or transaction is running
     PortNotOpen,     // the serial port could not be opened

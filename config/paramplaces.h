@@ -3,8 +3,9 @@
 // innermost tab), its frame, and for lines that carry several parameters the
 // line and column that name it; for text boxes the unit written beside them.
 // The comparison of configurations names a parameter by these, so that a
-// technician finds it on the page where he would change it. The editor's
-// page layout shows the same captions; a test keeps the two in step.
+// technician finds it on the page where he would change it. The places are
+// read from the editor's page layout (config/pagelayout.h), so the captions
+// are the ones the editor shows, written once.
 //
 // Texts are English source texts translated in the context "ParamPlace".
 #include "config/paramids.h"

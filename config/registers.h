@@ -12,6 +12,15 @@ constexpr int ConfigCurveFirstRegister = 384;
 constexpr int ConfigImageHeader = 3;
 constexpr int ConfigImageSize = ConfigImageHeader + 2 * ConfigRegisterCount + 2; // 389
 
+// Length of the answer to a read of count holding registers: address,
+// function, byte count, two bytes a register, two CRC bytes.
+constexpr int readAnswerLength(int count) { return ConfigImageHeader + 2 * count + 2; }
+// The block is read in two parts: registers 256..355, then 356..447.
+constexpr int ConfigFirstReadCount = 100;
+constexpr int ConfigSecondReadCount = ConfigRegisterCount - ConfigFirstReadCount;
+constexpr int ConfigFirstReadLength = readAnswerLength(ConfigFirstReadCount);   // 205
+constexpr int ConfigSecondReadLength = readAnswerLength(ConfigSecondReadCount); // 189
+
 // Byte index of the high byte of register reg in a configuration image.
 constexpr int imageIndex(int reg) { return ConfigImageHeader + 2 * (reg - ConfigFirstRegister); }
 

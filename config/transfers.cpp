@@ -16,9 +16,10 @@ namespace rdx {
 
 namespace {
 // The configuration block is read in two parts.
-constexpr int kRead1Start = ConfigFirstRegister, kRead1Count = 100, kRead1Length = 205;
-constexpr int kRead2Start = kRead1Start + kRead1Count, kRead2Count = ConfigRegisterCount - kRead1Count;
-constexpr int kRead2Length = 5 + 2 * kRead2Count; // 189
+constexpr int kRead1Start = ConfigFirstRegister, kRead1Count = ConfigFirstReadCount;
+constexpr int kRead1Length = ConfigFirstReadLength;
+constexpr int kRead2Start = kRead1Start + kRead1Count, kRead2Count = ConfigSecondReadCount;
+constexpr int kRead2Length = ConfigSecondReadLength;
 // The write first proves that the module answers by reading register 50.
 constexpr int kProbeRegister = 50, kProbeLength = 7;
 // Single-register writes go to the broadcast address with function 6.

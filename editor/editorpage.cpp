@@ -1,13 +1,13 @@
 #include "editor/editorpage.h"
 
 #include "config/configmodel.h"
+#include "config/pagelayout.h"
 #include "config/paramtable.h"
 #include "editor/checkrow.h"
 #include "editor/columnflow.h"
 #include "editor/curvebutton.h"
 #include "editor/listrow.h"
 #include "editor/optionrow.h"
-#include "editor/pagelayout.h"
 #include "editor/scrollrow.h"
 #include "editor/spinboxrow.h"
 #include "monitor/ui/counterpresets.h"
@@ -28,9 +28,10 @@
 namespace rdx {
 
 namespace {
-QString editorText(const char *text, const char *comment = nullptr)
+// The texts of the page layout, translated in its context.
+QString layoutText(const char *text, const char *comment = nullptr)
 {
-    return QCoreApplication::translate("EditorPage", text, comment);
+    return QCoreApplication::translate("ParamPlace", text, comment);
 }
 
 QString captionOf(const ParamDef *def) { return def ? paramCaption(*def) : QString(); }
@@ -56,7 +57,7 @@ ParamRow *EditorPage::Private::makeRow(const layout::Cell &cell, QObject *owner)
     if (cell.kind == layout::CellKind::CurveButton)
         return new CurveButtonRow(model, cell.name, owner);
     const ParamDef *def = &paramDef(cell.param);
-    const QString ownText = cell.text ? editorText(cell.text, cell.textComment) : QString();
+    const QString ownText = cell.text ? layoutText(cell.text, cell.textComment) : QString();
     switch (def->kind) {
     case ControlKind::ScrollBar:
         return new ScrollRow(model, def->id, owner);
@@ -75,7 +76,7 @@ ParamRow *EditorPage::Private::makeRow(const layout::Cell &cell, QObject *owner)
 
 QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *owner)
 {
-    auto *box = new QGroupBox(frame.caption ? editorText(frame.caption, frame.captionComment) : QString());
+    auto *box = new QGroupBox(frame.caption ? layoutText(frame.caption, frame.captionComment) : QString());
     box->setObjectName(frame.objectName);
     auto *grid = new QGridLayout(box);
     grid->setHorizontalSpacing(8);
@@ -96,7 +97,7 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
             ? nullptr
             : &paramDef(line.cells.first().param);
         if (line.caption || line.captionFromParam || !line.captionLabel.isEmpty()) {
-            QString text = line.caption ? editorText(line.caption, line.captionComment) : captionOf(firstDef);
+            QString text = line.caption ? layoutText(line.caption, line.captionComment) : captionOf(firstDef);
             if (line.captionArg >= 0)
                 text = text.arg(line.captionArg);
             caption = new QLabel(text);
@@ -113,7 +114,7 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
             if (i == 0)
                 cellColumns << column;
             if (cell.kind == layout::CellKind::Note) {
-                auto *note = new QLabel(editorText(cell.text, cell.textComment));
+                auto *note = new QLabel(layoutText(cell.text, cell.textComment));
                 note->setObjectName(cell.name);
                 note->setWordWrap(true);
                 grid->addWidget(note, gridRow, 0, 1, -1);
@@ -122,7 +123,7 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
                 continue;
             }
             if (cell.kind == layout::CellKind::SetButton) {
-                const QString text = editorText(cell.text, cell.textComment);
+                const QString text = layoutText(cell.text, cell.textComment);
                 const int index = cell.index;
                 if (index >= 0) {
                     auto *button = new QPushButton(text);
@@ -158,7 +159,7 @@ QGroupBox *EditorPage::Private::buildFrame(const layout::Frame &frame, QObject *
     }
 
     for (int h = 0; h < frame.headers.size() && h < cellColumns.size(); ++h) {
-        auto *heading = new QLabel(editorText(frame.headers.at(h)));
+        auto *heading = new QLabel(layoutText(frame.headers.at(h)));
         heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         QFont f = heading->font();
         f.setBold(true);
@@ -208,7 +209,7 @@ QWidget *EditorPage::Private::buildPage(const layout::Page &page, QObject *owner
         auto *tabs = new QTabWidget;
         tabs->setObjectName(page.innerTabs);
         for (const layout::Page &sub : page.subPages)
-            tabs->addTab(buildPage(sub, owner), editorText(sub.caption));
+            tabs->addTab(buildPage(sub, owner), layoutText(sub.caption));
         return tabs;
     }
 
@@ -249,13 +250,13 @@ QWidget *EditorPage::Private::buildPage(const layout::Page &page, QObject *owner
     return area;
 }
 
-EditorPage::EditorPage(ConfigModel &model, QWidget *parent) : QWidget(parent), d(new Private(this, model))
+EditorPage::EditorPage(ConfigModel &model, QWidget *parent) : QWidget(parent), d(std::make_unique<Private>(this, model))
 {
     setObjectName(QStringLiteral("EditorPage"));
     d->tab2 = new QTabWidget(this);
     d->tab2->setObjectName(QStringLiteral("SSTab2"));
     for (const layout::Page &page : layout::editorPages())
-        d->tab2->addTab(d->buildPage(page, this), editorText(page.caption));
+        d->tab2->addTab(d->buildPage(page, this), layoutText(page.caption));
 
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -275,18 +276,34 @@ EditorPage::EditorPage(ConfigModel &model, QWidget *parent) : QWidget(parent), d
         for (ParamRow *row : d->byLabel.value(label))
             row->refresh();
     });
-    connect(d->tab2, &QTabWidget::currentChanged, this, &EditorPage::innerPageChanged);
+    connect(d->tab2, &QTabWidget::currentChanged, this, [this] { emit innerPageChanged(currentPage()); });
 
     for (ParamRow *row : std::as_const(d->rows))
         row->refresh();
 }
 
-EditorPage::~EditorPage() { delete d; }
+EditorPage::~EditorPage() = default;
+
+EditPage EditorPage::currentPage() const
+{
+    const QList<layout::Page> &pages = layout::editorPages();
+    const int index = d->tab2->currentIndex();
+    return index >= 0 && index < pages.size() ? pages.at(index).kind : EditPage::Module;
+}
+
+int EditorPage::pageIndex(EditPage page) const
+{
+    const QList<layout::Page> &pages = layout::editorPages();
+    for (int i = 0; i < pages.size(); ++i)
+        if (pages.at(i).kind == page)
+            return i;
+    return -1;
+}
 
 void EditorPage::attachDisplay(DisplayState &display)
 {
     // Above the preset frames of the page, under its grid of frames.
-    QWidget *page = d->tab2->widget(EngineRunPage);
+    QWidget *page = d->tab2->widget(pageIndex(EditPage::EngineRun));
     auto *column = page ? qobject_cast<QVBoxLayout *>(page->layout()) : nullptr;
     if (!column)
         return;
@@ -298,7 +315,7 @@ void EditorPage::attachDisplay(DisplayState &display)
 void EditorPage::attachRemoteControl(RemoteControl &remote)
 {
     // Under the current readings, the boxes and buttons that preset them.
-    QWidget *page = d->tab2->widget(EngineRunPage);
+    QWidget *page = d->tab2->widget(pageIndex(EditPage::EngineRun));
     auto *column = page ? qobject_cast<QVBoxLayout *>(page->layout()) : nullptr;
     if (!column)
         return;

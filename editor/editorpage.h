@@ -1,7 +1,10 @@
 #pragma once
 // The "Edit Config" page: the inner tab control SSTab2 with its eight pages,
 // built from the parameter table and bound to the configuration model.
+#include "monitor/pagekind.h"
+
 #include <QWidget>
+#include <memory>
 
 class QTabWidget;
 
@@ -14,9 +17,6 @@ class RemoteControl;
 class EditorPage : public QWidget {
     Q_OBJECT
 public:
-    // Inner pages of SSTab2 that the monitoring side fills in.
-    static constexpr int EngineRunPage = 5, SpeedControlPage = 7;
-
     explicit EditorPage(ConfigModel &model, QWidget *parent = nullptr);
     ~EditorPage() override;
 
@@ -26,6 +26,9 @@ public:
     QTabWidget *SSTab3() const;
     QTabWidget *SSTab6() const;
     QTabWidget *SSTab4() const;
+    // The inner page SSTab2 shows, and the tab index of a page.
+    EditPage currentPage() const;
+    int pageIndex(EditPage page) const;
 
     // Shows the module's current counters on "Engine  Run", bound to the
     // display state that the poll cycle writes. Call once.
@@ -37,12 +40,13 @@ public:
 signals:
     // Command6(index) "Set" pressed on "Speed Control", index 0..10.
     void gainSetClicked(int index);
-    // The inner page changed (the poll cycle watches pages 5 and 7).
-    void innerPageChanged(int index);
+    // The inner page changed (the poll cycle watches "Engine  Run" and
+    // "Speed Control").
+    void innerPageChanged(rdx::EditPage page);
 
 private:
     struct Private;
-    Private *d;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace rdx

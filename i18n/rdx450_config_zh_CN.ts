@@ -775,6 +775,34 @@
         <source>Point %1 value</source>
         <translation>第%1点数值</translation>
     </message>
+    <message>
+        <source>Inputs/Outputs</source>
+        <translation>输入/输出</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>定时器</translation>
+    </message>
+    <message>
+        <source>Mains</source>
+        <translation>市电</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Engine  Run</source>
+        <translation>发电机运行</translation>
+    </message>
+    <message>
+        <source>Setting the maintenance action to &quot;Not used&quot; resets the maintenance.</source>
+        <translation>当保养动作类型设置为“无效”时保养复位。</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
 </context>
 <context>
     <name>rdx::CompareWindow</name>

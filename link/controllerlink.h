@@ -69,7 +69,7 @@ public:
     // On failure shows "The Com<n> can't open! ..." through the prompt and
     // returns false; the port stays closed. A device the user may not open
     // gets a warning that says how to gain access instead.
-    bool selectPort(const QString &entry);
+    [[nodiscard("false: the port did not open (already reported to the user)")]] bool selectPort(const QString &entry);
     // The advice for a device the user lacks permission to open (join its
     // group, then log in again); also appended to portError().
     static QString accessHint(const QString &device);
@@ -118,13 +118,15 @@ public:
     int portNumber() const;
     // Open-port operation: true at once when already open; otherwise opens the
     // selected port at 9600 8N2 and discards received bytes. No message.
-    bool openPort();
+    [[nodiscard("false: the port is closed; lastFailure() says why")]] bool openPort();
     void closePort();
     bool isOpen() const;
 
     // ---- transactions ----
-    bool Read(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count, quint8 ComCount);
-    bool WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count);
+    [[nodiscard("false: no valid answer; the response buffer holds the previous one")]] bool Read(
+        quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count, quint8 ComCount);
+    [[nodiscard("false: the write was not echoed and the user cancelled")]] bool WriteConfig_Value(
+        quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count);
     // True from the start of a transaction to its end, the Retry/Cancel
     // question of a failed write included.
     bool busy() const;

@@ -34,7 +34,7 @@ class ControllerLink;
 class CalibrationCycle : public QObject {
     Q_OBJECT
 public:
-    enum class TickOutcome {
+    enum class [[nodiscard("a tick says whether it carried a request or was skipped")]] TickOutcome{
         Skipped,    // the link or an earlier tick was engaged; nothing done
         ReadFailed, // a read went unanswered; a pending request waits
         Read,       // both blocks read, nothing was pending

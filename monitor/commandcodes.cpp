@@ -1,5 +1,10 @@
 #include "monitor/commandcodes.h"
 
+#include "config/pagelayout.h"
+#include "config/paramtable.h"
+
+#include <array>
+
 #include <limits>
 
 namespace rdx::commands {
@@ -8,21 +13,25 @@ namespace {
 
 const char *const kCommandWords[kRemoteCommandCount] = {"start", "stop", "test", "auto", "manual"};
 
-// Rows of the "Speed Control" page in button order: the eight speed
-// regulation gains, then the three position regulation gains.
-const GainRow kGains[kGainCount] = {
-    {"HScroll3(7)", 362},
-    {"HScroll3(8)", 363},
-    {"HScroll3(9)", 364},
-    {"HScroll3(10)", 365},
-    {"HScroll3(11)", 366},
-    {"HScroll3(12)", 367},
-    {"HScroll3(13)", 368},
-    {"HScroll3(14)", 369},
-    {"HScroll3(0)", 370},
-    {"HScroll3(15)", 371},
-    {"HScroll3(16)", 372},
-};
+// The scroll bar of each "Set" button, as the page layout puts them side by
+// side on the "Speed Control" page (the eight speed regulation gains, then
+// the three position regulation gains).
+std::array<std::optional<Param>, kGainCount> gainBars()
+{
+    std::array<std::optional<Param>, kGainCount> bars;
+    for (const layout::Page &page : layout::editorPages())
+        for (const layout::Frame &frame : page.frames)
+            for (const layout::Line &line : frame.lines) {
+                std::optional<Param> bar;
+                for (const layout::Cell &cell : line.cells) {
+                    if (cell.kind == layout::CellKind::Param && !bar)
+                        bar = cell.param;
+                    else if (cell.kind == layout::CellKind::SetButton && cell.index >= 0 && cell.index < kGainCount)
+                        bars[std::size_t(cell.index)] = bar;
+                }
+            }
+    return bars;
+}
 
 constexpr quint64 kUpDownMaxima[kRunTextCount] = {65535, kMinutesMax, 65535, 2147483647};
 
@@ -46,7 +55,19 @@ QStringList remoteCommandWords()
     return words;
 }
 
-const GainRow *gainRow(int index) { return index >= 0 && index < kGainCount ? &kGains[index] : nullptr; }
+std::optional<Param> gainParam(int index)
+{
+    static const std::array<std::optional<Param>, kGainCount> bars = gainBars();
+    if (index < 0 || index >= kGainCount)
+        return std::nullopt;
+    return bars[std::size_t(index)];
+}
+
+int gainRegister(int index)
+{
+    const std::optional<Param> bar = gainParam(index);
+    return bar ? paramDef(*bar).reg : -1;
+}
 
 std::optional<QList<quint16>> splitCounter(quint64 n)
 {

@@ -5,6 +5,8 @@
 // rules of the counter boxes RunText(0..3) and of the maintenance box
 // RunText(5). RemoteControl (monitor/remotecontrol.h) does the sending; the
 // widgets and the command-line tool apply the same rules through here.
+#include "config/paramids.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -24,14 +26,14 @@ int remoteCommandIndex(const QString &word);
 QStringList remoteCommandWords();
 
 // ---- gains ----
-// Command6(i) writes the scroll bar of its row to one register.
-struct GainRow {
-    const char *control; // scroll bar of the row, e.g. "HScroll3(7)"
-    int reg;             // 362..372
-};
+// Command6(i) writes the scroll bar of its line on the "Speed Control" page
+// (config/pagelayout.h) to the register that the parameter table gives that
+// scroll bar (362..372).
 constexpr int kGainCount = 11;
-// nullptr outside 0..10.
-const GainRow *gainRow(int index);
+// The scroll bar of Command6(index); nothing outside 0..10.
+std::optional<Param> gainParam(int index);
+// The register the gain of Command6(index) goes to; -1 outside 0..10.
+int gainRegister(int index);
 
 // ---- counters ----
 // Which counter a preset sets; the numbers are those of the poll state.

@@ -17,14 +17,12 @@ constexpr int kProbeAnswerLength = 7;
 constexpr int kDeferRetryMs = 100;
 const QString kModuleType = QStringLiteral("RDX450");
 
-QTimer *makeTimer(QObject *parent, const char *name, int intervalMs)
+void setUpTimer(QTimer &t, const char *name, int intervalMs)
 {
-    auto *t = new QTimer(parent);
-    t->setObjectName(QLatin1String(name));
-    t->setInterval(intervalMs);
+    t.setObjectName(QLatin1String(name));
+    t.setInterval(intervalMs);
     // The lamps blink and the banners flash on these ticks; keep them even.
-    t->setTimerType(Qt::PreciseTimer);
-    return t;
+    t.setTimerType(Qt::PreciseTimer);
 }
 
 // The buttons a connection test enables or disables.
@@ -47,22 +45,21 @@ private:
 } // namespace
 
 PollCycle::PollCycle(ControllerLink &link, DisplayState &display, QObject *parent)
-    : QObject(parent),
-      m_link(link),
-      m_display(display),
-      m_sampleTimer(makeTimer(this, "Sample_Timer", 1000)),
-      m_alarmsTimer(makeTimer(this, "Alarms_Timer", 500)),
-      m_clockTimer(makeTimer(this, "PCTime_Timer", 1000)),
-      m_adjustTimer(makeTimer(this, "TmrAdjust", 500)),
-      m_deferTimer(new QTimer(this))
+    : QObject(parent), m_link(link), m_display(display)
 {
     monitor::initialDisplay(m_display);
-    m_deferTimer->setSingleShot(true);
-    m_deferTimer->setInterval(kDeferRetryMs);
-    connect(m_sampleTimer, &QTimer::timeout, this, [this] { pollTick(); });
-    connect(m_alarmsTimer, &QTimer::timeout, this, &PollCycle::alarmsTick);
-    connect(m_clockTimer, &QTimer::timeout, this, &PollCycle::clockTick);
-    connect(m_deferTimer, &QTimer::timeout, this, &PollCycle::retryDeferredPage);
+    setUpTimer(m_sampleTimer, "Sample_Timer", 1000);
+    setUpTimer(m_alarmsTimer, "Alarms_Timer", 500);
+    setUpTimer(m_clockTimer, "PCTime_Timer", 1000);
+    setUpTimer(m_adjustTimer, "TmrAdjust", 500);
+    m_deferTimer.setSingleShot(true);
+    m_deferTimer.setInterval(kDeferRetryMs);
+    // The tick reports its outcome through tickDone as well; the timer has no use for it.
+    connect(&m_sampleTimer, &QTimer::timeout, this, [this] { static_cast<void>(pollTick()); });
+    connect(&m_alarmsTimer, &QTimer::timeout, this, &PollCycle::alarmsTick);
+    connect(&m_clockTimer, &QTimer::timeout, this, &PollCycle::clockTick);
+    connect(&m_adjustTimer, &QTimer::timeout, this, &PollCycle::calibrationDue);
+    connect(&m_deferTimer, &QTimer::timeout, this, &PollCycle::retryDeferredPage);
 }
 
 PollCycle::~PollCycle() = default;
@@ -71,32 +68,68 @@ void PollCycle::queueRemoteCommand(int index) { m_pendingRemoteCommand = index +
 void PollCycle::queueGainSet(int index) { m_pendingGainSet = index + 1; }
 void PollCycle::queueCounterPreset(int which) { m_pendingCounterPreset = which; }
 
-bool PollCycle::isLivePage(int tab1, int tab2)
+const QTimer &PollCycle::timer(Timer which) const
 {
-    return tab1 == SupervisionTab || (tab1 == EditTab && (tab2 == EngineRunPage || tab2 == SpeedControlPage));
+    switch (which) {
+    case Timer::Sample:
+        break;
+    case Timer::Alarms:
+        return m_alarmsTimer;
+    case Timer::Clock:
+        return m_clockTimer;
+    case Timer::Adjust:
+        return m_adjustTimer;
+    }
+    return m_sampleTimer;
+}
+
+void PollCycle::stopPolling() { m_sampleTimer.stop(); }
+
+void PollCycle::stopTimers()
+{
+    m_sampleTimer.stop();
+    m_alarmsTimer.stop();
+    m_clockTimer.stop();
+    m_adjustTimer.stop();
+}
+
+void PollCycle::startLiveTimers()
+{
+    m_sampleTimer.start();
+    m_alarmsTimer.start();
+    m_clockTimer.start();
+}
+
+bool PollCycle::isLivePage(MainPage page, EditPage inner)
+{
+    return page == MainPage::RemoteSupervision || (page == MainPage::EditConfig && showsLiveReadings(inner));
 }
 
 bool PollCycle::engaged() const { return m_inTick || m_inPageLogic || m_link.busy(); }
 
 void PollCycle::followAdjustPage()
 {
-    if (m_tab1 == AdjustTab)
-        m_adjustTimer->start();
+    if (m_page == MainPage::Adjust)
+        m_adjustTimer.start();
     else
-        m_adjustTimer->stop();
+        m_adjustTimer.stop();
 }
 
-void PollCycle::pageChanged(int tab1, int tab2)
+void PollCycle::pageChanged(MainPage page, EditPage inner)
 {
-    m_tab1 = tab1;
-    m_tab2 = tab2;
+    m_page = page;
+    m_inner = inner;
+    if (m_transferRunning) {
+        m_pageDeferred = true;
+        return;
+    }
     followAdjustPage();
     if (engaged()) {
         // Opening, closing or testing the port now would cut into the
         // transaction that is waiting; run the page logic once it is over.
         m_pageDeferred = true;
         if (!m_inTick)
-            m_deferTimer->start();
+            m_deferTimer.start();
         return;
     }
     runPageLogic();
@@ -104,52 +137,70 @@ void PollCycle::pageChanged(int tab1, int tab2)
 
 void PollCycle::retryDeferredPage()
 {
-    if (!m_pageDeferred)
+    if (!m_pageDeferred || m_transferRunning)
         return;
     if (engaged()) {
         if (!m_inTick)
-            m_deferTimer->start();
+            m_deferTimer.start();
         return;
     }
     runPageLogic();
 }
 
-void PollCycle::innerPageChanged(int tab2)
+void PollCycle::innerPageChanged(EditPage inner)
 {
-    m_tab2 = tab2;
-    if (tab2 == EngineRunPage || tab2 == SpeedControlPage)
-        m_sampleTimer->start();
+    m_inner = inner;
+    if (m_transferRunning) {
+        m_pageDeferred = true;
+        return;
+    }
+    if (showsLiveReadings(inner))
+        m_sampleTimer.start();
+}
+
+void PollCycle::setTransferRunning(bool running)
+{
+    m_transferRunning = running;
+    if (running || !m_pageDeferred)
+        return;
+    // The page shown now takes effect, as a page change would.
+    followAdjustPage();
+    retryDeferredPage();
 }
 
 void PollCycle::runPageLogic()
 {
     FlagScope scope(m_inPageLogic);
     m_pageDeferred = false;
-    m_deferTimer->stop();
-    const int tab1 = m_tab1, tab2 = m_tab2;
+    m_deferTimer.stop();
+    const MainPage page = m_page;
+    const EditPage inner = m_inner;
 
-    if (tab1 != ConfigTab && (tab1 != EditTab || tab2 == EngineRunPage || tab2 == SpeedControlPage))
-        m_link.openPort(); // a port that does not open shows as a failed connection test
-    else if (m_link.isOpen())
+    if (page != MainPage::ConfigManager && (page != MainPage::EditConfig || showsLiveReadings(inner))) {
+        // A port that does not open shows as a failed connection test.
+        static_cast<void>(m_link.openPort());
+    } else if (m_link.isOpen()) {
         m_link.closePort();
+    }
 
-    if (isLivePage(tab1, tab2)) {
-        m_clockTimer->start();
+    if (isLivePage(page, inner)) {
+        m_clockTimer.start();
         if (!TypeCom_Normal()) {
             m_linkLost = true;
-            m_sampleTimer->start();
+            m_sampleTimer.start();
         } else {
             m_linkLost = false;
-            m_sampleTimer->stop();
+            m_sampleTimer.stop();
             m_display.setText(DisplayId::ModInf_Type_Label, kModuleType);
-            readCaptions();
-            m_alarmsTimer->start();
-            m_sampleTimer->start();
+            // A failed caption read marks the link lost; the next tick reconnects.
+            static_cast<void>(readCaptions());
+            m_alarmsTimer.start();
+            m_sampleTimer.start();
         }
     } else {
-        m_sampleTimer->stop();
-        m_alarmsTimer->stop();
-        m_clockTimer->stop();
+        m_sampleTimer.stop();
+        m_alarmsTimer.stop();
+        m_clockTimer.stop();
     }
     followAdjustPage();
 }
@@ -229,7 +280,7 @@ PollCycle::TickOutcome PollCycle::pollTick()
             m_display.setBackground(txd, Shade::White);
         }
     }
-    if (m_pageDeferred)
+    if (m_pageDeferred && !m_transferRunning)
         runPageLogic();
     emit tickDone(outcome);
     return outcome;

@@ -15,17 +15,24 @@
 //  - a page change made while the link is engaged is remembered (the latest
 //    pages win) and its page logic runs as soon as the link is free; only the
 //    calibration timer follows the page at once, as it touches no port.
+//  - while a configuration transfer runs (it owns the port from its first
+//    request to its last message, questions included) a page change is only
+//    remembered, the calibration timer included, and takes effect when the
+//    transfer ends.
 //  - pending requests are taken and cleared before they are sent, so each is
 //    consumed exactly once; a button pressed while the send waits queues a new
 //    request for the next tick instead of being wiped by the clearing.
 // The alarm and clock ticks touch only the display and always run.
+//
+// The cycle owns its four window timers; the main window and the command-line
+// tool only wire to its signals and ask it to stop.
 #include "monitor/displaystate.h"
+#include "monitor/pagekind.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-
-class QTimer;
+#include <QTimer>
 
 namespace rdx {
 
@@ -35,16 +42,12 @@ class PollCycle : public QObject {
     Q_OBJECT
 public:
     // Outcome of one poll tick.
-    enum class TickOutcome {
+    enum class [[nodiscard("a tick says whether it polled, reconnected or was skipped")]] TickOutcome{
         Skipped,   // the link or the cycle was engaged; nothing done
         Reconnect, // the link was lost: the page logic ran instead of polling
         Polled     // both reads were attempted (linkLost() tells if one failed)
     };
     Q_ENUM(TickOutcome)
-
-    // Tab indices of the pages involved.
-    static constexpr int ConfigTab = 0, EditTab = 1, SupervisionTab = 2, SetupTab = 3, AdjustTab = 4;
-    static constexpr int EngineRunPage = 5, SpeedControlPage = 7;
 
     // Puts the display in its starting state (banners hidden, lamps off, ...).
     PollCycle(ControllerLink &link, DisplayState &display, QObject *parent = nullptr);
@@ -75,16 +78,20 @@ public:
 
     // ---- pages ----
     // Live pages poll: supervision, and Edit Config on Engine Run or Speed Control.
-    static bool isLivePage(int tab1, int tab2);
-    // The main window's page changed (also when code changes it).
-    void pageChanged(int tab1, int tab2);
+    static bool isLivePage(MainPage page, EditPage inner);
+    // The main window's page changed (also when code changes it); inner is
+    // the page Edit Config shows.
+    void pageChanged(MainPage page, EditPage inner = EditPage::Module);
     // The inner page of Edit Config changed: polling starts on the live inner
     // pages; nothing else happens (the next tick finds out about the port).
-    void innerPageChanged(int tab2);
-    int selectedTab() const { return m_tab1; }
-    int selectedInnerPage() const { return m_tab2; }
-    // True while a page change waits for the link to become free.
+    void innerPageChanged(EditPage inner);
+    MainPage selectedPage() const { return m_page; }
+    EditPage selectedInnerPage() const { return m_inner; }
+    // True while a page change waits for the link or a transfer.
     bool pageChangePending() const { return m_pageDeferred; }
+    // A configuration transfer starts (true) or ends (false). Page changes
+    // meanwhile wait for its end.
+    void setTransferRunning(bool running);
 
     // ---- operations of a live page ----
     // Connection test: one read of register 355. Enables (success) or
@@ -99,12 +106,20 @@ public:
     void clockTick();
     void showClock(const QDateTime &now);
 
-    // Sample_Timer 1000 ms, Alarms_Timer 500 ms, PCTime_Timer 1000 ms and
-    // TmrAdjust 500 ms (the calibration tick connects to its timeout).
-    QTimer *sampleTimer() const { return m_sampleTimer; }
-    QTimer *alarmsTimer() const { return m_alarmsTimer; }
-    QTimer *clockTimer() const { return m_clockTimer; }
-    QTimer *adjustTimer() const { return m_adjustTimer; }
+    // ---- the window timers ----
+    // Sample_Timer 1000 ms (pollTick), Alarms_Timer 500 ms (alarmsTick),
+    // PCTime_Timer 1000 ms (clockTick) and TmrAdjust 500 ms (calibrationDue).
+    enum class Timer { Sample, Alarms, Clock, Adjust };
+    // A timer, to look at (name, interval, running); the page rules start
+    // and stop them.
+    const QTimer &timer(Timer which) const;
+    bool isRunning(Timer which) const { return timer(which).isActive(); }
+    // Polling rests until the next page change or reconnection starts it.
+    void stopPolling();
+    // Every timer stops (the program ends, or a caller drives the ticks itself).
+    void stopTimers();
+    // The poll, alarm and clock timers run again, as on a live page.
+    void startLiveTimers();
 
 signals:
     // A connection test succeeded: the module type is "RDX450"; the main
@@ -118,6 +133,8 @@ signals:
     void chartsDue();                 // feed the charts from the display and targetSpeed()
     void counterPresetDue(int which); // 1 run time, 2 starts, 3 energy
     void tickDone(rdx::PollCycle::TickOutcome outcome);
+    // TmrAdjust fell due: the calibration tick runs ("Adjust" is shown).
+    void calibrationDue();
 
 private:
     bool engaged() const;
@@ -127,11 +144,11 @@ private:
 
     ControllerLink &m_link;
     DisplayState &m_display;
-    QTimer *m_sampleTimer;
-    QTimer *m_alarmsTimer;
-    QTimer *m_clockTimer;
-    QTimer *m_adjustTimer;
-    QTimer *m_deferTimer;
+    QTimer m_sampleTimer;
+    QTimer m_alarmsTimer;
+    QTimer m_clockTimer;
+    QTimer m_adjustTimer;
+    QTimer m_deferTimer;
 
     bool m_linkLost = true;
     int m_pendingRemoteCommand = 0;
@@ -143,11 +160,12 @@ private:
     bool m_shutdownBlink = false;
     int m_moduleAddress = 1;
 
-    int m_tab1 = 0;
-    int m_tab2 = 0;
+    MainPage m_page = MainPage::ConfigManager;
+    EditPage m_inner = EditPage::Module;
     bool m_inTick = false;
     bool m_inPageLogic = false;
     bool m_pageDeferred = false;
+    bool m_transferRunning = false;
 };
 
 } // namespace rdx

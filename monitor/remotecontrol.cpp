@@ -21,7 +21,8 @@ RemoteControl::RemoteControl(ControllerLink &link, ConfigModel &model, PollCycle
       m_poll(poll),
       m_runText(commands::kRunTextCount, QStringLiteral("0"))
 {
-    // The tick emits these in its order and waits for each handler.
+    // The tick emits these in its order and waits for each handler; each send
+    // reports how it ended through its ...Sent signal.
     connect(&poll, &PollCycle::remoteCommandDue, this, &RemoteControl::sendRemoteCommand);
     connect(&poll, &PollCycle::gainSetDue, this, &RemoteControl::sendGain);
     connect(&poll, &PollCycle::counterPresetDue, this, &RemoteControl::sendCounterPreset);
@@ -63,7 +64,7 @@ void RemoteControl::remoteCommandClicked(int index)
 
 Outcome RemoteControl::gainSetClicked(int index)
 {
-    if (!commands::gainRow(index))
+    if (!commands::gainParam(index))
         return Outcome::ValueOutOfRange;
     if (!m_link.openPort()) {
         m_link.prompt().inform(UserPrompt::Icon::Warning, tr("Error"), tr("The COM can't open!"));
@@ -106,9 +107,8 @@ Outcome RemoteControl::sendRemoteCommand(int coil)
 Outcome RemoteControl::sendGain(int index)
 {
     Outcome outcome = Outcome::ValueOutOfRange;
-    const commands::GainRow *row = commands::gainRow(index);
-    if (const std::optional<Param> bar = row ? paramId(QLatin1String(row->control)) : std::nullopt)
-        outcome = write(kPresetAddress, kPresetRegister, row->reg, m_model.value(*bar));
+    if (const std::optional<Param> bar = commands::gainParam(index))
+        outcome = write(kPresetAddress, kPresetRegister, commands::gainRegister(index), m_model.value(*bar));
     emit gainSent(index, outcome);
     return outcome;
 }

@@ -38,7 +38,8 @@ void CompareController::chooseFile()
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    compareWithFile(dialog.selectedFiles().constFirst());
+    // A file that does not load has been reported to the user already.
+    static_cast<void>(compareWithFile(dialog.selectedFiles().constFirst()));
 }
 
 Outcome CompareController::compareWithFile(const QString &path)

@@ -89,10 +89,12 @@ ConfigManagerPage::ConfigManagerPage(
     row->addLayout(column);
     row->addStretch();
 
-    connect(m_read, &QPushButton::clicked, &windows, [&windows] { windows.read(); });
-    connect(m_write, &QPushButton::clicked, &windows, [this, &windows] { windows.write(m_level); });
-    connect(m_save, &QPushButton::clicked, &windows, [&windows] { windows.saveToDisk(); });
-    connect(m_load, &QPushButton::clicked, &windows, [&windows] { windows.loadFromDisk(); });
+    // The transfer windows tell the user how each command ended; the page
+    // has nothing to add.
+    connect(m_read, &QPushButton::clicked, &windows, [&windows] { static_cast<void>(windows.read()); });
+    connect(m_write, &QPushButton::clicked, &windows, [this, &windows] { static_cast<void>(windows.write(m_level)); });
+    connect(m_save, &QPushButton::clicked, &windows, [&windows] { static_cast<void>(windows.saveToDisk()); });
+    connect(m_load, &QPushButton::clicked, &windows, [&windows] { static_cast<void>(windows.loadFromDisk()); });
     connect(m_compare, &QPushButton::clicked, this, &ConfigManagerPage::compareRequested);
     connect(m_exit, &QPushButton::clicked, this, &ConfigManagerPage::exitRequested);
     connect(

@@ -121,7 +121,9 @@ void FrmAccess::showEvent(QShowEvent *event)
 
 FrmAccess::~FrmAccess()
 {
-    // "&EXIT" may end the window while a check runs: let it finish first.
+    // "&EXIT" may end the window while a check runs: let it finish first
+    // (its finished signal no longer reaches this window; the thread is
+    // deleted with it).
     if (m_worker)
         m_worker->wait();
 }
@@ -142,9 +144,10 @@ void FrmAccess::cmdOK_Click()
     // The store only names the folder: the worker gets its own copy, and
     // the file handling and hash checks run there in the same order as ever.
     auto level = std::make_shared<int>(0);
-    m_worker = QThread::create([store = m_store, typed = m_password->text(), level] { *level = store.login(typed); });
+    m_worker.reset(
+        QThread::create([store = m_store, typed = m_password->text(), level] { *level = store.login(typed); }));
     m_worker->setObjectName(QStringLiteral("PasswordCheck"));
-    connect(m_worker, &QThread::finished, this, [this, level] { checkEnded(*level); });
+    connect(m_worker.get(), &QThread::finished, this, [this, level] { checkEnded(*level); });
     setChecking(true);
     m_worker->start();
 }
@@ -162,9 +165,9 @@ void FrmAccess::setChecking(bool checking)
 
 void FrmAccess::checkEnded(int level)
 {
+    // Queued from the worker, which has finished: it can go now.
     m_worker->wait();
-    m_worker->deleteLater();
-    m_worker = nullptr;
+    m_worker.reset();
     setChecking(false);
     if (m_closedWhileChecking) {
         m_closedWhileChecking = false;

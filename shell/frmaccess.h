@@ -7,6 +7,7 @@
 #include "shell/language.h"
 
 #include <QDialog>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -60,7 +61,8 @@ private:
 
     const PasswordStore &m_store;
     int m_level = 0;
-    QThread *m_worker = nullptr;
+    // The running password check; finished and deleted before the window goes.
+    std::unique_ptr<QThread> m_worker;
     bool m_closedWhileChecking = false;
     QGroupBox *m_frame1;
     QRadioButton *m_option[2];

@@ -35,6 +35,20 @@
 
 namespace rdx {
 
+namespace {
+// The pages of SSTab1 in tab order.
+constexpr MainPage kPageOrder[]
+    = {MainPage::ConfigManager, MainPage::EditConfig, MainPage::RemoteSupervision, MainPage::Setup, MainPage::Adjust};
+static_assert(kPageOrder[FrmMain::EditConfig] == MainPage::EditConfig);
+static_assert(kPageOrder[FrmMain::RemoteSupervision] == MainPage::RemoteSupervision);
+static_assert(kPageOrder[FrmMain::Adjust] == MainPage::Adjust);
+} // namespace
+
+MainPage FrmMain::pageKind(int index)
+{
+    return index >= 0 && index < int(std::size(kPageOrder)) ? kPageOrder[index] : MainPage::ConfigManager;
+}
+
 FrmMain::FrmMain(const Options &options, QWidget *parent)
     : QMainWindow(parent),
       m_options(options),
@@ -52,10 +66,6 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     // The live supervision: page logic, the four window timers and the poll
     // tick; it writes what it reads into the display state the pages show.
     m_poll = new PollCycle(m_link, *m_display, this);
-    m_sampleTimer = m_poll->sampleTimer();
-    m_alarmsTimer = m_poll->alarmsTimer();
-    m_pcTimeTimer = m_poll->clockTimer();
-    m_tmrAdjust = m_poll->adjustTimer();
     m_poll->setModuleAddress(m_model->moduleAddress());
     connect(m_model.get(), &ConfigModel::moduleAddressChanged, m_poll, &PollCycle::setModuleAddress);
     // A module that answers the connection test reserves the mains entries
@@ -66,28 +76,43 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     m_calibration = new CalibrationCycle(m_link, *m_display, this);
     m_calibration->setModuleAddress(m_model->moduleAddress());
     connect(m_model.get(), &ConfigModel::moduleAddressChanged, m_calibration, &CalibrationCycle::setModuleAddress);
-    connect(m_tmrAdjust, &QTimer::timeout, m_calibration, [this] { m_calibration->tick(); });
+    // The tick reports how it ended through its own signal as well.
+    connect(m_poll, &PollCycle::calibrationDue, m_calibration, [this] { static_cast<void>(m_calibration->tick()); });
 
-    m_tab1 = new QTabWidget(this);
+    m_tab1 = std::make_unique<QTabWidget>(this);
     m_tab1->setObjectName(QStringLiteral("SSTab1"));
-    m_configManager = new ConfigManagerPage(*m_model, *m_transfers, *m_transferWindows, m_tab1);
-    m_editor = new EditorPage(*m_model, m_tab1);
+    QTabWidget *tabs = m_tab1.get();
+    m_configManager = new ConfigManagerPage(*m_model, *m_transfers, *m_transferWindows, tabs);
+    m_editor = new EditorPage(*m_model, tabs);
     m_editor->attachDisplay(*m_display);
-    m_supervision = new SupervisionPage(*m_model, *m_display, m_tab1);
-    m_setup = new SetupPage(m_tab1);
-    m_adjust = new AdjustPage(*m_calibration, *m_display, m_tab1);
-    m_tab1->addTab(m_configManager, tr("Config Manager"));
-    m_tab1->addTab(m_editor, tr("Edit Config"));
-    m_tab1->addTab(m_supervision, tr("Remote supervision"));
-    m_tab1->addTab(m_setup, tr("Setup"));
-    m_tab1->addTab(m_adjust, tr("Adjust"));
-    setCentralWidget(m_tab1);
+    m_supervision = new SupervisionPage(*m_model, *m_display, tabs);
+    m_setup = new SetupPage(tabs);
+    m_adjust = new AdjustPage(*m_calibration, *m_display, tabs);
+    for (MainPage page : kPageOrder) {
+        switch (page) {
+        case MainPage::ConfigManager:
+            tabs->addTab(m_configManager, tr("Config Manager"));
+            break;
+        case MainPage::EditConfig:
+            tabs->addTab(m_editor, tr("Edit Config"));
+            break;
+        case MainPage::RemoteSupervision:
+            tabs->addTab(m_supervision, tr("Remote supervision"));
+            break;
+        case MainPage::Setup:
+            tabs->addTab(m_setup, tr("Setup"));
+            break;
+        case MainPage::Adjust:
+            tabs->addTab(m_adjust, tr("Adjust"));
+            break;
+        }
+    }
+    setCentralWidget(tabs);
     resize(1200, 760);
 
     connect(m_configManager, &ConfigManagerPage::exitRequested, this, &QWidget::close);
     // "Compare with file…": owned by the pages, so it ends before the model does.
-    auto *compare
-        = new CompareController(*m_model, *m_editor, *m_tab1, m_link.prompt(), *m_transferWindows, this, m_tab1);
+    auto *compare = new CompareController(*m_model, *m_editor, *tabs, m_link.prompt(), *m_transferWindows, this, tabs);
     connect(m_configManager, &ConfigManagerPage::compareRequested, compare, &CompareController::chooseFile);
     connect(m_setup, &SetupPage::portChosen, this, &FrmMain::selectPort);
     connect(m_setup, &SetupPage::passwordChangeRequested, this, &FrmMain::changePassword);
@@ -97,16 +122,11 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     trafficKey->setObjectName(QStringLiteral("TrafficShortcut"));
     connect(trafficKey, &QShortcut::activated, this, &FrmMain::showTraffic);
     // Every page change, by the user or by code.
-    connect(m_tab1, &QTabWidget::currentChanged, this, &FrmMain::SSTab1_Click);
+    connect(tabs, &QTabWidget::currentChanged, this, &FrmMain::SSTab1_Click);
     // "Engine  Run" and "Speed Control" show live readings: reaching them
     // starts the poll tick, which reconnects by itself when the port is shut.
     // Leaving them for another inner page does not stop it.
-    connect(m_editor, &EditorPage::innerPageChanged, this, [this](int inner) {
-        if (m_transfers->inProgress())
-            m_pageChangePending = true;
-        else
-            m_poll->innerPageChanged(inner);
-    });
+    connect(m_editor, &EditorPage::innerPageChanged, m_poll, &PollCycle::innerPageChanged);
     connect(m_transfers.get(), &ConfigTransfers::inProgressChanged, this, &FrmMain::transferRunning);
 
     // The remote buttons, the gain "Set" buttons and the counter presets
@@ -114,16 +134,18 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     m_remote = new RemoteControl(m_link, *m_model, *m_poll, this);
     m_editor->attachRemoteControl(*m_remote);
     connect(m_supervision, &SupervisionPage::remoteCommandClicked, m_remote, &RemoteControl::remoteCommandClicked);
-    connect(m_editor, &EditorPage::gainSetClicked, m_remote, &RemoteControl::gainSetClicked);
+    // A port that does not open is told to the user; nothing is queued then.
+    connect(m_editor, &EditorPage::gainSetClicked, m_remote,
+        [this](int index) { static_cast<void>(m_remote->gainSetClicked(index)); });
     connect(m_supervision, &SupervisionPage::lnClicked, this,
         [this](int index) { monitor::switchLineKind(*m_display, index); });
 
     // The charts are fed by every poll tick, their window open or not;
     // "Monitoring" shows it.
     m_chartData = std::make_unique<ChartData>();
-    m_charts = new ChartWindowHost(*m_chartData, this, &m_link.prompt());
+    m_charts = std::make_unique<ChartWindowHost>(*m_chartData, this, &m_link.prompt());
     connect(m_poll, &PollCycle::chartsDue, this, [this] { m_charts->feed(*m_display, m_poll->targetSpeed()); });
-    connect(m_supervision, &SupervisionPage::monitoringClicked, m_charts, &ChartWindowHost::showWindow);
+    connect(m_supervision, &SupervisionPage::monitoringClicked, m_charts.get(), &ChartWindowHost::showWindow);
 }
 
 // Made on first use: until then nobody listens to the link's reports.
@@ -140,23 +162,19 @@ void FrmMain::transferRunning(bool running)
 {
     // A transfer owns the port from its first request to its last message:
     // the page tabs rest meanwhile, and a page change that still comes
-    // (from the keyboard or from code) takes effect when the transfer ends.
+    // (from the keyboard or from code) takes effect when the transfer ends
+    // (the poll cycle keeps it).
     m_tab1->tabBar()->setEnabled(!running);
-    if (running || !m_pageChangePending)
-        return;
-    m_pageChangePending = false;
-    SSTab1_Click();
-    if (m_tab1->currentIndex() == EditConfig && m_editor->SSTab2())
-        m_poll->innerPageChanged(m_editor->SSTab2()->currentIndex());
+    m_poll->setTransferRunning(running);
 }
 
 FrmMain::~FrmMain()
 {
-    // The widgets refer to the model, the transfers and the chart data:
-    // delete them first.
-    delete m_tab1;
-    delete m_charts;
-    m_transfers.reset();
+    // The pages go before the parts they refer to (by the order of the
+    // members); while they go, no page change may reach the poll cycle.
+    m_tab1->disconnect(this);
+    m_editor->disconnect(m_poll);
+    m_poll->stopTimers();
     m_link.closePort();
 }
 
@@ -192,7 +210,7 @@ void FrmMain::load()
     applyAccessLevel();
 
     // Polling waits until the user (re)enters a live page.
-    m_sampleTimer->stop();
+    m_poll->stopPolling();
     QCoreApplication::processEvents();
 }
 
@@ -217,25 +235,21 @@ void FrmMain::applyAccessLevel()
 
 void FrmMain::SSTab1_Click()
 {
-    if (m_transfers->inProgress()) {
-        m_pageChangePending = true;
-        return;
-    }
     const int page = m_tab1->currentIndex();
     const int inner = m_editor->SSTab2() ? m_editor->SSTab2()->currentIndex() : 0;
-    const bool live = PollCycle::isLivePage(page, inner);
+    const bool live = PollCycle::isLivePage(pageKind(page), m_editor->currentPage());
     // The poll cycle opens or closes the port, runs the connection test and
     // the caption read on a live page and starts or stops its timers; while
-    // a transaction waits it defers all that until the link is free.
-    m_poll->pageChanged(page, inner);
+    // a transaction or a transfer runs it defers all that until it is over.
+    m_poll->pageChanged(pageKind(page), m_editor->currentPage());
     emit pageChanged(page, inner, live);
 }
 
 void FrmMain::selectPort(const QString &entry)
 {
     // A failure is reported by the link itself; the port stays closed.
-    m_link.selectPort(entry);
-    m_sampleTimer->stop();
+    static_cast<void>(m_link.selectPort(entry));
+    m_poll->stopPolling();
 }
 
 void FrmMain::changePassword(int role)
@@ -273,10 +287,7 @@ void FrmMain::closeEvent(QCloseEvent *event)
     }
     event->accept();
     saveWindowPlacement(this, QStringLiteral("FrmMain"));
-    m_sampleTimer->stop();
-    m_alarmsTimer->stop();
-    m_pcTimeTimer->stop();
-    m_tmrAdjust->stop();
+    m_poll->stopTimers();
     m_link.closePort();
     emit exitConfirmed();
     // End at once: leave every event loop, so no further handler runs.

@@ -5,12 +5,12 @@
 // that decides whether the serial port is open, and the confirmed exit.
 #include "link/controllerlink.h"
 #include "link/serialports.h"
+#include "monitor/pagekind.h"
 
 #include <QMainWindow>
 #include <memory>
 
 class QTabWidget;
-class QTimer;
 
 namespace rdx {
 
@@ -63,20 +63,18 @@ public:
     RemoteControl &remote() { return *m_remote; }
     // The real-time charts: their samples, and the window Frm_TeeChart.
     ChartData &chartData() { return *m_chartData; }
-    ChartWindowHost *charts() const { return m_charts; }
+    ChartWindowHost *charts() const { return m_charts.get(); }
     // The line monitor, shown (made on first use) and brought to the front.
     void showTraffic();
     TrafficWindow *traffic() const { return m_traffic; }
     CalibrationCycle &calibration() { return *m_calibration; }
-    QTabWidget *SSTab1() const { return m_tab1; }
+    QTabWidget *SSTab1() const { return m_tab1.get(); }
     EditorPage *editorPage() const { return m_editor; }
     SupervisionPage *supervisionPage() const { return m_supervision; }
     AdjustPage *adjustPage() const { return m_adjust; }
 
-    QTimer *Sample_Timer() const { return m_sampleTimer; }
-    QTimer *Alarms_Timer() const { return m_alarmsTimer; }
-    QTimer *PCTime_Timer() const { return m_pcTimeTimer; }
-    QTimer *TmrAdjust() const { return m_tmrAdjust; }
+    // What page number index of SSTab1 shows.
+    static MainPage pageKind(int index);
 
     // Page change of SSTab1 (also run from code, for example on reconnection).
     void SSTab1_Click();
@@ -84,7 +82,8 @@ public:
     void changePassword(int role);
 
 signals:
-    // After every page change: the selected page of SSTab1, the inner page of
+    // After every page change (during a transfer the poll cycle applies it
+    // when the transfer ends): the selected page of SSTab1, the inner page of
     // SSTab2, and whether it is a live page (Remote supervision, or Edit
     // Config on "Engine  Run" or "Speed Control"), where the poll cycle runs.
     void pageChanged(int page, int innerPage, bool live);
@@ -107,7 +106,12 @@ private:
     TransferWindows *m_transferWindows = nullptr;
     std::unique_ptr<DisplayState> m_display;
     std::unique_ptr<PasswordStore> m_store;
-    QTabWidget *m_tab1;
+    std::unique_ptr<ChartData> m_chartData;
+    // The pages and the chart window refer to the parts above: declared after
+    // them, they are destroyed before them.
+    std::unique_ptr<QTabWidget> m_tab1;
+    std::unique_ptr<ChartWindowHost> m_charts;
+    // Children of the window or of m_tab1.
     ConfigManagerPage *m_configManager;
     EditorPage *m_editor;
     SupervisionPage *m_supervision;
@@ -115,17 +119,9 @@ private:
     AdjustPage *m_adjust;
     PollCycle *m_poll = nullptr;
     RemoteControl *m_remote = nullptr;
-    std::unique_ptr<ChartData> m_chartData;
-    ChartWindowHost *m_charts = nullptr;
     TrafficWindow *m_traffic = nullptr;
     CalibrationCycle *m_calibration = nullptr;
-    QTimer *m_sampleTimer;
-    QTimer *m_alarmsTimer;
-    QTimer *m_pcTimeTimer;
-    QTimer *m_tmrAdjust;
     bool m_placed = false;
-    // A page change made while a transfer held the port, run when it ends.
-    bool m_pageChangePending = false;
 };
 
 } // namespace rdx

@@ -104,12 +104,12 @@ void FrmPassword::cmdOK_Click()
 void FrmPassword::startSaving()
 {
     auto stored = std::make_shared<bool>(false);
-    m_worker = QThread::create([saver = m_saver, password = newPassword(), stored] { *stored = saver(password); });
+    m_worker.reset(QThread::create([saver = m_saver, password = newPassword(), stored] { *stored = saver(password); }));
     m_worker->setObjectName(QStringLiteral("PasswordSave"));
-    connect(m_worker, &QThread::finished, this, [this, stored] {
+    connect(m_worker.get(), &QThread::finished, this, [this, stored] {
+        // Queued from the worker, which has finished: it can go now.
         m_worker->wait();
-        m_worker->deleteLater();
-        m_worker = nullptr;
+        m_worker.reset();
         setBusy(false);
         m_saved = *stored;
         accept();

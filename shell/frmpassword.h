@@ -10,6 +10,7 @@
 #include "link/prompt.h"
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -56,7 +57,8 @@ private:
     void setBusy(bool busy);
 
     Saver m_saver;
-    QThread *m_worker = nullptr;
+    // The running save; finished and deleted before the window goes.
+    std::unique_ptr<QThread> m_worker;
     bool m_saved = false;
     bool m_setPassword = false;
     QLabel *m_label[2];

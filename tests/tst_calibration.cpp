@@ -425,7 +425,7 @@ void TstCalibration::setThenMeasurementFollows()
     rig.cycle.queueDefault(3);
     QCOMPARE(rig.cycle.tick(), Tick::Carried);
     engine.advance(1);
-    rig.cycle.tick();
+    QCOMPARE(rig.cycle.tick(), Tick::Read);
     QCOMPARE(rig.text(DisplayId::LblAdjFactor_12), QStringLiteral("1000"));
     QVERIFY2(qAbs(rig.text(DisplayId::LblAdjDis_12).toDouble() - before) <= 0.25,
         qPrintable(rig.text(DisplayId::LblAdjDis_12)));

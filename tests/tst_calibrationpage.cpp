@@ -3,6 +3,7 @@
 // the main window at level 5 correcting a reading through TmrAdjust.
 #include "monitor/calibrationcycle.h"
 #include "monitor/displaycatalog.h"
+#include "monitor/pollcycle.h"
 #include "monitor/ui/calibrationpanel.h"
 #include "monitor/ui/displaybinder.h"
 #include "monitor/ui/lamp.h"
@@ -194,7 +195,7 @@ void TstCalibrationPage::levelFiveCorrectsTheBattery()
     QVERIFY(w.SSTab1()->isTabVisible(FrmMain::Adjust));
     QSignalSpy ticks(&w.calibration(), &CalibrationCycle::tickDone);
     w.SSTab1()->setCurrentIndex(FrmMain::Adjust);
-    QVERIFY(w.TmrAdjust()->isActive());
+    QVERIFY(w.poll().isRunning(PollCycle::Timer::Adjust));
 
     auto *shown = w.findChild<QLabel *>(displayObjectName(DisplayId::LblAdjDis_12));
     QVERIFY(shown);
@@ -213,7 +214,7 @@ void TstCalibrationPage::levelFiveCorrectsTheBattery()
 
     // Leaving the page stops the tick.
     w.SSTab1()->setCurrentIndex(FrmMain::Setup);
-    QVERIFY(!w.TmrAdjust()->isActive());
+    QVERIFY(!w.poll().isRunning(PollCycle::Timer::Adjust));
 }
 
 QTEST_MAIN(TstCalibrationPage)

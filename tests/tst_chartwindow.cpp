@@ -198,7 +198,7 @@ void TstChartWindow::monitoringAfterSomePolls()
     main.load();
     main.SSTab1()->setCurrentIndex(FrmMain::RemoteSupervision);
     QVERIFY(!main.poll().linkLost());
-    main.Sample_Timer()->stop();
+    main.poll().stopPolling();
     for (int i = 0; i < 4; ++i)
         QCOMPARE(main.poll().pollTick(), PollCycle::TickOutcome::Polled);
 

@@ -92,7 +92,7 @@ void TstCommandPages::gainButtonsSitInTheirRows()
         auto *button = p.w<QPushButton>(idx("Command6", i));
         QVERIFY2(button, qPrintable(idx("Command6", i)));
         QCOMPARE(button->text(), QStringLiteral("Set"));
-        auto *bar = p.w<QScrollBar>(QLatin1String(commands::gainRow(i)->control));
+        auto *bar = p.w<QScrollBar>(QLatin1String(paramName(*commands::gainParam(i))));
         QVERIFY(bar);
         QCOMPARE(button->parentWidget(), bar->parentWidget());
         QCOMPARE(gridRow(button), gridRow(bar));
@@ -253,12 +253,12 @@ void TstCommandPages::mainWindowSendsWithTheNextTick()
 
     // "Speed Control": a gain.
     main.SSTab1()->setCurrentIndex(FrmMain::EditConfig);
-    main.editorPage()->SSTab2()->setCurrentIndex(EditorPage::SpeedControlPage);
+    main.editorPage()->SSTab2()->setCurrentIndex(main.editorPage()->pageIndex(EditPage::SpeedControl));
     QVERIFY(main.model().setValue(Param::HScroll3_9, 321));
     main.findChild<QPushButton *>(QStringLiteral("Command6(2)"))->click();
     QCOMPARE(main.poll().pendingGainSet(), 3);
     // "Engine  Run": a preset.
-    main.editorPage()->SSTab2()->setCurrentIndex(EditorPage::EngineRunPage);
+    main.editorPage()->SSTab2()->setCurrentIndex(main.editorPage()->pageIndex(EditPage::EngineRun));
     auto *starts = main.findChild<QLineEdit *>(QStringLiteral("RunText(2)"));
     starts->selectAll();
     QTest::keyClicks(starts, QStringLiteral("123456"));
@@ -266,9 +266,9 @@ void TstCommandPages::mainWindowSendsWithTheNextTick()
     QCOMPARE(main.poll().pendingCounterPreset(), 2);
     QVERIFY(sim.writes().isEmpty()); // the clicks sent nothing
 
-    main.poll().sampleTimer()->stop();
+    main.poll().stopPolling();
     if (main.poll().linkLost())
-        main.poll().pollTick(); // reconnects
+        QCOMPARE(main.poll().pollTick(), PollCycle::TickOutcome::Reconnect);
     QCOMPARE(main.poll().pollTick(), PollCycle::TickOutcome::Polled);
     QCOMPARE(sim.sim().holdingRegister(364), quint16(321));
     QCOMPARE(sim.sim().holdingRegister(452), quint16(12));
@@ -276,12 +276,12 @@ void TstCommandPages::mainWindowSendsWithTheNextTick()
 
     // "Remote supervision": Start, once the connection test enabled it.
     main.SSTab1()->setCurrentIndex(FrmMain::RemoteSupervision);
-    main.poll().sampleTimer()->stop();
+    main.poll().stopPolling();
     auto *start = main.findChild<QPushButton *>(displayObjectName(DisplayId::Remote_Command_0));
     QVERIFY(start && start->isEnabled());
     sim.sim().engine().command(1); // stopped first
     start->click();
-    main.poll().pollTick();
+    QCOMPARE(main.poll().pollTick(), PollCycle::TickOutcome::Polled);
     QCOMPARE(sim.sim().commandCount(0), 1);
     QVERIFY(prompt.records.isEmpty());
 }

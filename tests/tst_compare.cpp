@@ -4,10 +4,10 @@
 // of the editor with a file.
 #include "config/compare.h"
 #include "config/configmodel.h"
+#include "config/pagelayout.h"
 #include "config/paramplaces.h"
 #include "config/paramtable.h"
 #include "config/registers.h"
-#include "editor/pagelayout.h"
 #include "shell/language.h"
 #include "support/paramnames.h"
 
@@ -214,7 +214,7 @@ private slots:
         QFETCH(bool, chinese);
         QVERIFY(setLanguage(chinese ? Language::Chinese : Language::English));
         auto editorText = [](const char *t, const char *c = nullptr) {
-            return t ? QCoreApplication::translate("EditorPage", t, c).trimmed() : QString();
+            return t ? QCoreApplication::translate("ParamPlace", t, c).trimmed() : QString();
         };
         int seen = 0;
         std::function<void(const layout::Page &)> walk = [&](const layout::Page &page) {
@@ -253,6 +253,45 @@ private slots:
         for (int reg = ConfigFirstRegister; reg <= ConfigLastRegister; ++reg)
             for (const ParamDef *def : paramsForRegister(reg))
                 QVERIFY2(findPlace(paramNamed(QString::fromLatin1(def->name))), def->name);
+    }
+
+    // The Chinese interface shows every text of the page layout translated:
+    // page, frame and line captions, column headings, units, notes, buttons.
+    void everyLayoutTextIsTranslated()
+    {
+        QVERIFY(setLanguage(Language::Chinese));
+        QStringList texts;
+        std::function<void(const layout::Page &)> walk = [&](const layout::Page &page) {
+            texts << QString::fromUtf8(page.caption);
+            for (const layout::Page &sub : page.subPages)
+                walk(sub);
+            for (const layout::Frame &frame : page.frames) {
+                if (frame.caption)
+                    texts << QString::fromUtf8(frame.caption);
+                for (const char *h : frame.headers)
+                    texts << QString::fromUtf8(h);
+                for (const layout::Line &line : frame.lines) {
+                    if (line.caption)
+                        texts << QString::fromUtf8(line.caption);
+                    for (const layout::Cell &cell : line.cells)
+                        for (const char *t : {cell.text, cell.placeCaption})
+                            if (t)
+                                texts << QString::fromUtf8(t);
+                }
+            }
+        };
+        for (const layout::Page &page : layout::editorPages())
+            walk(page);
+        texts.removeDuplicates();
+        QVERIFY(texts.size() > 40);
+        QStringList untranslated;
+        for (const QString &t : std::as_const(texts)) {
+            const QString zh = QCoreApplication::translate("ParamPlace", t.toUtf8().constData());
+            // The unit of amperes is written alike in both languages.
+            if (zh == t && t != QLatin1String("A"))
+                untranslated << t;
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1String(" | "))));
     }
 
     void liveComparisonFollowsTheEditor()

@@ -222,20 +222,24 @@ std::unique_ptr<Windows> buildWindows(bool chinese)
         w->password->cmdOK_Click();
     }));
 
-    // No serial device: the read fails, the write cannot open the port.
+    // No serial device: the read fails, the write cannot open the port. Only
+    // the messages matter here, not the outcomes.
     w->main = std::make_unique<rdx::FrmMain>(
         rdx::FrmMain::Options{rdx::PortMap(QStringList{"/nonexistent/tty-rdx"}), w->dir.path(), 5, &w->prompt});
     w->main->load();
     w->messages.insert("exit", messageOf(w->prompt, [&] { w->main->close(); })); // Cancel: the window stays
-    w->messages.insert("port", messageOf(w->prompt, [&] { w->main->link().selectPort("COM1"); }));
-    w->messages.insert("read", messageOf(w->prompt, [&] { w->main->transfers().readFromController(); }));
-    w->messages.insert("write", messageOf(w->prompt, [&] { w->main->transfers().writeToController(3); }));
+    w->messages.insert("port", messageOf(w->prompt, [&] { static_cast<void>(w->main->link().selectPort("COM1")); }));
+    w->messages.insert(
+        "read", messageOf(w->prompt, [&] { static_cast<void>(w->main->transfers().readFromController()); }));
+    w->messages.insert(
+        "write", messageOf(w->prompt, [&] { static_cast<void>(w->main->transfers().writeToController(3)); }));
     const QString wrongFile = w->dir.filePath("wrong.Tqv");
     QFile f(wrongFile);
     if (!f.open(QIODevice::WriteOnly) || f.write("XYZ45000") != 8)
         qFatal("cannot write %s", qPrintable(wrongFile));
     f.close();
-    w->messages.insert("load", messageOf(w->prompt, [&] { w->main->transfers().loadFromFile(wrongFile); }));
+    w->messages.insert(
+        "load", messageOf(w->prompt, [&] { static_cast<void>(w->main->transfers().loadFromFile(wrongFile)); }));
 
     w->deliver = std::make_unique<rdx::DeliverDialog>();
     w->reminder = std::make_unique<rdx::Reminder>();

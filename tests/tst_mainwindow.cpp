@@ -3,6 +3,7 @@
 // the confirmed exit.
 #include "config/configmodel.h"
 #include "editor/editorpage.h"
+#include "monitor/pollcycle.h"
 #include "shell/frmmain.h"
 #include "shell/frmpassword.h"
 #include "shell/language.h"
@@ -136,8 +137,8 @@ void TestMainWindow::loadingSequence()
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(w->link().portNumber(), 1);
     QVERIFY(w->link().isOpen()); // Remote supervision keeps the port open
-    QVERIFY(!w->Sample_Timer()->isActive());
-    QVERIFY(!w->TmrAdjust()->isActive()); // stopped by the first page change
+    QVERIFY(!w->poll().isRunning(rdx::PollCycle::Timer::Sample));
+    QVERIFY(!w->poll().isRunning(rdx::PollCycle::Timer::Adjust)); // stopped by the first page change
     QCOMPARE(w->findChild<QLabel *>("FileLoad_Label")->text(), QStringLiteral("Default"));
     QCOMPARE(w->findChild<QLabel *>("Module_Label")->text(), QStringLiteral("RDX450"));
     for (QTabWidget *inner : {w->editorPage()->SSTab2(), w->findChild<QTabWidget *>("SSTab9")})
@@ -185,7 +186,7 @@ void TestMainWindow::pageChangePort()
     w->SSTab1()->setCurrentIndex(page);
     QCOMPARE(w->link().isOpen(), portOpen);
     // The calibration tick runs exactly on Adjust.
-    QCOMPARE(w->TmrAdjust()->isActive(), page == 4);
+    QCOMPARE(w->poll().isRunning(rdx::PollCycle::Timer::Adjust), page == 4);
 }
 
 void TestMainWindow::innerPageStartsPolling()
@@ -193,18 +194,18 @@ void TestMainWindow::innerPageStartsPolling()
     auto w = makeMain(5);
     w->SSTab1()->setCurrentIndex(1);
     QTabWidget *inner = w->editorPage()->SSTab2();
-    QVERIFY(!w->Sample_Timer()->isActive());
+    QVERIFY(!w->poll().isRunning(rdx::PollCycle::Timer::Sample));
     inner->setCurrentIndex(3);
-    QVERIFY(!w->Sample_Timer()->isActive());
+    QVERIFY(!w->poll().isRunning(rdx::PollCycle::Timer::Sample));
     inner->setCurrentIndex(7); // "Speed Control"
-    QVERIFY(w->Sample_Timer()->isActive());
+    QVERIFY(w->poll().isRunning(rdx::PollCycle::Timer::Sample));
     inner->setCurrentIndex(0); // another inner page keeps it running
-    QVERIFY(w->Sample_Timer()->isActive());
+    QVERIFY(w->poll().isRunning(rdx::PollCycle::Timer::Sample));
     w->SSTab1()->setCurrentIndex(0); // a page change to an idle page stops it
-    QVERIFY(!w->Sample_Timer()->isActive());
+    QVERIFY(!w->poll().isRunning(rdx::PollCycle::Timer::Sample));
     w->SSTab1()->setCurrentIndex(1);
     inner->setCurrentIndex(5); // "Engine  Run"
-    QVERIFY(w->Sample_Timer()->isActive());
+    QVERIFY(w->poll().isRunning(rdx::PollCycle::Timer::Sample));
 }
 
 // "Edit Config" chosen while "Read from controller" waits for the module: the
@@ -335,8 +336,8 @@ void TestMainWindow::exitCancelChangesNothing()
     QVERIFY(w->isVisible());
     QCOMPARE(confirmed.count(), 0);
     QCOMPARE(w->SSTab1()->currentIndex(), 4);
-    QVERIFY(w->TmrAdjust()->isActive());
-    QVERIFY(!w->Sample_Timer()->isActive());
+    QVERIFY(w->poll().isRunning(rdx::PollCycle::Timer::Adjust));
+    QVERIFY(!w->poll().isRunning(rdx::PollCycle::Timer::Sample));
     QCOMPARE(w->findChild<QLabel *>("FileLoad_Label")->text(), fileLabel);
 }
 
@@ -393,7 +394,7 @@ void TestMainWindow::exitOkEndsProgram()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     w->SSTab1()->setCurrentIndex(4);
-    QVERIFY(w->TmrAdjust()->isActive());
+    QVERIFY(w->poll().isRunning(rdx::PollCycle::Timer::Adjust));
     QSignalSpy confirmed(w.get(), &FrmMain::exitConfirmed);
     m_prompt->script({rdx::UserPrompt::Answer::Ok});
 
@@ -407,7 +408,7 @@ void TestMainWindow::exitOkEndsProgram()
     QCOMPARE(confirmed.count(), 1);
     QCOMPARE(m_prompt->records.size(), 1);
     QVERIFY(!w->isVisible());
-    QVERIFY(!w->TmrAdjust()->isActive());
+    QVERIFY(!w->poll().isRunning(rdx::PollCycle::Timer::Adjust));
 }
 
 QTEST_MAIN(TestMainWindow)

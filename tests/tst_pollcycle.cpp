@@ -34,7 +34,8 @@ struct Rig {
             });
         QObject::connect(&poll, &PollCycle::remoteCommandDue, &poll, [this](int coil) {
             log << QStringLiteral("command %1").arg(coil);
-            link.WriteConfig_Value(quint8(poll.moduleAddress()), 5, qint16(coil), 0x00FF);
+            // What the module made of it shows in the log of requests.
+            static_cast<void>(link.WriteConfig_Value(quint8(poll.moduleAddress()), 5, qint16(coil), 0x00FF));
         });
         QObject::connect(
             &poll, &PollCycle::gainSetDue, &poll, [this](int index) { log << QStringLiteral("gain %1").arg(index); });
@@ -46,7 +47,7 @@ struct Rig {
     // Supervision page entered with the module answering; the log is cleared.
     bool enterSupervision()
     {
-        poll.pageChanged(PollCycle::SupervisionTab, 0);
+        poll.pageChanged(MainPage::RemoteSupervision);
         log.clear();
         return !poll.linkLost();
     }
@@ -74,6 +75,7 @@ private slots:
     void innerPageWithPortClosed();
     void singlePhaseDisablesSwitchAfterEveryEntry();
     void adjustTimerFollowsPageWithoutModule();
+    void pageChangeWaitsForTransfer();
     void clockTick();
 };
 
@@ -82,17 +84,19 @@ void TstPollCycle::timersHaveTheirNamesAndIntervals()
     ControllerLink link;
     DisplayState display;
     PollCycle poll(link, display);
-    const QList<QPair<QTimer *, QPair<QString, int>>> timers{
-        {poll.sampleTimer(), {"Sample_Timer", 1000}},
-        {poll.alarmsTimer(), {"Alarms_Timer", 500}},
-        {poll.clockTimer(), {"PCTime_Timer", 1000}},
-        {poll.adjustTimer(), {"TmrAdjust", 500}},
+    using T = PollCycle::Timer;
+    const QList<QPair<T, QPair<QString, int>>> timers{
+        {T::Sample, {"Sample_Timer", 1000}},
+        {T::Alarms, {"Alarms_Timer", 500}},
+        {T::Clock, {"PCTime_Timer", 1000}},
+        {T::Adjust, {"TmrAdjust", 500}},
     };
-    for (const auto &[timer, expected] : timers) {
-        QCOMPARE(timer->objectName(), expected.first);
-        QCOMPARE(timer->interval(), expected.second);
-        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
-        QVERIFY(!timer->isActive());
+    for (const auto &[which, expected] : timers) {
+        const QTimer &timer = poll.timer(which);
+        QCOMPARE(timer.objectName(), expected.first);
+        QCOMPARE(timer.interval(), expected.second);
+        QCOMPARE(timer.timerType(), Qt::PreciseTimer);
+        QVERIFY(!timer.isActive());
     }
     QVERIFY(poll.linkLost());
     QCOMPARE(poll.moduleType(), QString("RDX450"));
@@ -100,36 +104,38 @@ void TstPollCycle::timersHaveTheirNamesAndIntervals()
 
 void TstPollCycle::pageRules_data()
 {
-    QTest::addColumn<int>("tab1");
-    QTest::addColumn<int>("tab2");
+    using M = MainPage;
+    using E = EditPage;
+    QTest::addColumn<int>("page");         // MainPage
+    QTest::addColumn<int>("inner");        // EditPage
     QTest::addColumn<QString>("expected"); // port, timers running, requests
-    QTest::newRow("config manager") << 0 << 5 << "closed | ";
-    QTest::newRow("edit, other inner page") << 1 << 3 << "closed | ";
-    QTest::newRow("edit, engine run") << 1 << 5 << "open Sample Alarms PCTime | f3 355 1,f3 308 29";
-    QTest::newRow("edit, speed control") << 1 << 7 << "open Sample Alarms PCTime | f3 355 1,f3 308 29";
-    QTest::newRow("supervision") << 2 << 0 << "open Sample Alarms PCTime | f3 355 1,f3 308 29";
-    QTest::newRow("setup") << 3 << 0 << "open | ";
-    QTest::newRow("adjust") << 4 << 0 << "open TmrAdjust | ";
+    const QString live = QStringLiteral("open Sample Alarms PCTime | f3 355 1,f3 308 29");
+    QTest::newRow("config manager") << int(M::ConfigManager) << int(E::EngineRun) << "closed | ";
+    QTest::newRow("edit, other inner page") << int(M::EditConfig) << int(E::Timers) << "closed | ";
+    QTest::newRow("edit, engine run") << int(M::EditConfig) << int(E::EngineRun) << live;
+    QTest::newRow("edit, speed control") << int(M::EditConfig) << int(E::SpeedControl) << live;
+    QTest::newRow("supervision") << int(M::RemoteSupervision) << int(E::Module) << live;
+    QTest::newRow("setup") << int(M::Setup) << int(E::Module) << "open | ";
+    QTest::newRow("adjust") << int(M::Adjust) << int(E::Module) << "open TmrAdjust | ";
 }
 
 void TstPollCycle::pageRules()
 {
-    QFETCH(int, tab1);
-    QFETCH(int, tab2);
+    QFETCH(int, page);
+    QFETCH(int, inner);
     QFETCH(QString, expected);
     Rig r;
     QVERIFY2(r.start(), qPrintable(r.sim.error()));
-    r.poll.pageChanged(PollCycle::AdjustTab, 0); // every timer's state must come from the page
-    r.poll.sampleTimer()->start();
-    r.poll.alarmsTimer()->start();
-    r.poll.clockTimer()->start();
+    r.poll.pageChanged(MainPage::Adjust); // every timer's state must come from the page
+    r.poll.startLiveTimers();
     r.log.clear();
 
-    r.poll.pageChanged(tab1, tab2);
+    r.poll.pageChanged(MainPage(page), EditPage(inner));
     QStringList running;
-    for (QTimer *t : {r.poll.sampleTimer(), r.poll.alarmsTimer(), r.poll.clockTimer(), r.poll.adjustTimer()})
-        if (t->isActive())
-            running << t->objectName().section('_', 0, 0);
+    using T = PollCycle::Timer;
+    for (T which : {T::Sample, T::Alarms, T::Clock, T::Adjust})
+        if (r.poll.isRunning(which))
+            running << r.poll.timer(which).objectName().section('_', 0, 0);
     const QString got = QStringList{r.link.isOpen() ? "open" : "closed"}.join("") + (running.isEmpty() ? "" : " ")
         + running.join(' ') + " | " + r.log.join(',');
     QCOMPARE(got, expected);
@@ -142,11 +148,11 @@ void TstPollCycle::unpluggedModuleThenPluggedIn()
     Rig r;
     QVERIFY2(r.start(), qPrintable(r.sim.error()));
     r.sim.sim().setFault(Fault::NoAnswer);
-    r.poll.pageChanged(PollCycle::SupervisionTab, 0);
+    r.poll.pageChanged(MainPage::RemoteSupervision);
     QCOMPARE(r.log, QStringList{kProbe});
     QVERIFY(r.poll.linkLost());
-    QVERIFY(r.poll.sampleTimer()->isActive());
-    QVERIFY(!r.poll.alarmsTimer()->isActive());
+    QVERIFY(r.poll.isRunning(PollCycle::Timer::Sample));
+    QVERIFY(!r.poll.isRunning(PollCycle::Timer::Alarms));
     QVERIFY(!r.enabled(DisplayId::Remote_Command_0) && !r.enabled(DisplayId::Remote_Command_4)
         && !r.enabled(DisplayId::Change_LN_Command_1));
 
@@ -253,22 +259,22 @@ void TstPollCycle::pageChangeDuringTransactionWaitsForIt()
     Rig r;
     QVERIFY2(r.start(), qPrintable(r.sim.error()));
     QVERIFY(r.enterSupervision());
-    r.poll.pageChanged(PollCycle::AdjustTab, 0);
+    r.poll.pageChanged(MainPage::Adjust);
     r.sim.sim().setLateAnswerDelay(100);
     r.sim.sim().setFault(Fault::LateAnswer, 1);
 
     bool openDuring = false;
     QTimer::singleShot(20, &r.poll, [&] {
-        r.poll.pageChanged(PollCycle::ConfigTab, 0);
+        r.poll.pageChanged(MainPage::ConfigManager);
         openDuring = r.link.isOpen();
     });
     QVERIFY(r.link.Read(1, 3, 50, 1, 7));
     QVERIFY(openDuring);
     QVERIFY(r.poll.pageChangePending());
-    QVERIFY(!r.poll.adjustTimer()->isActive()); // the calibration tick stops at once
+    QVERIFY(!r.poll.isRunning(PollCycle::Timer::Adjust)); // the calibration tick stops at once
     QTRY_VERIFY_WITH_TIMEOUT(!r.link.isOpen(), 5000);
     QVERIFY(!r.poll.pageChangePending());
-    QVERIFY(!r.poll.sampleTimer()->isActive());
+    QVERIFY(!r.poll.isRunning(PollCycle::Timer::Sample));
 }
 
 // Inner page 7 on a closed port: the first tick's reads fail, the second
@@ -278,12 +284,12 @@ void TstPollCycle::innerPageWithPortClosed()
     Rig r;
     QVERIFY2(r.start(), qPrintable(r.sim.error()));
     QVERIFY(r.enterSupervision());
-    r.poll.pageChanged(PollCycle::EditTab, 0);
+    r.poll.pageChanged(MainPage::EditConfig);
     QVERIFY(!r.link.isOpen());
-    QVERIFY(!r.poll.sampleTimer()->isActive());
+    QVERIFY(!r.poll.isRunning(PollCycle::Timer::Sample));
 
-    r.poll.innerPageChanged(PollCycle::SpeedControlPage);
-    QVERIFY(r.poll.sampleTimer()->isActive());
+    r.poll.innerPageChanged(EditPage::SpeedControl);
+    QVERIFY(r.poll.isRunning(PollCycle::Timer::Sample));
     QVERIFY(!r.link.isOpen());
     r.log.clear();
     QCOMPARE(r.poll.pollTick(), Outcome::Polled);
@@ -308,7 +314,7 @@ void TstPollCycle::singlePhaseDisablesSwitchAfterEveryEntry()
         QVERIFY(!r.enabled(DisplayId::Change_LN_Command_0));
         QVERIFY(!r.enabled(DisplayId::Change_LN_Command_1));
         QCOMPARE(r.poll.acSystem(), 2);
-        r.poll.pageChanged(PollCycle::SetupTab, 0);
+        r.poll.pageChanged(MainPage::Setup);
     }
 }
 
@@ -316,13 +322,33 @@ void TstPollCycle::adjustTimerFollowsPageWithoutModule()
 {
     Rig r;
     QVERIFY2(r.start(), qPrintable(r.sim.error()));
-    r.poll.pageChanged(PollCycle::AdjustTab, 0);
-    QVERIFY(r.poll.adjustTimer()->isActive());
+    r.poll.pageChanged(MainPage::Adjust);
+    QVERIFY(r.poll.isRunning(PollCycle::Timer::Adjust));
     r.sim.sim().setFault(Fault::NoAnswer);
-    r.poll.pageChanged(PollCycle::SupervisionTab, 0);
+    r.poll.pageChanged(MainPage::RemoteSupervision);
     QVERIFY(r.poll.linkLost());
-    QVERIFY(!r.poll.adjustTimer()->isActive());
-    QVERIFY(r.poll.clockTimer()->isActive());
+    QVERIFY(!r.poll.isRunning(PollCycle::Timer::Adjust));
+    QVERIFY(r.poll.isRunning(PollCycle::Timer::Clock));
+}
+
+// A configuration transfer owns the port to its end: a page change meanwhile,
+// the calibration tick's included, takes effect only when it ends.
+void TstPollCycle::pageChangeWaitsForTransfer()
+{
+    ControllerLink link;
+    DisplayState display;
+    PollCycle poll(link, display);
+    poll.setTransferRunning(true);
+    poll.pageChanged(MainPage::Adjust);
+    poll.innerPageChanged(EditPage::SpeedControl);
+    QVERIFY(poll.pageChangePending());
+    QVERIFY(!poll.isRunning(PollCycle::Timer::Adjust));
+    QVERIFY(!poll.isRunning(PollCycle::Timer::Sample));
+    poll.setTransferRunning(false);
+    QVERIFY(!poll.pageChangePending());
+    QCOMPARE(poll.selectedPage(), MainPage::Adjust);
+    QVERIFY(poll.isRunning(PollCycle::Timer::Adjust));
+    QVERIFY(!poll.isRunning(PollCycle::Timer::Sample));
 }
 
 void TstPollCycle::clockTick()

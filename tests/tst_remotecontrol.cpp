@@ -43,10 +43,9 @@ struct Rig {
         link.setPrompt(&prompt);
         if (!sim.attach(link))
             return false;
-        poll.pageChanged(PollCycle::SupervisionTab, 0);
+        poll.pageChanged(MainPage::RemoteSupervision);
         // Ticks by hand only.
-        for (QTimer *t : {poll.sampleTimer(), poll.alarmsTimer(), poll.clockTimer()})
-            t->stop();
+        poll.stopTimers();
         sim.requests.clear();
         return !poll.linkLost();
     }
@@ -197,7 +196,7 @@ void TstRemoteControl::tickOrder()
 
     // Nothing queued: the next tick only reads.
     rig.sim.requests.clear();
-    rig.poll.pollTick();
+    QCOMPARE(rig.poll.pollTick(), PollCycle::TickOutcome::Polled);
     QCOMPARE(rig.line(), (QStringList{"1 f3 0 52", "1 f1 0 80"}));
 }
 
@@ -207,13 +206,13 @@ void TstRemoteControl::lastClickOfATickWins()
     START_RIG(rig);
     rig.remote.remoteCommandClicked(1); // Stop
     rig.remote.remoteCommandClicked(0); // Start, in the same second
-    rig.remote.gainSetClicked(0);
-    rig.remote.gainSetClicked(10);
+    QCOMPARE(rig.remote.gainSetClicked(0), Outcome::Done);
+    QCOMPARE(rig.remote.gainSetClicked(10), Outcome::Done);
     rig.remote.setRunText(2, QStringLiteral("5"));
     rig.remote.setRunText(3, QStringLiteral("7"));
-    rig.remote.counterPresetClicked(2);
-    rig.remote.counterPresetClicked(3);
-    rig.poll.pollTick();
+    QCOMPARE(rig.remote.counterPresetClicked(2), Outcome::Done);
+    QCOMPARE(rig.remote.counterPresetClicked(3), Outcome::Done);
+    QCOMPARE(rig.poll.pollTick(), PollCycle::TickOutcome::Polled);
     QCOMPARE(
         rig.line(), (QStringList{"1 f5 0 255", "0 f6 372 100", "1 f3 0 52", "1 f1 0 80", "0 f6 454 0", "0 f6 455 7"}));
     QCOMPARE(rig.sim.sim().commandCount(1), 0);
@@ -242,7 +241,7 @@ void TstRemoteControl::gainWritesItsScrollBar()
     QCOMPARE(rig.remote.gainSetClicked(index), Outcome::Done);
     // Moved again before the tick: the tick sends what the bar shows then.
     QVERIFY(rig.model.setValue(paramNamed(control), value + 1));
-    rig.poll.pollTick();
+    QCOMPARE(rig.poll.pollTick(), PollCycle::TickOutcome::Polled);
     QCOMPARE(rig.sim.writes().size(), 1);
     QCOMPARE(rig.sim.writes().first().slave, 0);
     QCOMPARE(rig.sim.writes().first().address, reg);
@@ -286,13 +285,13 @@ void TstRemoteControl::failedWriteEndsPreset()
     START_RIG(rig);
     const quint16 before = rig.reg(455);
     rig.remote.setRunText(3, QStringLiteral("123456789"));
-    rig.remote.counterPresetClicked(3);
+    QCOMPARE(rig.remote.counterPresetClicked(3), Outcome::Done);
     std::optional<Outcome> sent;
     connect(&rig.remote, &RemoteControl::counterPresetSent, this, [&](int, Outcome o) { sent = o; });
     rig.prompt.script({retry ? UserPrompt::Answer::Retry : UserPrompt::Answer::Cancel});
     // The two reads answer; the first write is lost.
     connect(&rig.poll, &PollCycle::chartsDue, this, [&] { rig.sim.sim().setFault(Fault::NoAnswer, 1); });
-    rig.poll.pollTick();
+    QCOMPARE(rig.poll.pollTick(), PollCycle::TickOutcome::Polled);
 
     QStringList line;
     for (const SimRequest &r : rig.sim.writes())
@@ -321,7 +320,7 @@ void TstRemoteControl::valueTooLargeIsRefused()
     rig.remote.setRunText(3, QStringLiteral("655359999"));
     QCOMPARE(rig.remote.counterPresetClicked(3), Outcome::Done);
     rig.remote.setRunText(3, QStringLiteral("700000000"));
-    rig.poll.pollTick();
+    QCOMPARE(rig.poll.pollTick(), PollCycle::TickOutcome::Polled);
     QVERIFY(rig.sim.writes().isEmpty());
     QCOMPARE(rig.prompt.records.size(), 2);
     QCOMPARE(rig.prompt.records.at(1).text, rig.prompt.records.at(0).text);
@@ -333,18 +332,18 @@ void TstRemoteControl::presetShowsInNextPoll()
     START_RIG(rig);
     rig.remote.setRunText(0, QStringLiteral("123456"));
     rig.remote.setRunText(1, QStringLiteral("30"));
-    rig.remote.counterPresetClicked(1);
-    rig.poll.pollTick();
+    QCOMPARE(rig.remote.counterPresetClicked(1), Outcome::Done);
+    QCOMPARE(rig.poll.pollTick(), PollCycle::TickOutcome::Polled);
     QCOMPARE(
         (QList<quint16>{rig.reg(448), rig.reg(449), rig.reg(450), rig.reg(451)}), (QList<quint16>{12, 3456, 30, 0}));
     QVERIFY(rig.display.item(DisplayId::Run_Label_0).text != QStringLiteral("123456:30:00"));
-    rig.poll.pollTick();
+    QCOMPARE(rig.poll.pollTick(), PollCycle::TickOutcome::Polled);
     QCOMPARE(rig.display.item(DisplayId::Run_Label_0).text, QStringLiteral("123456:30:00"));
 
     rig.remote.setRunText(2, QString());
-    rig.remote.counterPresetClicked(2);
-    rig.poll.pollTick();
-    rig.poll.pollTick();
+    QCOMPARE(rig.remote.counterPresetClicked(2), Outcome::Done);
+    QCOMPARE(rig.poll.pollTick(), PollCycle::TickOutcome::Polled);
+    QCOMPARE(rig.poll.pollTick(), PollCycle::TickOutcome::Polled);
     QCOMPARE(rig.reg(452), quint16(0));
     QCOMPARE(rig.reg(453), quint16(0));
     QCOMPARE(rig.display.item(DisplayId::Run_Label_1).text, QStringLiteral("0"));
@@ -357,7 +356,7 @@ void TstRemoteControl::engineObeysCommands()
     ModuleSimulator &m = rig.sim.sim();
     auto command = [&](int index) {
         rig.remote.remoteCommandClicked(index);
-        rig.poll.pollTick();
+        QCOMPARE(rig.poll.pollTick(), PollCycle::TickOutcome::Polled);
     };
     // Stop: cooling, then stand-by, stop mode.
     command(1);

@@ -96,8 +96,9 @@ private slots:
         QCOMPARE(module.slaves, (QList<int>{1, 1}));
         QCOMPARE(model->moduleAddress(), 23);
         QCOMPARE(model->value(Param::Soft_Addr_HScroll_1), 23);
-        // The next exchange, the write's probe, goes to the new address.
-        transfers->writeToController(3);
+        // The next exchange, the write's probe, goes to the new address; how
+        // the write ends does not matter here.
+        static_cast<void>(transfers->writeToController(3));
         QVERIFY(module.slaves.size() >= 3);
         QCOMPARE(module.slaves.at(2), 23);
     }
@@ -193,7 +194,7 @@ private slots:
         if (operation == QLatin1String("read-silent"))
             sim->sim().setFault(ModuleSimulator::Fault::NoAnswer);
         if (operation.startsWith(QLatin1String("read")))
-            transfers->readFromController();
+            QCOMPARE(transfers->readFromController() == Outcome::Done, operation == QLatin1String("read"));
         else
             QVERIFY(transfers->writeToController(3) != Outcome::Done);
         QCOMPARE(prompt->records.size(), 1);

@@ -39,7 +39,9 @@ CounterPresets::CounterPresets(RemoteControl &remote, QWidget *parent) : QWidget
         set->setObjectName(QLatin1String(p.button));
         row->addWidget(set);
         row->addStretch(1);
-        connect(set, &QPushButton::clicked, this, [this, which] { m_remote.counterPresetClicked(which); });
+        // A refused preset has told the user why; a queued one goes with the next tick.
+        connect(set, &QPushButton::clicked, this,
+            [this, which] { static_cast<void>(m_remote.counterPresetClicked(which)); });
         column->addWidget(box);
     }
     connect(&remote, &RemoteControl::runTextChanged, this, &CounterPresets::refresh);

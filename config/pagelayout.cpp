@@ -1,4 +1,4 @@
-#include "editor/pagelayout.h"
+#include "config/pagelayout.h"
 
 #include <QCoreApplication>
 
@@ -33,6 +33,12 @@ Cell param(Param p, const char *text = nullptr, const char *comment = nullptr)
 {
     Cell c{CellKind::Param, QString::fromLatin1(paramName(p)), text, comment};
     c.param = p;
+    return c;
+}
+
+Cell placed(Cell c, const char *caption)
+{
+    c.placeCaption = caption;
     return c;
 }
 
@@ -96,13 +102,14 @@ Frame frame(const QString &name, const char *caption, QList<Line> lines, const c
 Page modulePage()
 {
     Page p;
-    p.caption = QT_TRANSLATE_NOOP("EditorPage", "Module");
+    p.kind = EditPage::Module;
+    p.caption = QT_TRANSLATE_NOOP("ParamPlace", "Module");
     p.frames = {
-        frame(QStringLiteral("PowerOn_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module power on "),
+        frame(QStringLiteral("PowerOn_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Module power on "),
             {selfLine(Param::Option1), selfLine(Param::Option2), selfLine(Param::Option3)}),
-        frame(QStringLiteral("ModuleAddress_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module Address"),
+        frame(QStringLiteral("ModuleAddress_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Module Address"),
             {paramLine(Param::Soft_Addr_HScroll_0), paramLine(Param::Soft_Addr_HScroll_1)}),
-        frame(QStringLiteral("ModuleType_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module Type"),
+        frame(QStringLiteral("ModuleType_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Module Type"),
             {selfLine(Param::Module_Option_0), selfLine(Param::Module_Option_1)}),
     };
     return p;
@@ -112,30 +119,31 @@ Page modulePage()
 Page miscPage()
 {
     Page p;
-    p.caption = QT_TRANSLATE_NOOP("EditorPage", "Misc");
+    p.kind = EditPage::Misc;
+    p.caption = QT_TRANSLATE_NOOP("ParamPlace", "Misc");
     p.scroll = true;
     // Two columns, filled row by row: the frames with scroll bars on the
     // left, one above the other so that their bars line up; the short
     // frames on the right.
     p.columns = 2;
     p.frames = {
-        frame(QStringLiteral("CrankDisconnect_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Crank disconnect"),
+        frame(QStringLiteral("CrankDisconnect_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Crank disconnect"),
             {selfLine(Param::hide_Check_0), selfLine(Param::hide_Check_1), selfLine(Param::hide_Check_2),
                 paramLine(Param::Gen_FDis, QStringLiteral("Label2(69)")),
                 paramLine(Param::Gen_MagDis, QStringLiteral("Label2(121)")),
                 paramLine(Param::Gen_OPDis, QStringLiteral("Label2(70)"))}),
-        frame(QStringLiteral("Sensing_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Sensing options"),
-            {unitLine(Param::Generator, QT_TRANSLATE_NOOP("EditorPage", "Poles")),
-                unitLine(Param::Magnetic_pickup, QT_TRANSLATE_NOOP("EditorPage", "flywheel teeth"))}),
-        frame(QStringLiteral("LoadCurrent_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Load current"),
-            {unitLine(Param::CT_Prinary_Text, QT_TRANSLATE_NOOP("EditorPage", "A")),
-                unitLine(Param::Gen_FullLoad_Text, QT_TRANSLATE_NOOP("EditorPage", "A")),
+        frame(QStringLiteral("Sensing_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Sensing options"),
+            {unitLine(Param::Generator, QT_TRANSLATE_NOOP("ParamPlace", "Poles")),
+                unitLine(Param::Magnetic_pickup, QT_TRANSLATE_NOOP("ParamPlace", "flywheel teeth"))}),
+        frame(QStringLiteral("LoadCurrent_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Load current"),
+            {unitLine(Param::CT_Prinary_Text, QT_TRANSLATE_NOOP("ParamPlace", "A")),
+                unitLine(Param::Gen_FullLoad_Text, QT_TRANSLATE_NOOP("ParamPlace", "A")),
                 paramLine(Param::OICurrent_Trip)}),
-        frame(QStringLiteral("Starting_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Starting options"),
+        frame(QStringLiteral("Starting_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Starting options"),
             {paramLine(Param::StartNum_Text), selfLine(Param::Check1), selfLine(Param::Check2)}),
-        frame(QStringLiteral("ModuleLanguage_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Module language"),
+        frame(QStringLiteral("ModuleLanguage_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Module language"),
             {paramLine(Param::CmbModuleLanguage)}),
-        frame(QStringLiteral("AcOptions_Frame"), QT_TRANSLATE_NOOP("EditorPage", "AC options"),
+        frame(QStringLiteral("AcOptions_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "AC options"),
             {paramLine(Param::Edit_Misc_ACsys_Combo)}),
     };
     return p;
@@ -145,26 +153,28 @@ Page miscPage()
 Page inputsOutputsPage()
 {
     Page analogue;
-    analogue.caption = QT_TRANSLATE_NOOP("EditorPage", "Analogue inputs");
+    analogue.caption = QT_TRANSLATE_NOOP("ParamPlace", "Analogue inputs");
     analogue.frames = {
-        frame(QStringLiteral("Senders_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Senders"),
+        frame(QStringLiteral("Senders_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Senders"),
             {paramCellsLine({param(Param::Edit_TemIn_Combo), curveButton("TemFuelCurve_Command")}),
                 paramCellsLine({param(Param::Edit_OilIn_Combo), curveButton("OPCurve_Command")}),
                 paramCellsLine({param(Param::Edit_BA1In_Combo), curveButton("Analog1_Command")}),
-                paramCellsLine(
-                    {param(Param::Edit_Aux1_Combo_0), param(Param::Edit_Aux1_Combo_1), curveButton("Aux1_Command")})}),
-        frame(QStringLiteral("Frame10"), QT_TRANSLATE_NOOP("EditorPage", "Open sensor"),
+                paramCellsLine({param(Param::Edit_Aux1_Combo_0),
+                    placed(
+                        param(Param::Edit_Aux1_Combo_1), QT_TRANSLATE_NOOP("ParamPlace", "Aux. Sensor 1 sender type")),
+                    curveButton("Aux1_Command")})}),
+        frame(QStringLiteral("Frame10"), QT_TRANSLATE_NOOP("ParamPlace", "Open sensor"),
             {paramLine(Param::Combo2_0), paramLine(Param::Combo2_1)}),
     };
 
     Page digitalIn;
-    digitalIn.caption = QT_TRANSLATE_NOOP("EditorPage", "Digital inputs");
+    digitalIn.caption = QT_TRANSLATE_NOOP("ParamPlace", "Digital inputs");
     {
-        Frame f = frame(QStringLiteral("DigitalInputs_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Digital inputs"), {});
-        f.headers = {QT_TRANSLATE_NOOP("EditorPage", "Function"), QT_TRANSLATE_NOOP("EditorPage", "Active"),
-            QT_TRANSLATE_NOOP("EditorPage", "Delay")};
+        Frame f = frame(QStringLiteral("DigitalInputs_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Digital inputs"), {});
+        f.headers = {QT_TRANSLATE_NOOP("ParamPlace", "Function"), QT_TRANSLATE_NOOP("ParamPlace", "Active"),
+            QT_TRANSLATE_NOOP("ParamPlace", "Delay")};
         for (int i = 0; i < 5; ++i) {
-            Line l = ownLine(QT_TRANSLATE_NOOP("EditorPage", "Input %1"),
+            Line l = ownLine(QT_TRANSLATE_NOOP("ParamPlace", "Input %1"),
                 {param(dinFunction[i]), param(dinActive[i]), param(dinDelay[i])}, idx("Input_Label", i + 1));
             l.captionArg = i + 1;
             f.lines.append(l);
@@ -173,12 +183,12 @@ Page inputsOutputsPage()
     }
 
     Page digitalOut;
-    digitalOut.caption = QT_TRANSLATE_NOOP("EditorPage", "Digital outputs");
+    digitalOut.caption = QT_TRANSLATE_NOOP("ParamPlace", "Digital outputs");
     {
-        Frame f = frame(QStringLiteral("RelayOutputs_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Relay outputs"), {});
+        Frame f = frame(QStringLiteral("RelayOutputs_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Relay outputs"), {});
         for (int i = 0; i < 4; ++i) {
             Line l = ownLine(
-                QT_TRANSLATE_NOOP("EditorPage", "Output %1"), {param(relayOutput[i])}, idx("Out_Label", i + 1));
+                QT_TRANSLATE_NOOP("ParamPlace", "Output %1"), {param(relayOutput[i])}, idx("Out_Label", i + 1));
             l.captionArg = i + 1;
             f.lines.append(l);
         }
@@ -186,7 +196,8 @@ Page inputsOutputsPage()
     }
 
     Page p;
-    p.caption = QT_TRANSLATE_NOOP("EditorPage", "Inputs/Outputs");
+    p.kind = EditPage::InputsOutputs;
+    p.caption = QT_TRANSLATE_NOOP("ParamPlace", "Inputs/Outputs");
     p.innerTabs = QStringLiteral("SSTab3");
     p.subPages = {analogue, digitalIn, digitalOut};
     return p;
@@ -196,7 +207,7 @@ Page inputsOutputsPage()
 Page timersPage()
 {
     Page start;
-    start.caption = QT_TRANSLATE_NOOP("EditorPage", "Start Timers");
+    start.caption = QT_TRANSLATE_NOOP("ParamPlace", "Start Timers");
     start.scroll = true;
     {
         Frame f = frame(QStringLiteral("StartTimers_Frame"), nullptr, {});
@@ -206,7 +217,7 @@ Page timersPage()
     }
 
     Page load;
-    load.caption = QT_TRANSLATE_NOOP("EditorPage", "Load/Stopping Timers");
+    load.caption = QT_TRANSLATE_NOOP("ParamPlace", "Load/Stopping Timers");
     load.scroll = true;
     {
         Frame f = frame(QStringLiteral("LoadTimers_Frame"), nullptr, {});
@@ -216,7 +227,8 @@ Page timersPage()
     }
 
     Page p;
-    p.caption = QT_TRANSLATE_NOOP("EditorPage", "Timers");
+    p.kind = EditPage::Timers;
+    p.caption = QT_TRANSLATE_NOOP("ParamPlace", "Timers");
     p.innerTabs = QStringLiteral("SSTab6");
     p.subPages = {start, load};
     return p;
@@ -226,39 +238,39 @@ Page timersPage()
 Page thresholdPage()
 {
     Page one;
-    one.caption = QT_TRANSLATE_NOOP("EditorPage", "Threshold 1");
+    one.caption = QT_TRANSLATE_NOOP("ParamPlace", "Threshold 1");
     one.frames = {
-        frame(QStringLiteral("GeneratorThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Generator"),
+        frame(QStringLiteral("GeneratorThreshold_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Generator"),
             {paramLine(Param::Gens_LV_HScroll), paramLine(Param::Gens_OV_HScroll), paramLine(Param::Gens_LF_HScroll),
-                paramLine(Param::Gens_OF_HScroll)},
-            "threshold frame"),
-        frame(QStringLiteral("MainsThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Mains"),
+                paramLine(Param::Gens_OF_HScroll)}),
+        frame(QStringLiteral("MainsThreshold_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Mains"),
             {paramLine(Param::Mains_OV_HScroll), paramLine(Param::Mains_LV_HScroll)}),
     };
 
     Page two;
-    two.caption = QT_TRANSLATE_NOOP("EditorPage", "Threshold 2");
+    two.caption = QT_TRANSLATE_NOOP("ParamPlace", "Threshold 2");
     two.scroll = true;
     {
-        Frame aux = frame(QStringLiteral("AuxThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Aux. Sensor 1"), {});
+        Frame aux = frame(QStringLiteral("AuxThreshold_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Aux. Sensor 1"), {});
         static const int captionLabels[4] = {0, 4, 8, 12};
         for (int i = 0; i < 4; ++i)
             aux.lines.append(paramLine(auxThreshold[i], idx("Aux_Sensor_1_Label", captionLabels[i])));
         two.frames = {
             aux,
-            frame(QStringLiteral("EngineThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Engine"),
+            frame(QStringLiteral("EngineThreshold_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Engine"),
                 {paramLine(Param::Low_Oil_Hscroll), paramLine(Param::High_Water_HScroll),
                     paramLine(Param::Gen_OS_Hscroll), paramLine(Param::Gen_LS_Hscroll)}),
-            frame(QStringLiteral("FuelThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Fuel"),
+            frame(QStringLiteral("FuelThreshold_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Fuel"),
                 {paramLine(Param::HScroll1), paramLine(Param::HScroll2), paramLine(Param::Low_Fuel_HScroll)}),
-            frame(QStringLiteral("BatteryThreshold_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Battery"),
+            frame(QStringLiteral("BatteryThreshold_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Battery"),
                 {paramLine(Param::Bat_LV_HScroll), paramLine(Param::Bat_OV_HScroll),
                     paramLine(Param::Charge_Volt_HScroll)}),
         };
     }
 
     Page p;
-    p.caption = QT_TRANSLATE_NOOP("EditorPage", "Threshold");
+    p.kind = EditPage::Threshold;
+    p.caption = QT_TRANSLATE_NOOP("ParamPlace", "Threshold");
     p.innerTabs = QStringLiteral("SSTab4");
     p.subPages = {one, two};
     return p;
@@ -269,7 +281,8 @@ Page thresholdPage()
 Page engineRunPage()
 {
     Page p;
-    p.caption = QT_TRANSLATE_NOOP("EditorPage", "Engine  Run");
+    p.kind = EditPage::EngineRun;
+    p.caption = QT_TRANSLATE_NOOP("ParamPlace", "Engine  Run");
     return p;
 }
 
@@ -277,14 +290,15 @@ Page engineRunPage()
 Page maintenancePage()
 {
     Page p;
-    p.caption = QT_TRANSLATE_NOOP("EditorPage", "Maintenance");
+    p.kind = EditPage::Maintenance;
+    p.caption = QT_TRANSLATE_NOOP("ParamPlace", "Maintenance");
     Line note;
     note.cells = {Cell{CellKind::Note, QStringLiteral("Label66(12)"),
-        QT_TRANSLATE_NOOP("EditorPage", "Setting the maintenance action to \"Not used\" resets the maintenance."),
+        QT_TRANSLATE_NOOP("ParamPlace", "Setting the maintenance action to \"Not used\" resets the maintenance."),
         nullptr}};
     p.frames = {
-        frame(QStringLiteral("Maintenance_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Maintenance"),
-            {paramLine(Param::Combo3), unitLine(Param::UpDown14_5, QT_TRANSLATE_NOOP("EditorPage", "hours")), note}),
+        frame(QStringLiteral("Maintenance_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Maintenance"),
+            {paramLine(Param::Combo3), unitLine(Param::UpDown14_5, QT_TRANSLATE_NOOP("ParamPlace", "hours")), note}),
     };
     return p;
 }
@@ -297,23 +311,24 @@ Page speedControlPage()
     // bars as long as the gain bars above and below.
     auto gain = [](int i) {
         return paramCellsLine({param(gainBar[i]),
-            Cell{CellKind::SetButton, QString(), QT_TRANSLATE_NOOP("EditorPage", "Set"), nullptr, -1}});
+            Cell{CellKind::SetButton, QString(), QT_TRANSLATE_NOOP("ParamPlace", "Set"), nullptr, -1}});
     };
     int button = 0;
     auto gainWithSet = [&button](int i) {
         return paramCellsLine({param(gainBar[i]),
-            Cell{CellKind::SetButton, idx("Command6", button), QT_TRANSLATE_NOOP("EditorPage", "Set"), nullptr,
+            Cell{CellKind::SetButton, idx("Command6", button), QT_TRANSLATE_NOOP("ParamPlace", "Set"), nullptr,
                 button++}});
     };
     Page p;
-    p.caption = QT_TRANSLATE_NOOP("EditorPage", "Speed Control");
+    p.kind = EditPage::SpeedControl;
+    p.caption = QT_TRANSLATE_NOOP("ParamPlace", "Speed Control");
     p.scroll = true;
     Frame speed
-        = frame(QStringLiteral("SpeedRegulation_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Speed Regulation"), {});
+        = frame(QStringLiteral("SpeedRegulation_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Speed Regulation"), {});
     for (int i = 7; i <= 14; ++i)
         speed.lines.append(gainWithSet(i));
     Frame position
-        = frame(QStringLiteral("PositionRegulation_Frame"), QT_TRANSLATE_NOOP("EditorPage", "Position Regulation"), {});
+        = frame(QStringLiteral("PositionRegulation_Frame"), QT_TRANSLATE_NOOP("ParamPlace", "Position Regulation"), {});
     for (int i : {0, 15, 16})
         position.lines.append(gainWithSet(i));
     p.frames = {
