@@ -7,6 +7,7 @@
 // way.
 #include "cli/commands.h"
 #include "cli/linksetup.h"
+#include "common/guardedsave.h"
 #include "link/controllerlink.h"
 #include "link/serialports.h"
 #include "monitor/csvtext.h"
@@ -70,10 +71,13 @@ int cmdRecord(const QStringList &args)
         return 2;
 
     // A recording is never written over: an earlier one may be all a
-    // technician has of a fault.
+    // technician has of a fault. A FIFO, a folder or a link to nothing is
+    // refused before the port is touched; a link to an empty regular file is
+    // written through.
     const QString path = p.value(kOut);
-    const QFileInfo info(path);
-    if (info.exists() && (!info.isFile() || info.size() > 0))
+    if (SaveOutcome target = checkSaveTarget(path, LinkRule::FollowToRegularFile); !target.ok())
+        return fail(saveFailureText(target, path));
+    if (QFileInfo(path).size() > 0)
         return fail(QStringLiteral("%1 exists; choose a new file").arg(path));
 
     ControllerLink link;
@@ -85,15 +89,17 @@ int cmdRecord(const QStringList &args)
         return code;
     const QString noAnswer = noAnswerText(link, slave);
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return fail(fileOutcomeText(Outcome::WriteFailed, path));
+    QFile file;
+    if (SaveOutcome opened = openForAppending(path, file); !opened.ok())
+        return fail(saveFailureText(opened, path));
+    if (file.size() > 0) // filled meanwhile by someone else
+        return fail(QStringLiteral("%1 exists; choose a new file").arg(path));
     auto writeRow = [&](const QStringList &fields) {
         const QByteArray bytes = csvRow(fields).toUtf8();
         return file.write(bytes) == bytes.size() && file.flush();
     };
     if (!writeRow(monitor::recordHeader(display)))
-        return fail(fileOutcomeText(Outcome::WriteFailed, path));
+        return fail(saveFailureText(SaveOutcome::failed(file.errorString()), path));
 
     if (!watchStopSignals())
         return fail(QStringLiteral("cannot watch for Ctrl-C"));
@@ -118,7 +124,7 @@ int cmdRecord(const QStringList &args)
             ++polls;
         if (outcome == PollCycle::TickOutcome::Polled && !poll.linkLost()) {
             if (!writeRow(monitor::recordRow(display, poll.targetSpeed(), QDateTime::currentDateTime()))) {
-                exitCode = fail(fileOutcomeText(Outcome::WriteFailed, path));
+                exitCode = fail(saveFailureText(SaveOutcome::failed(file.errorString()), path));
                 QCoreApplication::exit(exitCode);
                 return;
             }
