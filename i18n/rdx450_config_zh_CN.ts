@@ -912,5 +912,9 @@
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>文件 %1 无法写入：%2。</translation>
+    </message>
 </context>
 </TS>
