@@ -336,7 +336,7 @@ void TestPasswords::machineWidePlaces()
 
     const PasswordStore otherAccount(places, kTestCost);
     QCOMPARE(otherAccount.login("eng"), 3);
-    QCOMPARE(otherAccount.login(""), 0);
+    QCOMPARE(otherAccount.login(""), 2); // lines 1 and 2 are still empty, line 3 is not
     QCOMPARE(otherAccount.login("SITEMASTER"), 4);
     ::umask(old);
 }

@@ -164,7 +164,7 @@ void TstShellProgram::setMasterRefusesLinks()
         QFile f(victim);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), precious);
-        QCOMPARE(int(f.permissions() & 0x0FFF),
+        QCOMPARE(int(f.permissions()),
             int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
                 | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     }
