@@ -185,7 +185,7 @@ int runner(int argc, char **argv)
     // writes: a master password is compared with all three before its own.
     const rdx::PasswordStore store(configured.path());
     for (int role = 1; role <= 3; ++role)
-        if (!store.changePassword(role, QStringLiteral("password-%1").arg(role)))
+        if (!store.changePassword(role, QStringLiteral("password-%1").arg(role)).ok())
             return 1;
 
     const int runs = 9;

@@ -36,8 +36,8 @@ int loadInto(ConfigModel &model, const QString &path)
 
 int save(const ConfigModel &model, const QString &path)
 {
-    const Outcome outcome = saveConfigFile(model, path);
-    return outcome == Outcome::Done ? 0 : fail(fileOutcomeText(outcome, path));
+    const ConfigSave saved = saveConfigFile(model, path);
+    return saved.outcome == Outcome::Done ? 0 : fail(saveOutcomeText(saved, path));
 }
 
 int runDefaults(const QStringList &args)

@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/linksetup.h"
 #include "cli/livepolling.h"
+#include "common/guardedsave.h"
 #include "link/controllerlink.h"
 #include "link/serialports.h"
 #include "monitor/csvtext.h"
@@ -48,10 +49,13 @@ int cmdRecord(const QStringList &args)
         return 2;
 
     // A recording is never written over: an earlier one may be all a
-    // technician has of a fault.
+    // technician has of a fault. A FIFO, a folder or a link to nothing is
+    // refused before the port is touched; a link to an empty regular file is
+    // written through.
     const QString path = p.value(kOut);
-    const QFileInfo info(path);
-    if (info.exists() && (!info.isFile() || info.size() > 0))
+    if (SaveOutcome target = checkSaveTarget(path, LinkRule::FollowToRegularFile); !target.ok())
+        return fail(saveFailureText(target, path));
+    if (QFileInfo(path).size() > 0)
         return fail(QStringLiteral("%1 exists; choose a new file").arg(path));
 
     // Outlives the link: a signal while the port closes is still only noted.
@@ -69,9 +73,11 @@ int cmdRecord(const QStringList &args)
     if (waitForModule(poll, link, slave, stop, seconds, polls) != ModuleWait::Answers)
         return fail(noAnswer);
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return fail(fileOutcomeText(Outcome::WriteFailed, path));
+    QFile file;
+    if (SaveOutcome opened = openForAppending(path, file); !opened.ok())
+        return fail(saveFailureText(opened, path));
+    if (file.size() > 0) // filled meanwhile by someone else
+        return fail(QStringLiteral("%1 exists; choose a new file").arg(path));
     auto writeRow = [&](const QStringList &fields) {
         const QByteArray bytes = csvRow(fields).toUtf8();
         return file.write(bytes) == bytes.size() && file.flush();
@@ -79,7 +85,7 @@ int cmdRecord(const QStringList &args)
     // A row that cannot be written ends the recording: trouble (exit 2), as
     // for any output that does not reach its reader.
     if (!writeRow(monitor::recordHeader(display))) {
-        fail(fileOutcomeText(Outcome::WriteFailed, path));
+        fail(saveFailureText(SaveOutcome::failed(file.errorString()), path));
         return 2;
     }
 
@@ -101,7 +107,7 @@ int cmdRecord(const QStringList &args)
             ++polls;
         if (outcome == PollCycle::TickOutcome::Polled && !poll.linkLost()) {
             if (!writeRow(monitor::recordRow(display, poll.targetSpeed(), QDateTime::currentDateTime()))) {
-                fail(fileOutcomeText(Outcome::WriteFailed, path));
+                fail(saveFailureText(SaveOutcome::failed(file.errorString()), path));
                 exitCode = 2;
                 pace.stop();
                 QCoreApplication::exit(exitCode);

@@ -56,9 +56,9 @@ int cmdReadConfig(const QStringList &args)
         return fail(QStringLiteral("the configuration could not be read from %1: %2")
                         .arg(p.value(kPort), linkFailureText(link, ConfigFirstReadLength)));
     const QString path = p.value(kOut);
-    const Outcome saved = transfers.saveToFile(path);
-    if (saved != Outcome::Done)
-        return fail(fileOutcomeText(saved, path));
+    const ConfigSave saved = transfers.saveToFile(path);
+    if (saved.outcome != Outcome::Done)
+        return fail(saveOutcomeText(saved, path));
     return 0;
 }
 

@@ -3,6 +3,8 @@
 // commands, registered at start-up. A command gets the whole argument list
 // (program name first) and parses it with its own QCommandLineParser, to
 // which addCommonOptions() adds the options every command understands.
+#include "common/guardedsave.h"
+#include "config/configfile.h"
 #include "config/outcome.h"
 #include "link/controllerlink.h"
 #include "link/serialports.h"
@@ -51,14 +53,17 @@ int fail(const QString &message);
 int usage(const QString &message);
 // Why a file operation on path did not succeed, in the tool's words.
 QString fileOutcomeText(Outcome outcome, const QString &path);
+// Why a file was not written: "cannot write PATH: REASON".
+QString saveFailureText(const SaveOutcome &saved, const QString &path);
+// The same for a configuration file save (a text box that is not a number, or the file's reason).
+QString saveOutcomeText(const ConfigSave &saved, const QString &path);
 
 // Reads an integer option; on a bad number reports it and returns false.
 // Numbers are decimal, an optional minus sign and digits only: leading zeros
 // mean nothing ("00300" is 300, as configuration files store values), and
 // "0x10" or "1e3" are refused.
 bool intOption(const QCommandLineParser &p, const QString &name, int lo, int hi, int &value);
-// The decimal rule of intOption on a text.
-bool parseDecimal(const QString &text, qint64 &value);
+// The decimal rule of intOption on a text is rdx::parseDecimal (common/numbers.h).
 
 // The port map of --port: one device, the whole text (by-path names hold
 // ':'). Reports a missing or empty --port (exit code 2) and returns false.

@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/linksetup.h"
 #include "cli/trace.h"
+#include "common/numbers.h"
 #include "config/configfile.h"
 #include "shell/language.h"
 
@@ -126,20 +127,6 @@ bool intOption(const QCommandLineParser &p, const QString &name, int lo, int hi,
     }
     value = static_cast<int>(v);
     return true;
-}
-
-bool parseDecimal(const QString &text, qint64 &value)
-{
-    const QString t = text.trimmed();
-    const int digitsFrom = t.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (t.size() <= digitsFrom || t.size() - digitsFrom > 12)
-        return false;
-    for (int i = digitsFrom; i < t.size(); ++i)
-        if (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9'))
-            return false;
-    bool ok = false;
-    value = t.toLongLong(&ok, 10);
-    return ok;
 }
 
 } // namespace rdx::cli

@@ -96,4 +96,18 @@ QString fileOutcomeText(Outcome outcome, const QString &path)
     return QStringLiteral("%1: failed").arg(path);
 }
 
+QString saveFailureText(const SaveOutcome &saved, const QString &path)
+{
+    return QStringLiteral("cannot write %1: %2").arg(path, saved.reason());
+}
+
+QString saveOutcomeText(const ConfigSave &saved, const QString &path)
+{
+    if (saved.outcome == Outcome::NotRegularFile || saved.outcome == Outcome::WriteFailed)
+        return saveFailureText(saved.file, path);
+    if (saved.outcome == Outcome::NotANumber)
+        return QStringLiteral("cannot write %1: a text box does not hold a number").arg(path);
+    return fileOutcomeText(saved.outcome, path);
+}
+
 } // namespace rdx::cli

@@ -188,4 +188,20 @@ QString formatPattern(double v, const QString &pattern)
     return result;
 }
 
+bool parseDecimal(const QString &text, qint64 &value)
+{
+    const QString t = text.trimmed();
+    const int digitsFrom = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (t.size() <= digitsFrom || t.size() - digitsFrom > 12)
+        return false;
+    for (int i = digitsFrom; i < t.size(); ++i)
+        if (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9'))
+            return false;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok, 10);
+    if (ok)
+        value = v;
+    return ok;
+}
+
 } // namespace rdx

@@ -28,6 +28,13 @@ qint64 roundHalfEven(double v);
 // and an optional fraction (rounded half to even). Anything else fails.
 bool textToInt32(const QString &text, qint32 &value);
 
+// Strict decimal integer of the command lines (rdx450-cli, rdx450-sim and its
+// standard input): blanks around it are skipped, then an optional minus sign
+// and 1 to 12 digits, nothing else. Leading zeros mean nothing ("0300" is
+// 300, as configuration files store values); "0x12C", "+5", "1e3" and "" are
+// refused.
+bool parseDecimal(const QString &text, qint64 &value);
+
 // A number through a display pattern of '#' and '0' with an optional
 // decimal point ("##0", "##0.0", "###0.00", "##########0"): every '0' is a
 // digit that is always printed, every '#' one printed only when significant,

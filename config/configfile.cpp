@@ -4,27 +4,22 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace rdx {
 
-Outcome saveConfigFile(const ConfigModel &model, const QString &path)
+ConfigSave saveConfigFile(const ConfigModel &model, const QString &path)
 {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return Outcome::NotRegularFile;
+    // A refused target is named before the text is built, as before any write.
+    if (SaveOutcome target = checkSaveTarget(path, LinkRule::FollowToRegularFile); !target.ok())
+        return {
+            target.problem() == SaveProblem::NotRegularFile ? Outcome::NotRegularFile : Outcome::WriteFailed, target};
     QString text;
     if (!model.SaveConfigVal1(text))
-        return Outcome::NotANumber;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Outcome::WriteFailed;
-    const QByteArray bytes = text.toLatin1() + "\r\n";
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return Outcome::WriteFailed;
-    }
-    return file.commit() ? Outcome::Done : Outcome::WriteFailed;
+        return {Outcome::NotANumber, SaveOutcome::saved()};
+    SaveOutcome saved = saveFileAtomically(path, text.toLatin1() + "\r\n");
+    if (saved.ok())
+        return {};
+    return {saved.problem() == SaveProblem::NotRegularFile ? Outcome::NotRegularFile : Outcome::WriteFailed, saved};
 }
 
 Outcome loadConfigFile(ConfigModel &model, const QString &path)

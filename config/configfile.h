@@ -1,6 +1,7 @@
 #pragma once
 // Configuration files on disk ("*.Tqv"): one line, the text of
 // ConfigModel::SaveConfigVal1() followed by CR LF.
+#include "common/guardedsave.h"
 #include "config/configmodel.h"
 #include "config/outcome.h"
 
@@ -11,13 +12,21 @@ namespace rdx {
 // A configuration file is 972 bytes; anything above this is not one.
 constexpr qint64 MaxConfigFileSize = 64 * 1024;
 
-// Builds the whole text first, then replaces the file atomically: a failure
-// (a text box that is not a number, a folder that cannot be written) leaves
-// any existing file untouched and never leaves a truncated or empty one.
-// A target that exists and is not a regular file (a device node, a FIFO) is
-// refused: replacing it would turn the device into a file.
+// How a save of a configuration file ended. outcome is Done, NotANumber
+// (nothing written), NotRegularFile (a folder, FIFO or device is there, left
+// as it is) or WriteFailed; file says why the file was not written.
+struct [[nodiscard]] ConfigSave {
+    Outcome outcome = Outcome::Done;
+    SaveOutcome file = SaveOutcome::saved();
+};
+
+// Builds the whole text first, then replaces the file through the guarded
+// save (common/guardedsave.h): a failure (a text box that is not a number, a
+// folder that cannot be written) leaves any existing file untouched and never
+// leaves a truncated or empty one; a target that is not a regular file, or a
+// link to nothing, is refused. A link to a regular file is written through.
 // Does not touch FileLoad_Label; the caller sets it after a successful save.
-Outcome saveConfigFile(const ConfigModel &model, const QString &path);
+ConfigSave saveConfigFile(const ConfigModel &model, const QString &path);
 
 // Reads the file (a regular file of at most MaxConfigFileSize bytes) and
 // passes it to LoadConfigVal1 with the file name without its folder. A file

@@ -194,18 +194,18 @@ Outcome ConfigTransfers::writeToController(int accessLevel)
     return finish(Outcome::Done);
 }
 
-Outcome ConfigTransfers::saveToFile(const QString &path)
+ConfigSave ConfigTransfers::saveToFile(const QString &path)
 {
     if (d->running)
-        return Outcome::Busy;
+        return {Outcome::Busy, SaveOutcome::saved()};
     // The text is built completely before the file is replaced, so a failure
     // never leaves an empty or half-written file behind.
-    const Outcome outcome = saveConfigFile(d->model, path);
-    if (outcome == Outcome::Done) {
+    ConfigSave saved = saveConfigFile(d->model, path);
+    if (saved.outcome == Outcome::Done) {
         d->model.setLabelText(QStringLiteral("FileLoad_Label"), QFileInfo(path).fileName());
         d->model.setModified(false);
     }
-    return outcome;
+    return saved;
 }
 
 Outcome ConfigTransfers::loadFromFile(const QString &path)

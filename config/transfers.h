@@ -9,6 +9,7 @@
 // (read success, the read's Retry/Cancel question, the port message, the
 // wrong-file message) go through the link's prompt; windows that show the
 // progress follow the signals. No widget is touched here.
+#include "config/configfile.h"
 #include "config/outcome.h"
 
 #include <QObject>
@@ -32,7 +33,7 @@ public:
     // 4 and 5). Done when every register was written.
     Outcome writeToController(int accessLevel);
     // "Save to disk" / "Load from disk" for a chosen path.
-    Outcome saveToFile(const QString &path);
+    ConfigSave saveToFile(const QString &path);
     Outcome loadFromFile(const QString &path);
 
     bool inProgress() const;

@@ -950,5 +950,9 @@ Save them to a file first?</source>
         <translation>编辑器中的配置有修改，既未写入控制器，也未保存到文件。
 先保存到文件吗？</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>文件 %1 无法写入：%2。</translation>
+    </message>
 </context>
 </TS>

@@ -719,8 +719,12 @@
         <translation>错误</translation>
     </message>
     <message>
-        <source>The file could not be written!</source>
-        <translation>文件无法写入！</translation>
+        <source>the picture could not be encoded as PNG</source>
+        <translation>图片无法编码为 PNG</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>文件 %1 无法写入：%2。</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,21 @@
     </message>
 </context>
 <context>
+    <name>PasswordWrite</name>
+    <message>
+        <source>there is no such password</source>
+        <translation>没有这个口令</translation>
+    </message>
+    <message>
+        <source>the password could not be hashed</source>
+        <translation>口令无法生成散列</translation>
+    </message>
+    <message>
+        <source>the file exists but cannot be read, and its other passwords would be lost</source>
+        <translation>文件存在但无法读取，其中的其他口令会丢失</translation>
+    </message>
+</context>
+<context>
     <name>rdx::CompareController</name>
     <message>
         <source>Compare with file</source>
@@ -154,16 +169,16 @@
         <translation>错误</translation>
     </message>
     <message>
-        <source>The password file could not be written!</source>
-        <translation>口令文件写入失败！</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>警  告</translation>
     </message>
     <message>
         <source>Do you make sure to exit?</source>
         <translation>你确信退出吗？</translation>
+    </message>
+    <message>
+        <source>The password file %1 could not be written: %2.</source>
+        <translation>口令文件 %1 无法写入：%2。</translation>
     </message>
 </context>
 <context>

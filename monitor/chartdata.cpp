@@ -6,7 +6,6 @@
 #include "monitor/csvtext.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <span>
 
 namespace rdx {
@@ -187,15 +186,6 @@ QString ChartData::csv() const
     return text;
 }
 
-Outcome ChartData::saveCsv(const QString &path) const
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Outcome::WriteFailed;
-    const QByteArray bytes = csv().toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Outcome::WriteFailed;
-    return Outcome::Done;
-}
+SaveOutcome ChartData::saveCsv(const QString &path) const { return saveFileAtomically(path, csv().toUtf8()); }
 
 } // namespace rdx

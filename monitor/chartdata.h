@@ -11,6 +11,7 @@
 // its index, so a sample is appended at x = the point count and a paused chart
 // resumes at the next x, leaving no gap. The chart and series numbers are
 // those of the window: series 2 of the speed chart exists but is never fed.
+#include "common/guardedsave.h"
 #include "config/outcome.h"
 #include "monitor/displaystate.h"
 
@@ -80,7 +81,8 @@ public:
     // (sample 0 is the starting point), its PC time, and each chart's values
     // at that tick; a chart that was paused leaves its cells empty.
     QString csv() const;
-    Outcome saveCsv(const QString &path) const;
+    // Writes csv() to a file the user named, through the guarded save.
+    SaveOutcome saveCsv(const QString &path) const;
 
 signals:
     void wasReset();

@@ -19,9 +19,14 @@ set(RDX450_APPSTREAM_ID org.rdx450.rdx450)
 set(pkg ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(pkg_out ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 
-# An installed program keeps its files in the per-user data folder, never
-# beside itself in the installation's bin folder (shell/datafolder.cpp).
-target_compile_definitions(rdx_shellcore PRIVATE RDX450_INSTALL_BINDIR="${CMAKE_INSTALL_FULL_BINDIR}")
+# An installed program never keeps its files beside itself in the
+# installation's bin folder: the passwords are the machine's, pw.dat in the
+# state folder and masters.dat in the configuration folder that the package
+# creates (shell/datafolder.cpp; postinst below).
+set(RDX450_STATEDIR ${CMAKE_INSTALL_FULL_LOCALSTATEDIR}/lib/rdx450)
+set(RDX450_CONFDIR ${CMAKE_INSTALL_FULL_SYSCONFDIR}/rdx450)
+target_compile_definitions(rdx_shellcore PRIVATE RDX450_INSTALL_BINDIR="${CMAKE_INSTALL_FULL_BINDIR}"
+  RDX450_INSTALL_STATEDIR="${RDX450_STATEDIR}" RDX450_INSTALL_CONFDIR="${RDX450_CONFDIR}")
 
 install(TARGETS rdx450 rdx450-cli rdx450-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -86,4 +91,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, qt6-translations-l10n")
+# The machine's password folders (postinst makes them, postrm purge removes them).
+foreach(script postinst postrm)
+  configure_file(${pkg}/debian/${script}.in ${pkg_out}/debian/${script} @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endforeach()
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${pkg_out}/debian/postinst ${pkg_out}/debian/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -76,9 +76,12 @@ int setMasterPassword(int which)
         std::fputs("rdx450: at most 16 characters can be typed at login; nothing changed\n", stderr);
         return 1;
     }
-    const rdx::PasswordStore store(rdx::dataFolder());
-    if (!store.setMasterPassword(which, *first)) {
-        std::fprintf(stderr, "rdx450: cannot write %s\n", qPrintable(store.mastersPath()));
+    const rdx::PasswordStore store(rdx::dataPlaces());
+    if (const rdx::PasswordWrite written = store.setMasterPassword(which, *first); !written.ok()) {
+        std::fprintf(stderr, "rdx450: cannot write %s: %s; nothing changed\n", qPrintable(store.mastersPath()),
+            qPrintable(written.reason()));
+        if (written.file().problem() == rdx::SaveProblem::SystemError && ::geteuid() != 0)
+            std::fputs("rdx450: the master passwords are the administrator's: run it with sudo\n", stderr);
         return 1;
     }
     std::fprintf(stderr, "rdx450: master password %d stored in %s\n", which, qPrintable(store.mastersPath()));
@@ -122,8 +125,8 @@ int runApplication(const ShellOptions &options, UserPrompt &prompt)
     for (const QString &missing : ports.missingNamed())
         std::fprintf(stderr, "rdx450: %s does not exist; its port is shown as unavailable\n", qPrintable(missing));
 
-    const QString folder = dataFolder();
-    const PasswordStore store(folder);
+    const DataPlaces places = dataPlaces();
+    const PasswordStore store(places);
     const Language initial = options.lang == QLatin1String("en") ? Language::English : Language::Chinese;
     int level = 0;
     {
@@ -133,7 +136,7 @@ int runApplication(const ShellOptions &options, UserPrompt &prompt)
             return 0; // "&EXIT": the program ends without the main window
         level = login.level();
     }
-    FrmMain main(FrmMain::Options{ports, folder, level, &prompt});
+    FrmMain main(FrmMain::Options{ports, places, level, &prompt});
     main.load();
     main.show();
     return QApplication::exec();

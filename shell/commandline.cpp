@@ -3,6 +3,15 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+// The installation's folders of the passwords (shell/datafolder.h).
+#ifdef RDX450_INSTALL_STATEDIR
+#define RDX450_MACHINE_STATEDIR RDX450_INSTALL_STATEDIR
+#define RDX450_MACHINE_CONFDIR RDX450_INSTALL_CONFDIR
+#else
+#define RDX450_MACHINE_STATEDIR "/var/lib/rdx450"
+#define RDX450_MACHINE_CONFDIR "/etc/rdx450"
+#endif
+
 namespace rdx {
 
 ShellOptions parseCommandLine(const QStringList &arguments)
@@ -16,14 +25,16 @@ ShellOptions parseCommandLine(const QStringList &arguments)
     const QCommandLineOption simulate(
         QStringLiteral("simulate"), QStringLiteral("Start the built-in module simulator and offer it as COM1."));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-        QStringLiteral("Folder of pw.dat (default: $RDX450_DATA_DIR, the program's "
-                       "folder when writable, else the per-user data folder)."),
+        QStringLiteral("Folder of pw.dat, masters.dat and ST6UNST.LOG (default: $RDX450_DATA_DIR; "
+                       "installed: pw.dat in " RDX450_MACHINE_STATEDIR ", masters.dat in " RDX450_MACHINE_CONFDIR
+                       "; else the program's folder when writable, or the per-user data folder)."),
         QStringLiteral("DIR"));
     const QCommandLineOption lang(
         QStringLiteral("lang"), QStringLiteral("Language preselected at login: en or zh."), QStringLiteral("LANG"));
     const QCommandLineOption setMaster(QStringLiteral("set-master"),
         QStringLiteral("Set master password 1 or 2 (asked twice on the terminal; "
-                       "empty restores the built-in one) and exit."),
+                       "empty restores the built-in one) in masters.dat and exit "
+                       "(installed: sudo, for " RDX450_MACHINE_CONFDIR ")."),
         QStringLiteral("N"));
     p.addOptions({port, simulate, dataDir, lang, setMaster});
     p.process(arguments);

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QThread>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <memory>
 
 namespace rdx {
@@ -144,8 +145,14 @@ void FrmAccess::cmdOK_Click()
     // The store only names the folder: the worker gets its own copy, and
     // the file handling and hash checks run there in the same order as ever.
     auto level = std::make_shared<int>(0);
-    m_worker.reset(
-        QThread::create([store = m_store, typed = m_password->text(), level] { *level = store.login(typed); }));
+    m_worker.reset(QThread::create([store = m_store, typed = m_password->text(), level] {
+        // A pw.dat or setup log that could not be written does not stop the
+        // check; it is said on standard error for whoever installed the tool.
+        QStringList problems;
+        *level = store.login(typed, &problems);
+        for (const QString &p : problems)
+            std::fprintf(stderr, "rdx450: %s\n", qPrintable(p));
+    }));
     m_worker->setObjectName(QStringLiteral("PasswordCheck"));
     connect(m_worker.get(), &QThread::finished, this, [this, level] { checkEnded(*level); });
     setChecking(true);

@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QShortcut>
 #include <QTabBar>
@@ -54,7 +55,7 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
       m_options(options),
       m_model(std::make_unique<ConfigModel>()),
       m_display(std::make_unique<DisplayState>()),
-      m_store(std::make_unique<PasswordStore>(options.dataFolder))
+      m_store(std::make_unique<PasswordStore>(options.places))
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("RDX450 V" RDX450_VERSION));
@@ -262,8 +263,10 @@ void FrmMain::changePassword(int role)
     if (!dialog.SetPassword())
         return;
     if (!dialog.saved()) {
-        // A lost password change would lock the user out later: say so.
-        prompt().inform(UserPrompt::Icon::Warning, tr("Error"), tr("The password file could not be written!"));
+        // A lost password change would lock the user out later: say so, and why.
+        prompt().inform(UserPrompt::Icon::Warning, tr("Error"),
+            tr("The password file %1 could not be written: %2.")
+                .arg(QDir::toNativeSeparators(m_store->path()), dialog.saveOutcome().localizedReason()));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "link/serialports.h"
 #include "monitor/pagekind.h"
 
+#include "shell/datafolder.h"
+
 #include <QMainWindow>
 #include <memory>
 
@@ -40,7 +42,7 @@ public:
 
     struct Options {
         PortMap ports;                // COM1..COM16 devices
-        QString dataFolder;           // where pw.dat lives
+        DataPlaces places;            // where pw.dat and masters.dat live
         int accessLevel = 0;          // the level of the login
         UserPrompt *prompt = nullptr; // answers every message (not owned); silent when null
     };

@@ -103,7 +103,7 @@ void FrmPassword::cmdOK_Click()
 
 void FrmPassword::startSaving()
 {
-    auto stored = std::make_shared<bool>(false);
+    auto stored = std::make_shared<PasswordWrite>(PasswordWrite::Status::NoSuchPassword);
     m_worker.reset(QThread::create([saver = m_saver, password = newPassword(), stored] { *stored = saver(password); }));
     m_worker->setObjectName(QStringLiteral("PasswordSave"));
     connect(m_worker.get(), &QThread::finished, this, [this, stored] {

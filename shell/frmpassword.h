@@ -8,6 +8,8 @@
 // window stays responsive, shows a busy cursor and takes neither a second
 // OK nor Cancel until the saver is done, then closes.
 #include "link/prompt.h"
+#include "shell/passwordstore.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -29,16 +31,18 @@ public:
     explicit FrmPassword(QWidget *parent = nullptr);
     ~FrmPassword() override;
 
-    // Stores a confirmed password; returns whether it was stored. Runs on a
+    // Stores a confirmed password; returns how that ended. Runs on a
     // worker thread: it must not touch any window.
-    using Saver = std::function<bool(const QString &password)>;
+    using Saver = std::function<PasswordWrite(const QString &password)>;
     void setSaver(Saver saver) { m_saver = std::move(saver); }
 
     // Whether a new password was confirmed.
     bool SetPassword() const { return m_setPassword; }
     QString newPassword() const;
     // Whether the saver stored the confirmed password (false without a saver).
-    bool saved() const { return m_saved; }
+    bool saved() const { return m_saved.ok(); }
+    // How the saver ended (why nothing was stored, when it was not).
+    const PasswordWrite &saveOutcome() const { return m_saved; }
     // Whether the saver is running.
     bool isSaving() const { return m_worker != nullptr; }
 
@@ -59,7 +63,7 @@ private:
     Saver m_saver;
     // The running save; finished and deleted before the window goes.
     std::unique_ptr<QThread> m_worker;
-    bool m_saved = false;
+    PasswordWrite m_saved{PasswordWrite::Status::NoSuchPassword};
     bool m_setPassword = false;
     QLabel *m_label[2];
     QLineEdit *m_password;

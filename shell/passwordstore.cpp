@@ -2,10 +2,11 @@
 
 #include "common/smallfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QThread>
 
 #include <algorithm>
@@ -132,23 +133,17 @@ QList<QByteArray> readLines(const QString &path, int count, bool *readable = nul
     return lines;
 }
 
-enum class Access { OwnerOnly, AsBefore };
-
-// Replaces path with bytes in one step: the old content stays whole if
-// anything fails. Our own files become readable and writable by their owner
-// only; a file of the installer keeps the permissions it had.
-bool writeAtomically(const QString &path, const QByteArray &bytes, Access access = Access::OwnerOnly)
+// Replaces a file of the data folder with bytes in one step: the old content
+// stays whole if anything fails, and a symbolic link there is never written
+// through. mode -1 keeps the file's own permissions (the installer's log).
+SaveOutcome writeDataFile(const QString &path, const QByteArray &bytes, int mode)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (access == Access::OwnerOnly)
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return saveFileAtomically(path, bytes, SaveOptions{LinkRule::RefuseLinks, mode});
+}
+
+QString cannotWrite(const QString &path, const SaveOutcome &saved)
+{
+    return QStringLiteral("cannot write %1: %2").arg(path, saved.reason());
 }
 
 // 1001 filler bytes, codes 0..128 (128 x a random fraction, rounded), never
@@ -286,11 +281,49 @@ int firstMatch(const std::vector<Candidate> &candidates, const QString &typed)
 
 } // namespace
 
-PasswordStore::PasswordStore(const QString &folder, const HashCost &cost) : m_folder(folder), m_cost(cost) { }
+// The reasons, translated in the context "PasswordWrite".
+const char *const kNoSuchPassword = QT_TRANSLATE_NOOP("PasswordWrite", "there is no such password");
+const char *const kHashFailed = QT_TRANSLATE_NOOP("PasswordWrite", "the password could not be hashed");
+const char *const kUnreadable
+    = QT_TRANSLATE_NOOP("PasswordWrite", "the file exists but cannot be read, and its other passwords would be lost");
 
-QString PasswordStore::path() const { return QDir(m_folder).filePath(QStringLiteral("pw.dat")); }
-QString PasswordStore::mastersPath() const { return QDir(m_folder).filePath(QStringLiteral("masters.dat")); }
-QString PasswordStore::setupLogPath() const { return QDir(m_folder).filePath(QStringLiteral("ST6UNST.LOG")); }
+QString PasswordWrite::reason() const
+{
+    switch (m_status) {
+    case Status::Done:
+        return QString();
+    case Status::NoSuchPassword:
+        return QString::fromLatin1(kNoSuchPassword);
+    case Status::HashFailed:
+        return QString::fromLatin1(kHashFailed);
+    case Status::Unreadable:
+        return QString::fromLatin1(kUnreadable);
+    case Status::NotWritten:
+        return m_file.reason();
+    }
+    return QString();
+}
+
+QString PasswordWrite::localizedReason() const
+{
+    if (m_status == Status::NotWritten)
+        return m_file.localizedReason();
+    return QCoreApplication::translate("PasswordWrite", reason().toLatin1().constData());
+}
+
+PasswordStore::PasswordStore(const QString &folder, const HashCost &cost) : m_places(folder), m_cost(cost) { }
+
+PasswordStore::PasswordStore(const DataPlaces &places, const HashCost &cost) : m_places(places), m_cost(cost) { }
+
+QString PasswordStore::path() const { return QDir(m_places.folder).filePath(QStringLiteral("pw.dat")); }
+QString PasswordStore::mastersPath() const
+{
+    return QDir(m_places.mastersFolder).filePath(QStringLiteral("masters.dat"));
+}
+QString PasswordStore::setupLogPath() const { return QDir(m_places.folder).filePath(QStringLiteral("ST6UNST.LOG")); }
+
+int PasswordStore::passwordFileMode() const { return m_places.machineWide ? 0660 : 0600; }
+int PasswordStore::mastersFileMode() const { return m_places.machineWide ? 0644 : 0600; }
 
 QByteArray PasswordStore::hashPassword(const QString &password, const HashCost &cost, bool *hashOk)
 {
@@ -328,27 +361,36 @@ QByteArray PasswordStore::masterHash(int which, bool *builtIn) const
     return *builtIn ? QByteArray(kBuiltInMasterHash[which - 1]) : stored;
 }
 
-void PasswordStore::registerInSetupLog() const
+SaveOutcome PasswordStore::registerInSetupLog() const
 {
     // A log that cannot be read whole is left as it is: rewriting a part of
-    // it would lose the rest.
+    // it would lose the rest. A link in its place is not followed, even to read.
+    const FileKind kind = fileKindAt(setupLogPath());
+    if (kind == FileKind::SymLink)
+        return SaveOutcome::refused(SaveProblem::LinkInDataFolder, FileKind::SymLink);
+    if (kind != FileKind::Regular)
+        return SaveOutcome::refused(SaveProblem::NotRegularFile, kind);
     QByteArray old;
     if (readSmallFile(setupLogPath(), kMaxSetupLogSize, old) != SmallFileRead::Read)
-        return;
+        return SaveOutcome::failed(QStringLiteral("it cannot be read whole, so it is left as it is"));
     QByteArray out;
     for (const QByteArray &line : splitLines(old, int(old.count('\n')) + 1))
         out += line + kCrLf;
     // The private-file line of an installer log, with the native path of pw.dat.
     out += "ACTION: PrivateFile:  \"" + QDir::toNativeSeparators(path()).toUtf8() + "\"" + kCrLf;
-    writeAtomically(setupLogPath(), out, Access::AsBefore);
+    return writeDataFile(setupLogPath(), out, -1);
 }
 
-int PasswordStore::login(const QString &typed) const
+int PasswordStore::login(const QString &typed, QStringList *problems) const
 {
-    if (!QFile::exists(path())) {
-        if (QFile::exists(setupLogPath()))
-            registerInSetupLog();
-        writeAtomically(path(), QByteArray());
+    // A link to nothing in pw.dat's place is refused by the guarded save
+    // (and named in problems); only a truly new pw.dat is registered in the log.
+    if (!QFileInfo::exists(path())) {
+        if (fileKindAt(path()) == FileKind::Missing && fileKindAt(setupLogPath()) != FileKind::Missing)
+            if (SaveOutcome logged = registerInSetupLog(); !logged.ok() && problems)
+                problems->append(cannotWrite(setupLogPath(), logged));
+        if (SaveOutcome created = writeDataFile(path(), QByteArray(), passwordFileMode()); !created.ok() && problems)
+            problems->append(cannotWrite(path(), created));
     }
     // A file that exists but cannot be read has unknown lines, not empty
     // ones: they let nobody in (the empty password included).
@@ -370,37 +412,47 @@ int PasswordStore::login(const QString &typed) const
     return first < 0 ? 0 : kLevels[first];
 }
 
-bool PasswordStore::changePassword(int role, const QString &password) const
+PasswordWrite PasswordStore::changePassword(int role, const QString &password) const
 {
+    using S = PasswordWrite::Status;
     if (role < 1 || role > 3)
-        return false;
+        return S::NoSuchPassword;
+    // A link in the data folder is refused before the hash costs its time.
+    if (SaveOutcome target = checkSaveTarget(path(), LinkRule::RefuseLinks); !target.ok())
+        return {S::NotWritten, target};
     bool ok = false;
     const QByteArray hash = hashPassword(password, m_cost, &ok);
     if (!ok)
-        return false;
+        return S::HashFailed;
     // The other two lines are kept: never replace a file that cannot be read.
     bool readable = true;
     QList<QByteArray> stored = readLines(path(), 3, &readable);
     if (!readable)
-        return false;
+        return S::Unreadable;
     stored[role - 1] = hash;
-    return writeAtomically(path(), stored[0] + kCrLf + stored[1] + kCrLf + stored[2] + kCrLf + filler() + kCrLf);
+    const SaveOutcome saved = writeDataFile(
+        path(), stored[0] + kCrLf + stored[1] + kCrLf + stored[2] + kCrLf + filler() + kCrLf, passwordFileMode());
+    return saved.ok() ? PasswordWrite(S::Done) : PasswordWrite(S::NotWritten, saved);
 }
 
-bool PasswordStore::setMasterPassword(int which, const QString &password) const
+PasswordWrite PasswordStore::setMasterPassword(int which, const QString &password) const
 {
+    using S = PasswordWrite::Status;
     if (which < 1 || which > 2)
-        return false;
+        return S::NoSuchPassword;
+    if (SaveOutcome target = checkSaveTarget(mastersPath(), LinkRule::RefuseLinks); !target.ok())
+        return {S::NotWritten, target};
     bool ok = false;
     const QByteArray hash = hashPassword(password, m_cost, &ok);
     if (!ok)
-        return false;
+        return S::HashFailed;
     bool readable = true;
     QList<QByteArray> stored = readLines(mastersPath(), 2, &readable);
     if (!readable)
-        return false;
+        return S::Unreadable;
     stored[which - 1] = hash;
-    return writeAtomically(mastersPath(), stored[0] + kCrLf + stored[1] + kCrLf);
+    const SaveOutcome saved = writeDataFile(mastersPath(), stored[0] + kCrLf + stored[1] + kCrLf, mastersFileMode());
+    return saved.ok() ? PasswordWrite(S::Done) : PasswordWrite(S::NotWritten, saved);
 }
 
 } // namespace rdx

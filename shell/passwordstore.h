@@ -15,17 +15,27 @@
 // with the hashes of master 1 and master 2; an empty or missing line (or a
 // missing file) means the built-in value. Only hashes are written there.
 //
-// Every write replaces the file atomically and leaves it readable and
-// writable by its owner only.
+// Every write goes through the guarded save (common/guardedsave.h): the file
+// is replaced atomically, never written or created through a symbolic link
+// (a link in the data folder is refused), and a folder, FIFO or device in its
+// place is left alone. In a folder of one account the files are readable and
+// writable by their owner only (0600); in the installation's folders shared
+// by the whole machine pw.dat is 0660 (the folder's group, the group that may
+// use the serial ports, shares it) and masters.dat 0644 (written by an
+// administrator, read by every account).
 //
 // The Argon2id cost (passes and memory) of the hashes a store writes is a
 // parameter; it is also the most a stored hash may ask for. The default is
 // the cost every hash of this program has (m=65536 KiB, t=2, p=1); a smaller
 // one serves the tests. The built-in master hashes always have the default
 // cost and are checked at it.
+#include "common/guardedsave.h"
+#include "shell/datafolder.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace rdx {
 
@@ -37,18 +47,44 @@ struct HashCost {
     static constexpr HashCost minimum() { return {1, 8}; }
 };
 
+// How a change of a stored password ended.
+class [[nodiscard]] PasswordWrite {
+public:
+    enum class Status {
+        Done,
+        NoSuchPassword, // role or master number out of range
+        HashFailed,     // the hash could not be made (out of memory)
+        Unreadable,     // the file exists but cannot be read: its other lines would be lost
+        NotWritten,     // the guarded save refused or failed: file() says why
+    };
+    PasswordWrite(Status status, const SaveOutcome &file = SaveOutcome::saved()) : m_status(status), m_file(file) { }
+    bool ok() const { return m_status == Status::Done; }
+    Status status() const { return m_status; }
+    const SaveOutcome &file() const { return m_file; }
+    // Why nothing was stored, in English, or in the user interface's language.
+    QString reason() const;
+    QString localizedReason() const;
+
+private:
+    Status m_status;
+    SaveOutcome m_file;
+};
+
 class PasswordStore {
 public:
     static constexpr int MaxPasswordLength = 16;
     static constexpr int FillerLength = 1001;
 
+    // Every file in one folder, readable by its owner only.
     explicit PasswordStore(const QString &folder, const HashCost &cost = HashCost());
+    // The places the data folder rules chose (shell/datafolder.h).
+    explicit PasswordStore(const DataPlaces &places, const HashCost &cost = HashCost());
 
     const HashCost &cost() const { return m_cost; }
 
-    QString folder() const { return m_folder; }
+    QString folder() const { return m_places.folder; }
     QString path() const;         // <folder>/pw.dat
-    QString mastersPath() const;  // <folder>/masters.dat
+    QString mastersPath() const;  // <masters folder>/masters.dat
     QString setupLogPath() const; // <folder>/ST6UNST.LOG
 
     // The login check for a typed password. On the first login after the
@@ -62,7 +98,9 @@ public:
     // that long: call it off a window's thread. A pw.dat
     // that exists but cannot be read matches nothing (only the masters are
     // left); likewise an unreadable masters.dat replaces both masters by none.
-    int login(const QString &typed) const;
+    // A pw.dat or setup log that could not be written is named in problems
+    // ("cannot write PATH: REASON"); the check goes on.
+    int login(const QString &typed, QStringList *problems = nullptr) const;
 
     // The first three lines of pw.dat as stored, without line ends; a missing
     // line (or file) is empty.
@@ -70,13 +108,13 @@ public:
 
     // Replaces the line of role 1..3 with the hash of password (empty password:
     // empty line), keeps the other two lines byte for byte (empty when the
-    // file has gone) and writes fresh filler. False when nothing was written,
-    // also when the file exists but cannot be read.
-    bool changePassword(int role, const QString &password) const;
+    // file has gone) and writes fresh filler. Nothing is written when the
+    // file exists but cannot be read.
+    PasswordWrite changePassword(int role, const QString &password) const;
 
     // Replaces master password 1 or 2 by storing its hash in masters.dat; an
-    // empty password restores the built-in value. False when nothing was written.
-    bool setMasterPassword(int which, const QString &password) const;
+    // empty password restores the built-in value.
+    PasswordWrite setMasterPassword(int which, const QString &password) const;
 
     // A new salted hash of password at cost; empty for the empty password,
     // and empty when hashing failed (hashOk false).
@@ -88,11 +126,14 @@ public:
     static bool matches(const QByteArray &storedLine, const QString &typed, const HashCost &limit = HashCost());
 
 private:
+    // The permissions of pw.dat and masters.dat in the places of this store.
+    int passwordFileMode() const;
+    int mastersFileMode() const;
     // The hash of master password 1 or 2; *builtIn tells the program's own.
     QByteArray masterHash(int which, bool *builtIn) const;
-    void registerInSetupLog() const;
+    SaveOutcome registerInSetupLog() const;
 
-    QString m_folder;
+    DataPlaces m_places;
     HashCost m_cost;
 };
 

@@ -4,6 +4,7 @@
 // SIGTERM. Behind the module runs an engine model (sim/enginemodel.h) that
 // moves once a second unless --static is given. Commands read from standard
 // input change the module at run time (sim/simcommands.h; --help lists them).
+#include "common/numbers.h"
 #include "sim/enginemodel.h"
 #include "sim/modulesimulator.h"
 #include "sim/simcommands.h"
@@ -15,6 +16,7 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 
+#include <climits>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -29,6 +31,12 @@ void onSignal(int)
 {
     const char c = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_signalFd[0], &c, 1);
+}
+
+// A decimal option within lo..hi, as rdx450-cli reads its numbers.
+bool decimalOption(const QCommandLineParser &p, const QString &name, qint64 lo, qint64 hi, qint64 &value)
+{
+    return rdx::parseDecimal(p.value(name), value) && value >= lo && value <= hi;
 }
 
 QTextStream &errStream()
@@ -92,9 +100,8 @@ int main(int argc, char **argv)
 
     ModuleSimulator sim;
     if (p.isSet(QStringLiteral("address"))) {
-        bool ok = false;
-        const int a = p.value(QStringLiteral("address")).toInt(&ok);
-        if (!ok || a < 1 || a > 254)
+        qint64 a = 0;
+        if (!decimalOption(p, QStringLiteral("address"), 1, 254, a))
             return usage(QStringLiteral("--address takes 1..254"));
         sim.setHoldingRegister(327, static_cast<quint16>(a));
     }
@@ -106,26 +113,24 @@ int main(int argc, char **argv)
                     .arg(p.value(QStringLiteral("fault")), ModuleSimulator::faultNames().join(QStringLiteral(", "))));
         int count = ModuleSimulator::Permanent;
         if (p.isSet(QStringLiteral("fault-count"))) {
-            bool ok = false;
-            count = p.value(QStringLiteral("fault-count")).toInt(&ok);
-            if (!ok || count < 1)
+            qint64 n = 0;
+            if (!decimalOption(p, QStringLiteral("fault-count"), 1, INT_MAX, n))
                 return usage(QStringLiteral("--fault-count takes a positive number"));
+            count = int(n);
         }
         sim.setFault(*f, count);
     }
     if (p.isSet(QStringLiteral("seed"))) {
-        bool ok = false;
-        const uint seed = p.value(QStringLiteral("seed")).toUInt(&ok);
-        if (!ok)
+        qint64 seed = 0;
+        if (!decimalOption(p, QStringLiteral("seed"), 0, 4294967295LL, seed))
             return usage(QStringLiteral("--seed takes a whole number 0..4294967295"));
-        sim.engine().setSeed(seed);
+        sim.engine().setSeed(uint(seed));
     }
     if (p.isSet(QStringLiteral("max-delay"))) {
-        bool ok = false;
-        const int cap = p.value(QStringLiteral("max-delay")).toInt(&ok);
-        if (!ok || cap < 0)
+        qint64 cap = 0;
+        if (!decimalOption(p, QStringLiteral("max-delay"), 0, INT_MAX, cap))
             return usage(QStringLiteral("--max-delay takes 0 or a number of seconds"));
-        sim.engine().setDelayCap(cap);
+        sim.engine().setDelayCap(int(cap));
     }
     for (const QString &a : p.values(QStringLiteral("set"))) {
         const auto r = rdx::parseRegisterAssignment(a);

@@ -1,4 +1,6 @@
 #include "sim/modulesimulator.h"
+
+#include "common/guardedsave.h"
 #include "sim/modulesimulator_p.h"
 
 #include "link/frames.h"
@@ -154,10 +156,12 @@ void ModuleSimulator::setLiveValues(bool on)
 
 bool ModuleSimulator::setLogFile(const QString &path, QString *error)
 {
-    auto f = std::make_unique<QFile>(path);
-    if (!f->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    // The log grows line by line: opened for appending through the guarded
+    // save, so a FIFO or a link to nothing in its place is refused.
+    auto f = std::make_unique<QFile>();
+    if (const SaveOutcome opened = openForAppending(path, *f); !opened.ok()) {
         if (error)
-            *error = f->errorString();
+            *error = opened.reason();
         return false;
     }
     d->log = std::move(f);

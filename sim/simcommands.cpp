@@ -1,5 +1,6 @@
 #include "sim/simcommands.h"
 
+#include "common/numbers.h"
 #include "sim/enginemodel.h"
 #include "sim/modulesimulator.h"
 
@@ -9,11 +10,11 @@ namespace rdx {
 
 namespace {
 
+// Decimal, as every number of the command-line tool: "0300" is register 300.
 std::optional<long> number(const QString &word)
 {
-    bool ok = false;
-    const long v = word.toLong(&ok, 0); // decimal, or 0x.. hexadecimal
-    return ok ? std::optional<long>(v) : std::nullopt;
+    qint64 v = 0;
+    return parseDecimal(word, v) ? std::optional<long>(long(v)) : std::nullopt;
 }
 
 bool isRegister(long r) { return r >= 0 && r < ModuleSimulator::RegisterCount; }

@@ -26,7 +26,7 @@ QString simCommandErrorText(SimCommandError e);
 // One line per command, for --help.
 QString simCommandSummary();
 
-// "300=12" or "0x12C=0x0C": a holding register 0..511 and a value 0..65535.
+// "300=12" or "0300=0012" (decimal; leading zeros mean nothing): a holding register 0..511 and a value 0..65535.
 std::optional<std::pair<int, quint16>> parseRegisterAssignment(const QString &text);
 // "8=1": a status coil 0..79 and 0 or 1.
 std::optional<std::pair<int, bool>> parseCoilAssignment(const QString &text);

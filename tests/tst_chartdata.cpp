@@ -170,11 +170,11 @@ void TstChartData::saveCsv()
     data.reset(kStart);
     feedTicks(data, 1, 2);
     const QString path = dir.filePath("charts.csv");
-    QCOMPARE(data.saveCsv(path), Outcome::Done);
+    QVERIFY(data.saveCsv(path).ok());
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(f.readAll()), data.csv());
-    QCOMPARE(data.saveCsv(dir.filePath("no/such/folder/charts.csv")), Outcome::WriteFailed);
+    QCOMPARE(data.saveCsv(dir.filePath("no/such/folder/charts.csv")).problem(), rdx::SaveProblem::SystemError);
 }
 
 QTEST_GUILESS_MAIN(TstChartData)

@@ -179,10 +179,10 @@ void TstChartWindow::pictureIsSaved()
     data.feed(sample(1));
     const QString path = dir.filePath(Frm_TeeChart::defaultPictureName());
     QVERIFY(path.endsWith(".png"));
-    QCOMPARE(w.savePictureTo(path), Outcome::Done);
+    QVERIFY(w.savePictureTo(path).ok());
     const QImage image(path);
     QCOMPARE(image.size(), w.size());
-    QCOMPARE(w.savePictureTo(dir.filePath("missing/x.png")), Outcome::WriteFailed);
+    QCOMPARE(w.savePictureTo(dir.filePath("missing/x.png")).problem(), rdx::SaveProblem::SystemError);
 }
 
 void TstChartWindow::monitoringAfterSomePolls()

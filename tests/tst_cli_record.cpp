@@ -10,7 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <csignal>
+#include <sys/stat.h>
 
 using namespace rdx;
 using namespace rdx::test;
@@ -60,6 +64,8 @@ private slots:
     void refusals_data();
     void refusals();
     void ctrlCEndsCleanly();
+    void specialTargets_data();
+    void specialTargets();
 };
 
 void TstCliRecord::initTestCase()
@@ -166,6 +172,58 @@ void TstCliRecord::ctrlCEndsCleanly()
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().endsWith("\r\n")); // no half row
+}
+
+void TstCliRecord::specialTargets_data()
+{
+    QTest::addColumn<QString>("place"); // what --out names
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errPart");
+    QTest::newRow("FIFO") << "fifo" << 1 << "it is a FIFO (named pipe), not a regular file";
+    QTest::newRow("folder") << "folder" << 1 << "it is a folder, not a regular file";
+    QTest::newRow("link to nothing") << "dangling" << 1 << "it is a symbolic link to a file that does not exist";
+    QTest::newRow("link to an empty file") << "link" << 0 << "rows written";
+}
+
+// --out names a FIFO, a folder or a link: what is there is refused with its
+// reason and left as it is (nothing blocks on the FIFO), except a link to an
+// empty regular file, which the rows go through as cp would.
+void TstCliRecord::specialTargets()
+{
+    QFETCH(QString, place);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errPart);
+    SimFixture sim;
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    setImage(sim.sim());
+    QTemporaryDir dir;
+    const QString out = dir.filePath("rec.csv");
+    const QString victim = dir.filePath("victim.csv");
+    if (place == "fifo") {
+        QVERIFY(::mkfifo(QFile::encodeName(out).constData(), 0644) == 0);
+    } else if (place == "folder") {
+        QVERIFY(QDir().mkdir(out));
+    } else {
+        if (place == "link") {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(victim, out));
+    }
+    const CliRun r = runCli({"--port", sim.devicePath(), "record", "--out", out, "--seconds", "2"}, 20000);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.rawErr.contains(errPart.toUtf8()), r.rawErr.constData());
+    const QFileInfo info(out);
+    if (place == "fifo")
+        QVERIFY(!info.isSymLink() && !info.isFile() && info.exists());
+    else if (place == "folder")
+        QVERIFY(info.isDir());
+    else
+        QVERIFY(info.isSymLink());
+    if (place == "dangling")
+        QVERIFY(!QFileInfo::exists(victim));
+    if (place == "link")
+        QCOMPARE(fileLines(victim).size(), 3); // header and two rows, in the file the link points to
 }
 
 QTEST_GUILESS_MAIN(TstCliRecord)

@@ -57,7 +57,7 @@ void TestCompareGui::threeChangesMarkedAndListed()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
     const QString file = dir.filePath(QStringLiteral("saved.Tqv"));
-    QCOMPARE(saveConfigFile(w.model(), file), Outcome::Done);
+    QCOMPARE(saveConfigFile(w.model(), file).outcome, Outcome::Done);
     QCOMPARE(w.transfers().loadFromFile(file), Outcome::Done);
     QVERIFY(w.findChild<QPushButton *>(QStringLiteral("Compare_Command")));
 

@@ -152,7 +152,7 @@ void TestConfigFile::diskRoundTrip()
     ConfigModel a;
     loadFactoryState(a);
     QVERIFY(a.setValue(Param::Gens_LF_HScroll, 475));
-    QCOMPARE(saveConfigFile(a, path), Outcome::Done);
+    QCOMPARE(saveConfigFile(a, path).outcome, Outcome::Done);
     const QByteArray bytes = readAll(path);
     QCOMPARE(bytes.size(), 972);
     QVERIFY(bytes.endsWith("\r\n"));
@@ -180,14 +180,14 @@ void TestConfigFile::diskFailuresChangeNothing()
     QCOMPARE(fileText(m), before);
 
     // A folder that does not exist.
-    QCOMPARE(saveConfigFile(m, dir.filePath(QStringLiteral("no/such/folder/a.Tqv"))), Outcome::WriteFailed);
+    QCOMPARE(saveConfigFile(m, dir.filePath(QStringLiteral("no/such/folder/a.Tqv"))).outcome, Outcome::WriteFailed);
 
     // A configuration that cannot be encoded leaves the existing file whole.
     const QString path = dir.filePath(QStringLiteral("keep.Tqv"));
-    QCOMPARE(saveConfigFile(m, path), Outcome::Done);
+    QCOMPARE(saveConfigFile(m, path).outcome, Outcome::Done);
     const QByteArray good = readAll(path);
     m.setText(Param::Magnetic_pickup, QStringLiteral("abc"));
-    QCOMPARE(saveConfigFile(m, path), Outcome::NotANumber);
+    QCOMPARE(saveConfigFile(m, path).outcome, Outcome::NotANumber);
     QCOMPARE(readAll(path), good);
 }
 
@@ -240,13 +240,13 @@ void TestConfigFile::saveRefusesNonRegularTarget()
     QCOMPARE(::mkfifo(qPrintable(fifo), 0600), 0);
     ConfigModel m;
     loadFactoryState(m);
-    QCOMPARE(saveConfigFile(m, fifo), Outcome::NotRegularFile);
+    QCOMPARE(saveConfigFile(m, fifo).outcome, Outcome::NotRegularFile);
     struct stat st { };
     QCOMPARE(::stat(qPrintable(fifo), &st), 0);
     QVERIFY(S_ISFIFO(st.st_mode));
     // A regular file is still replaced.
     const QString file = dir.filePath("a.Tqv");
-    QCOMPARE(saveConfigFile(m, file), Outcome::Done);
+    QCOMPARE(saveConfigFile(m, file).outcome, Outcome::Done);
     QCOMPARE(QFileInfo(file).size(), 972);
 }
 

@@ -66,6 +66,8 @@ public:
                 out.append(link.responseRegister(r));
         return out;
     }
+    // One holding register, or -1 when the read failed.
+    int holding(int r) { return link.Read(1, 3, r, 1, 7) ? link.responseRegister(0) : -1; }
     int coil(int c)
     {
         if (!link.Read(1, 1, 0, 80, 15))
@@ -406,7 +408,13 @@ void TstEngine::commands_data()
     QTest::newRow("stop") << "stop" << E::None << 34 << 10 << 43 << true;
     QTest::newRow("manual") << "manual" << E::None << -1 << 0 << 42 << true;
     QTest::newRow("test") << "test" << E::None << -1 << 0 << 40 << true;
-    QTest::newRow("set hex") << "set 0x11 130" << E::None << 17 << 130 << -1 << false;
+    // Numbers are decimal, as rdx450-cli's: a leading zero is no octal.
+    QTest::newRow("set leading zero") << "set 0300 7" << E::None << 300 << 7 << -1 << false;
+    QTest::newRow("set zero-padded value") << "set 17 0130" << E::None << 17 << 130 << -1 << false;
+    QTest::newRow("set hex refused") << "set 0x11 130" << E::BadNumber << 17 << 85 << -1 << false;
+    QTest::newRow("set plus sign refused") << "set +17 130" << E::BadNumber << 17 << 85 << -1 << false;
+    QTest::newRow("coil leading zeros") << "coil 049 1" << E::None << -1 << 0 << 49 << true;
+    QTest::newRow("advance leading zero") << "advance 03" << E::None << 34 << 9 << -1 << false;
     QTest::newRow("coil") << "coil 49 1" << E::None << -1 << 0 << 49 << true;
     QTest::newRow("alarm on") << "alarm 25 on" << E::None << -1 << 0 << 0 << true;
     QTest::newRow("alarm on a shutdown stops") << "alarm 8 on" << E::None << 34 << 13 << 57 << false;
@@ -446,14 +454,16 @@ void TstEngine::programOptionsPinValues()
     SimProgram p;
     if (qEnvironmentVariable("RDX450_SIM").isEmpty())
         QSKIP("RDX450_SIM is not set (run through ctest)");
-    QVERIFY(p.start({"--seed", "3", "--set", "17=131", "--set", "0x13=77", "--coil", "24=1", "--coil", "7=0"}));
+    QVERIFY(p.start(
+        {"--seed", "3", "--set", "17=131", "--set", "0300=9", "--set", "019=77", "--coil", "24=1", "--coil", "7=0"}));
     // The engine is live: wait until it has moved (the common alarm follows
     // the pinned warning coil with the first tick).
     QTRY_COMPARE_WITH_TIMEOUT(p.coil(0), 1, 10000);
     const QList<int> s = p.status();
     QCOMPARE(s.size(), 52);
     QCOMPARE(s.at(17), 131);
-    QCOMPARE(s.at(19), 77);
+    QCOMPARE(s.at(19), 77);      // 019 is 19, not octal
+    QCOMPARE(p.holding(300), 9); // 0300 is 300, not octal 192
     QCOMPARE(p.coil(24), 1);
     QCOMPARE(p.coil(7), 0);
 }

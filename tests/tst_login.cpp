@@ -172,7 +172,7 @@ void TestLogin::wrongPassword()
     QFETCH(bool, chinese);
     QFETCH(QString, text);
     PasswordStore store(m_dir->path(), rdx::HashCost::minimum());
-    QVERIFY(store.changePassword(3, "eng"));
+    QVERIFY(store.changePassword(3, "eng").ok());
     rdx::test::ScriptedPrompt prompt;
     FrmAccess w(store, chinese ? Language::Chinese : Language::English);
     w.setPrompt(&prompt);
@@ -222,7 +222,7 @@ void TestLogin::checkKeepsWindowResponsive()
     QFETCH(int, level);
     PasswordStore store(m_dir->path(), rdx::HashCost::minimum());
     for (int role = 1; role <= 3; ++role) // three stored lines: every check is made
-        QVERIFY(store.changePassword(role, QStringLiteral("pw%1").arg(role)));
+        QVERIFY(store.changePassword(role, QStringLiteral("pw%1").arg(role)).ok());
     rdx::test::ScriptedPrompt prompt;
     FrmAccess w(store, Language::English);
     w.setPrompt(&prompt);

@@ -240,7 +240,7 @@ void TestMainWindow::pageChangeWaitsForTransfer()
 void TestMainWindow::passwordButtonChangesItsLine()
 {
     rdx::PasswordStore store(m_dir->path());
-    QVERIFY(store.changePassword(1, "op"));
+    QVERIFY(store.changePassword(1, "op").ok());
     const QList<QByteArray> before = store.lines();
 
     auto w = makeMain(3);

@@ -78,6 +78,7 @@ private slots:
     void changeAfterFileRemoved();
     void hashesNeverHoldThePassword();
     void filesAreOwnerOnly();
+    void machineWidePlaces();
     void masterPasswordsReplaceable();
     void setupLogRegistration_data();
     void setupLogRegistration();
@@ -195,7 +196,7 @@ void TestPasswords::unreadableFileLetsNobodyIn()
     QVERIFY(QDir(m_dir->path()).mkdir("pw.dat"));
     QCOMPARE(m_store->login(""), 0);
     QCOMPARE(m_store->login("MASTER-1"), 4);
-    QVERIFY(!m_store->changePassword(1, "op"));
+    QVERIFY(!m_store->changePassword(1, "op").ok());
     QVERIFY(QFileInfo(m_store->path()).isDir());
 
     // An unreadable masters.dat may hold replacements: the built-in values
@@ -205,7 +206,7 @@ void TestPasswords::unreadableFileLetsNobodyIn()
     QCOMPARE(m_store->login("MASTER-1"), 0);
     QCOMPARE(m_store->login("RDXSU"), 0);
     QCOMPARE(m_store->login("RDXADM"), 0);
-    QVERIFY(!m_store->setMasterPassword(1, "NEWMASTER"));
+    QVERIFY(!m_store->setMasterPassword(1, "NEWMASTER").ok());
 }
 
 void TestPasswords::changeKeepsOtherLinesByteForByte_data()
@@ -224,7 +225,7 @@ void TestPasswords::changeKeepsOtherLinesByteForByte()
     const QList<QByteArray> old{QByteArray("\x81\x7f op \r x", 9), cachedHash("tech-2"), QByteArray("eng \t")};
     writeRaw(m_store->path(), old[0] + "\r\n" + old[1] + "\r\n" + old[2] + "\r\n" + QByteArray(1001, 'F') + "\r\n");
 
-    QVERIFY(m_store->changePassword(role, "new-pass"));
+    QVERIFY(m_store->changePassword(role, "new-pass").ok());
 
     const QByteArray raw = readRaw(m_store->path());
     QList<QByteArray> lines = raw.split('\n');
@@ -254,7 +255,7 @@ void TestPasswords::changeAfterFileRemoved()
 {
     QCOMPARE(m_store->login(""), 3);
     QVERIFY(QFile::remove(m_store->path()));
-    QVERIFY(m_store->changePassword(2, "tech"));
+    QVERIFY(m_store->changePassword(2, "tech").ok());
     const QList<QByteArray> lines = m_store->lines();
     QVERIFY(lines[0].isEmpty());
     QVERIFY(PasswordStore::matches(lines[1], "tech"));
@@ -264,9 +265,9 @@ void TestPasswords::changeAfterFileRemoved()
 void TestPasswords::hashesNeverHoldThePassword()
 {
     const QString secret = QStringLiteral("Sixteen-Chars-Pw");
-    QVERIFY(m_store->changePassword(1, secret));
-    QVERIFY(m_store->changePassword(2, secret));
-    QVERIFY(m_store->setMasterPassword(1, secret));
+    QVERIFY(m_store->changePassword(1, secret).ok());
+    QVERIFY(m_store->changePassword(2, secret).ok());
+    QVERIFY(m_store->setMasterPassword(1, secret).ok());
 
     for (const QString &path : {m_store->path(), m_store->mastersPath()}) {
         const QByteArray raw = readRaw(path);
@@ -291,9 +292,9 @@ void TestPasswords::filesAreOwnerOnly()
     const mode_t old = ::umask(022);
     QCOMPARE(m_store->login(""), 3); // creates pw.dat
     QCOMPARE(fileMode(m_store->path()), 0600);
-    QVERIFY(m_store->changePassword(3, "eng"));
+    QVERIFY(m_store->changePassword(3, "eng").ok());
     QCOMPARE(fileMode(m_store->path()), 0600);
-    QVERIFY(m_store->setMasterPassword(2, "OTHER"));
+    QVERIFY(m_store->setMasterPassword(2, "OTHER").ok());
     QCOMPARE(fileMode(m_store->mastersPath()), 0600);
     // The installer's setup log is not ours: registering pw.dat in it keeps
     // its permissions.
@@ -305,20 +306,50 @@ void TestPasswords::filesAreOwnerOnly()
     QCOMPARE(fileMode(m_store->setupLogPath()), 0644);
     // A file that someone made readable to all is tightened by the next write.
     QVERIFY(QFile::setPermissions(m_store->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
-    QVERIFY(m_store->changePassword(1, "op"));
+    QVERIFY(m_store->changePassword(1, "op").ok());
     QCOMPARE(fileMode(m_store->path()), 0600);
+    ::umask(old);
+}
+
+// The installation's places: pw.dat (and the setup log) in the folder that
+// every account of the group shares, masters.dat in the administrator's
+// folder. The files get the modes that let the group share pw.dat and every
+// account read masters.dat; a store of the same places (another account)
+// sees the same passwords.
+void TestPasswords::machineWidePlaces()
+{
+    const mode_t old = ::umask(022);
+    QTemporaryDir state;
+    QTemporaryDir conf;
+    const rdx::DataPlaces places(state.path(), conf.path(), true);
+    const PasswordStore store(places, kTestCost);
+    QCOMPARE(store.path(), QDir(state.path()).filePath("pw.dat"));
+    QCOMPARE(store.setupLogPath(), QDir(state.path()).filePath("ST6UNST.LOG"));
+    QCOMPARE(store.mastersPath(), QDir(conf.path()).filePath("masters.dat"));
+    QCOMPARE(store.login(""), 3); // creates pw.dat
+    QCOMPARE(fileMode(store.path()), 0660);
+    QVERIFY(store.changePassword(3, "eng").ok());
+    QCOMPARE(fileMode(store.path()), 0660);
+    QVERIFY(store.setMasterPassword(1, "SITEMASTER").ok());
+    QCOMPARE(fileMode(store.mastersPath()), 0644);
+    QVERIFY(!QFile::exists(QDir(state.path()).filePath("masters.dat")));
+
+    const PasswordStore otherAccount(places, kTestCost);
+    QCOMPARE(otherAccount.login("eng"), 3);
+    QCOMPARE(otherAccount.login(""), 2); // lines 1 and 2 are still empty, line 3 is not
+    QCOMPARE(otherAccount.login("SITEMASTER"), 4);
     ::umask(old);
 }
 
 void TestPasswords::masterPasswordsReplaceable()
 {
-    QVERIFY(QFile::remove(m_store->mastersPath())); // the built-in ones
-    QVERIFY(m_store->changePassword(3, "eng"));     // so that the empty password fails
-    QVERIFY(m_store->setMasterPassword(1, "NEWMASTER"));
+    QVERIFY(QFile::remove(m_store->mastersPath()));  // the built-in ones
+    QVERIFY(m_store->changePassword(3, "eng").ok()); // so that the empty password fails
+    QVERIFY(m_store->setMasterPassword(1, "NEWMASTER").ok());
     QCOMPARE(m_store->login("RDXSU"), 0);
     QCOMPARE(m_store->login("NEWMASTER"), 4);
     QCOMPARE(m_store->login("RDXADM"), 5); // the other one keeps its built-in value
-    QVERIFY(m_store->setMasterPassword(1, ""));
+    QVERIFY(m_store->setMasterPassword(1, "").ok());
     QCOMPARE(m_store->login("RDXSU"), 4);
     QCOMPARE(m_store->login("NEWMASTER"), 0);
 }
@@ -458,8 +489,8 @@ void TestPasswords::hashCostOfTheStore()
     QFETCH(QByteArray, written);
     QVERIFY(QFile::remove(m_store->mastersPath())); // the built-in ones
     const PasswordStore store(m_dir->path(), defaultCost ? rdx::HashCost() : kTestCost);
-    QVERIFY(store.changePassword(3, "eng"));
-    QVERIFY(store.setMasterPassword(1, "MASTER"));
+    QVERIFY(store.changePassword(3, "eng").ok());
+    QVERIFY(store.setMasterPassword(1, "MASTER").ok());
     QVERIFY(store.lines().at(2).startsWith(written));
     QVERIFY(readRaw(store.mastersPath()).startsWith(written));
     QCOMPARE(store.login("eng"), 3);

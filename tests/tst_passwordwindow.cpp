@@ -116,7 +116,9 @@ void TestPasswordWindow::saverStoresOffTheWindowThread()
         saverThread = QThread::currentThread();
         received = password;
         released.wait();
-        return stores;
+        return stores ? rdx::PasswordWrite(rdx::PasswordWrite::Status::Done)
+                      : rdx::PasswordWrite(rdx::PasswordWrite::Status::NotWritten,
+                          rdx::SaveOutcome::refused(rdx::SaveProblem::NotRegularFile, rdx::FileKind::Fifo));
     });
     auto *ok = dialog.findChild<QPushButton *>("cmdOK");
     dialog.findChild<QLineEdit *>("txtPassword")->setText("new-pw");

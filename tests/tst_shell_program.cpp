@@ -51,6 +51,8 @@ private slots:
     void headlessOptions();
     void setMasterFromInput_data();
     void setMasterFromInput();
+    void setMasterRefusesLinks_data();
+    void setMasterRefusesLinks();
 };
 
 void TstShellProgram::initTestCase()
@@ -119,6 +121,52 @@ void TstShellProgram::setMasterFromInput()
     } else {
         QCOMPARE(store.login(matches), 4);
         QCOMPARE(store.login(QStringLiteral("RDXSU")), 0);
+    }
+}
+
+void TstShellProgram::setMasterRefusesLinks_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("link to another file") << false;
+    QTest::newRow("link to nothing") << true;
+}
+
+// masters.dat as a symbolic link (ln -s ../victim masters.dat): --set-master
+// refuses it, names why, and neither the link nor its target changes (the
+// target is not created either).
+void TstShellProgram::setMasterRefusesLinks()
+{
+    QFETCH(bool, dangling);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString data = dir.filePath("data");
+    const QString victim = dir.filePath("victim");
+    QVERIFY(QDir().mkdir(data));
+    const QByteArray precious("precious\n");
+    if (!dangling) {
+        QFile f(victim);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(precious), precious.size());
+        f.close();
+        QVERIFY(f.setPermissions(
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    }
+    const QString masters = QDir(data).filePath("masters.dat");
+    QVERIFY(QFile::link("../victim", masters));
+    const Run r = runGui({"--data-dir", data, "--set-master", "1"}, "abc\nabc\n");
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("cannot write " + masters + ": it is a symbolic link"), qPrintable(r.err));
+    QVERIFY2(r.err.contains("nothing changed"), qPrintable(r.err));
+    QVERIFY(QFileInfo(masters).isSymLink());
+    if (dangling) {
+        QVERIFY(!QFileInfo::exists(victim));
+    } else {
+        QFile f(victim);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), precious);
+        QCOMPARE(int(f.permissions()),
+            int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
+                | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     }
 }
 

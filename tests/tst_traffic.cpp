@@ -121,7 +121,7 @@ void TstTraffic::savesRowsAndCounters()
     w.model().add(report(Outcome::Answered, 8, 12));
     QTemporaryDir dir;
     const QString path = dir.filePath("traffic.txt");
-    QVERIFY(w.saveTo(path));
+    QVERIFY(w.saveTo(path).ok());
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
@@ -129,8 +129,10 @@ void TstTraffic::savesRowsAndCounters()
     QVERIFY2(lines.at(0).contains("bad CRC") && lines.at(0).contains("reg 7"), qPrintable(lines.at(0)));
     QVERIFY2(lines.at(2).startsWith("Transactions: 2"), qPrintable(lines.at(2)));
     // A file that cannot be written says so.
-    QVERIFY(!w.saveTo(dir.filePath("missing/traffic.txt")));
+    const rdx::SaveOutcome missing = w.saveTo(dir.filePath("missing/traffic.txt"));
+    QCOMPARE(missing.problem(), rdx::SaveProblem::SystemError);
     QCOMPARE(prompt.records.size(), 1);
+    QVERIFY2(prompt.records.at(0).text.contains("No such file or directory"), qPrintable(prompt.records.at(0).text));
 }
 
 void TstTraffic::openedFromTheMainWindow()

@@ -383,7 +383,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("gen set 7.Tqv"));
         if (content.isEmpty()) {
-            QCOMPARE(transfers->saveToFile(path), Outcome::Done);
+            QCOMPARE(transfers->saveToFile(path).outcome, Outcome::Done);
             QCOMPARE(model->labelText(QStringLiteral("FileLoad_Label")), QStringLiteral("gen set 7.Tqv"));
             QVERIFY(model->setValue(Param::Gens_OV_HScroll, 401)); // to be replaced by the load
             model->setLabelText(QStringLiteral("FileLoad_Label"), QStringLiteral("Default"));
@@ -411,7 +411,7 @@ private slots:
 
     void saveFailureKeepsLabel()
     {
-        QVERIFY(transfers->saveToFile(QStringLiteral("/nonexistent/dir/a.Tqv")) != Outcome::Done);
+        QVERIFY(transfers->saveToFile(QStringLiteral("/nonexistent/dir/a.Tqv")).outcome != Outcome::Done);
         QCOMPARE(model->labelText(QStringLiteral("FileLoad_Label")), QStringLiteral("Default"));
     }
 };

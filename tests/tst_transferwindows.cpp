@@ -197,7 +197,7 @@ private slots:
         QTest::newRow("write, silent module")
             << "write" << int(Outcome::NoAnswer) << "The module does not answer. Nothing was written.";
         QTest::newRow("save, folder missing")
-            << "save" << int(Outcome::WriteFailed) << "The file a.Tqv could not be written.";
+            << "save" << int(Outcome::WriteFailed) << "The file a.Tqv could not be written: No such file or directory.";
         QTest::newRow("load, field above 65535")
             << "load" << int(Outcome::ValueOutOfRange)
             << "The file a.Tqv was not loaded: a field holds a number outside 0..65535.";
@@ -219,8 +219,8 @@ private slots:
             // The file chooser itself refuses a missing folder; the save's
             // own failure is what the window must word.
             path = dir.filePath(QStringLiteral("gone/a.Tqv"));
-            result = transfers->saveToFile(path);
-            windows->report(result, path);
+            windows->setFileChooser([path](QWidget *, bool save) { return save ? path : QString(); });
+            result = windows->saveToDisk();
         } else {
             QString file;
             QVERIFY(model->SaveConfigVal1(file));

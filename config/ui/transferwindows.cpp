@@ -115,9 +115,12 @@ Outcome TransferWindows::saveToDisk()
     const QString path = m_chooser(m_main, true);
     if (path.isEmpty())
         return Outcome::Cancelled;
-    const Outcome outcome = m_transfers.saveToFile(path);
-    report(outcome, path);
-    return outcome;
+    const ConfigSave saved = m_transfers.saveToFile(path);
+    if (saved.outcome == Outcome::NotRegularFile || saved.outcome == Outcome::WriteFailed)
+        reportSave(saved.file, path);
+    else
+        report(saved.outcome, path);
+    return saved.outcome;
 }
 
 Outcome TransferWindows::loadFromDisk()
@@ -132,6 +135,14 @@ Outcome TransferWindows::loadFromDisk()
     const Outcome outcome = m_transfers.loadFromFile(path);
     report(outcome, path);
     return outcome;
+}
+
+void TransferWindows::reportSave(const SaveOutcome &saved, const QString &path)
+{
+    if (saved.ok())
+        return;
+    m_prompt.inform(UserPrompt::Icon::Warning, tr("Error"),
+        tr("The file %1 could not be written: %2.").arg(QFileInfo(path).fileName(), saved.localizedReason()));
 }
 
 void TransferWindows::report(Outcome outcome, const QString &path)

@@ -3,6 +3,7 @@
 // completion hint of a write, the file choosers of save and load, and the
 // words for every way a command can end that the exchange itself has not
 // already put to the user. ConfigTransfers does the work; this only shows it.
+#include "common/guardedsave.h"
 #include "config/outcome.h"
 #include "config/ui/deliverdialog.h"
 
@@ -41,6 +42,8 @@ public:
     // already said it or the user chose to stop. path names the file of a
     // file command.
     void report(Outcome outcome, const QString &path = QString());
+    // Says why a save did not write the file at path, with the reason.
+    void reportSave(const SaveOutcome &saved, const QString &path);
 
     DeliverDialog *progressWindow() const { return m_dialog; }
 

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -91,21 +90,18 @@ void TrafficWindow::chooseFileAndSave()
 {
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Save traffic"), QStringLiteral("traffic.txt"), tr("Text files (*.txt);;All files (*)"));
-    if (!path.isEmpty())
-        saveTo(path);
+    if (path.isEmpty())
+        return;
+    [[maybe_unused]] const SaveOutcome saved = saveTo(path); // a failure is said by saveTo itself
 }
 
-bool TrafficWindow::saveTo(const QString &path)
+SaveOutcome TrafficWindow::saveTo(const QString &path)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        file.write(m_model->toText().toUtf8());
-        if (file.commit())
-            return true;
-    }
-    m_link.prompt().inform(UserPrompt::Icon::Warning, tr("Traffic"),
-        tr("The traffic could not be saved to %1: %2").arg(path, file.errorString()));
-    return false;
+    SaveOutcome saved = saveFileAtomically(path, m_model->toText().toUtf8());
+    if (!saved.ok())
+        m_link.prompt().inform(UserPrompt::Icon::Warning, tr("Traffic"),
+            tr("The traffic could not be saved to %1: %2").arg(path, saved.localizedReason()));
+    return saved;
 }
 
 } // namespace rdx

@@ -2,6 +2,8 @@
 // "Traffic": the line as the program sees it, one row per transaction of the
 // link, with the counters, and pause, clear and save as text. Not modal; it
 // listens to the link from its creation to its end.
+#include "common/guardedsave.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -20,9 +22,10 @@ public:
     TrafficWindow(ControllerLink &link, QWidget *parent = nullptr);
 
     TrafficModel &model() const { return *m_model; }
-    // Writes the rows and the counters to path; false (with a message through
-    // the link's prompt) when the file cannot be written.
-    bool saveTo(const QString &path);
+    // Writes the rows and the counters to path through the guarded save; a
+    // file that is not written is said, with the reason, through the link's
+    // prompt.
+    SaveOutcome saveTo(const QString &path);
 
 private:
     void refreshCounters();

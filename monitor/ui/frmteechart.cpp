@@ -4,13 +4,14 @@
 #include "monitor/chartdata.h"
 #include "monitor/ui/realtimechart.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -138,17 +139,19 @@ void Frm_TeeChart::showEvent(QShowEvent *event)
 QString Frm_TeeChart::defaultDataName() { return QStringLiteral("RDX450-charts-%1.csv").arg(stamp()); }
 QString Frm_TeeChart::defaultPictureName() { return QStringLiteral("RDX450-charts-%1.png").arg(stamp()); }
 
-Outcome Frm_TeeChart::saveDataTo(const QString &path) const { return m_data.saveCsv(path); }
+SaveOutcome Frm_TeeChart::saveDataTo(const QString &path) const { return m_data.saveCsv(path); }
 
-Outcome Frm_TeeChart::savePictureTo(const QString &path)
+SaveOutcome Frm_TeeChart::savePictureTo(const QString &path)
 {
     for (RealtimeChart *c : m_charts)
         c->replotNow();
-    const QPixmap picture = grab();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
-        return Outcome::WriteFailed;
-    return Outcome::Done;
+    // The picture is encoded in memory first; the file is then written like
+    // every other.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !grab().save(&buffer, "PNG"))
+        return SaveOutcome::failed(tr("the picture could not be encoded as PNG"));
+    return saveFileAtomically(path, png);
 }
 
 void Frm_TeeChart::saveData()
@@ -156,7 +159,7 @@ void Frm_TeeChart::saveData()
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Save data"), QDir(saveFolder()).filePath(defaultDataName()), tr("CSV files (*.csv)"));
     if (!path.isEmpty())
-        reportFailure(saveDataTo(path));
+        reportFailure(saveDataTo(path), path);
 }
 
 void Frm_TeeChart::savePicture()
@@ -164,15 +167,16 @@ void Frm_TeeChart::savePicture()
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Save picture"), QDir(saveFolder()).filePath(defaultPictureName()), tr("PNG pictures (*.png)"));
     if (!path.isEmpty())
-        reportFailure(savePictureTo(path));
+        reportFailure(savePictureTo(path), path);
 }
 
-void Frm_TeeChart::reportFailure(Outcome outcome)
+void Frm_TeeChart::reportFailure(const SaveOutcome &saved, const QString &path)
 {
-    if (outcome == Outcome::Done)
+    if (saved.ok())
         return;
     UserPrompt &prompt = m_prompt ? *m_prompt : UserPrompt::silent();
-    prompt.inform(UserPrompt::Icon::Warning, tr("Error"), tr("The file could not be written!"));
+    prompt.inform(UserPrompt::Icon::Warning, tr("Error"),
+        tr("The file %1 could not be written: %2.").arg(QFileInfo(path).fileName(), saved.localizedReason()));
 }
 
 } // namespace rdx

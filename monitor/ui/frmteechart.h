@@ -7,6 +7,7 @@
 // The window views a ChartData that outlives it. Creating the window runs its
 // Load, which starts the data afresh; closing it discards the window (and the
 // next poll tick creates it again, see ChartWindowHost).
+#include "common/guardedsave.h"
 #include "config/outcome.h"
 
 #include <QString>
@@ -35,8 +36,10 @@ public:
     // The file names the save dialogs offer, stamped with the time.
     static QString defaultDataName();
     static QString defaultPictureName();
-    Outcome saveDataTo(const QString &path) const;
-    Outcome savePictureTo(const QString &path);
+    // The two saves, through the guarded save: a FIFO, a folder or a link to
+    // nothing is refused and left as it is.
+    SaveOutcome saveDataTo(const QString &path) const;
+    SaveOutcome savePictureTo(const QString &path);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -47,7 +50,7 @@ private:
     void captionButton(int index);
     void saveData();
     void savePicture();
-    void reportFailure(Outcome outcome);
+    void reportFailure(const SaveOutcome &saved, const QString &path);
 
     ChartData &m_data;
     UserPrompt *m_prompt;
