@@ -184,7 +184,7 @@ void TstGolden::productFile()
     loadFactoryState(model);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("defaults.Tqv"));
-    QCOMPARE(saveConfigFile(model, path), Outcome::Done);
+    QCOMPARE(saveConfigFile(model, path).outcome, Outcome::Done);
     QCOMPARE(readAll(path), defaultFile());
 }
 
