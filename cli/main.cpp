@@ -3,7 +3,7 @@
 #include "cli/linksetup.h"
 #include "cli/trace.h"
 #include "config/configfile.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 
 #include <QCoreApplication>
 #include <cstdio>

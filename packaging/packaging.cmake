@@ -20,7 +20,7 @@ set(pkg ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(pkg_out ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 
 # An installed program keeps its files in the per-user data folder, never
-# beside itself in the installation's bin folder (shell/datafolder.cpp).
+# beside itself in the installation's bin folder (shell/core/datafolder.cpp).
 target_compile_definitions(rdx_shellcore PRIVATE RDX450_INSTALL_BINDIR="${CMAKE_INSTALL_FULL_BINDIR}")
 
 install(TARGETS rdx450 rdx450-cli rdx450-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

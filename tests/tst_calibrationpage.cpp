@@ -5,8 +5,8 @@
 #include "monitor/ui/calibrationpanel.h"
 #include "monitor/ui/lamp.h"
 #include "shell/adjustpage.h"
+#include "shell/core/language.h"
 #include "shell/frmmain.h"
-#include "shell/language.h"
 #include "support/scriptedprompt.h"
 #include "support/simfixture.h"
 

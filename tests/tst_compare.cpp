@@ -8,7 +8,7 @@
 #include "config/paramtable.h"
 #include "config/registers.h"
 #include "editor/pagelayout.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 #include "support/paramnames.h"
 
 #include <QCoreApplication>

@@ -3,10 +3,10 @@
 // the confirmed exit.
 #include "config/configmodel.h"
 #include "editor/editorpage.h"
+#include "shell/core/language.h"
+#include "shell/core/passwordstore.h"
 #include "shell/frmmain.h"
 #include "shell/frmpassword.h"
-#include "shell/language.h"
-#include "shell/passwordstore.h"
 #include "sim/modulesimulator.h"
 #include "support/scriptedprompt.h"
 #include "support/testsettings.h"

@@ -4,7 +4,7 @@
 #include "monitor/displaystate.h"
 #include "monitor/measurementdecode.h"
 #include "monitor/statusdecode.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 
 #include <QSignalSpy>
 #include <QtTest>

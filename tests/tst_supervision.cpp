@@ -8,7 +8,7 @@
 #include "monitor/ui/bannerlabel.h"
 #include "monitor/ui/lamp.h"
 #include "monitor/ui/switchsymbol.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 #include "shell/supervisionpage.h"
 
 #include <QAbstractButton>

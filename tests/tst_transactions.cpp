@@ -1,7 +1,7 @@
 // The two transactions against the simulator on a real pseudo-terminal.
 #include "link/controllerlink.h"
 #include "link/frames.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 #include "support/scriptedprompt.h"
 #include "support/simfixture.h"
 
