@@ -15,7 +15,7 @@
 //                               every 5 ms)
 #include "bench/benchrun.h"
 #include "shell/app.h"
-#include "shell/passwordstore.h"
+#include "shell/core/passwordstore.h"
 
 #include <QApplication>
 #include <QLineEdit>

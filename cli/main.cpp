@@ -4,7 +4,7 @@
 #include "cli/trace.h"
 #include "common/numbers.h"
 #include "config/configfile.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 // pw.dat, the rest (when there is a NUL) masters.dat; then the lines are read
 // and a login is tried. A line is verified as a hash only when it names a
 // cost within what the program writes, so only such lines cost time.
-#include "shell/passwordstore.h"
+#include "shell/core/passwordstore.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -22,7 +22,7 @@ set(pkg_out ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 # An installed program never keeps its files beside itself in the
 # installation's bin folder: the passwords are the machine's, pw.dat in the
 # state folder and masters.dat in the configuration folder that the package
-# creates (shell/datafolder.cpp; postinst below).
+# creates (shell/core/datafolder.cpp; postinst below).
 set(RDX450_STATEDIR ${CMAKE_INSTALL_FULL_LOCALSTATEDIR}/lib/rdx450)
 set(RDX450_CONFDIR ${CMAKE_INSTALL_FULL_SYSCONFDIR}/rdx450)
 target_compile_definitions(rdx_shellcore PRIVATE RDX450_INSTALL_BINDIR="${CMAKE_INSTALL_FULL_BINDIR}"

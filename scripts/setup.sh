@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the tool needs to build, run and test.
-# Only what is missing is installed; through sudo when not root.
+# Installs the Debian 12 packages the tool needs to build, run and test, and
+# the further packages named as arguments (the CI gates name theirs, e.g.
+#   scripts/setup.sh clang-format clang-tidy
+# ). Only what is missing is installed; through sudo when not root.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +13,7 @@ PACKAGES=(
   libqcustomplot-dev
   fonts-noto-cjk
 )
+PACKAGES+=("$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

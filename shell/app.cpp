@@ -2,13 +2,13 @@
 
 #include "common/version.h"
 #include "link/serialports.h"
-#include "shell/datafolder.h"
+#include "shell/core/datafolder.h"
+#include "shell/core/language.h"
+#include "shell/core/passwordstore.h"
 #include "shell/filedialoglocale.h"
 #include "shell/frmaccess.h"
 #include "shell/frmmain.h"
-#include "shell/language.h"
 #include "shell/messageboxprompt.h"
-#include "shell/passwordstore.h"
 #include "sim/embeddedmodule.h"
 
 #include <QApplication>

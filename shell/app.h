@@ -1,6 +1,6 @@
 #pragma once
 // The program rdx450: the command line, then the login and the main window.
-#include "shell/commandline.h"
+#include "shell/core/commandline.h"
 
 namespace rdx {
 

@@ -1,9 +1,9 @@
 #include "shell/frmaccess.h"
 
 #include "link/prompt.h"
+#include "shell/core/passwordstore.h"
 #include "shell/flagpicture.h"
 #include "shell/passwordfield.h"
-#include "shell/passwordstore.h"
 #include "shell/windowplacement.h"
 
 #include <QEvent>

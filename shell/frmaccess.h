@@ -4,7 +4,7 @@
 // accepts the dialog when the password matches, "&EXIT" rejects it (the
 // program then ends without the main window).
 #include "link/prompt.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 
 #include <QDialog>
 #include <memory>

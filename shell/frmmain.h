@@ -7,7 +7,7 @@
 #include "link/serialports.h"
 #include "monitor/pagekind.h"
 
-#include "shell/datafolder.h"
+#include "shell/core/datafolder.h"
 
 #include <QMainWindow>
 #include <memory>

@@ -8,7 +8,7 @@
 // window stays responsive, shows a busy cursor and takes neither a second
 // OK nor Cancel until the saver is done, then closes.
 #include "link/prompt.h"
-#include "shell/passwordstore.h"
+#include "shell/core/passwordstore.h"
 
 #include <QDialog>
 #include <functional>

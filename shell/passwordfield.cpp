@@ -1,6 +1,6 @@
 #include "shell/passwordfield.h"
 
-#include "shell/passwordstore.h"
+#include "shell/core/passwordstore.h"
 
 #include <QLineEdit>
 #include <QProxyStyle>

@@ -8,8 +8,8 @@
 #include "monitor/ui/displaybinder.h"
 #include "monitor/ui/lamp.h"
 #include "shell/adjustpage.h"
+#include "shell/core/language.h"
 #include "shell/frmmain.h"
-#include "shell/language.h"
 #include "support/scriptedprompt.h"
 #include "support/simfixture.h"
 

@@ -9,8 +9,8 @@
 #include "monitor/ui/chartwindowhost.h"
 #include "monitor/ui/frmteechart.h"
 #include "monitor/ui/realtimechart.h"
+#include "shell/core/language.h"
 #include "shell/frmmain.h"
-#include "shell/language.h"
 #include "support/scriptedprompt.h"
 #include "support/simfixture.h"
 

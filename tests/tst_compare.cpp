@@ -8,7 +8,7 @@
 #include "config/paramplaces.h"
 #include "config/paramtable.h"
 #include "config/registers.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 #include "support/paramnames.h"
 
 #include <QCoreApplication>

@@ -10,8 +10,8 @@
 #include "editor/comparemarks.h"
 #include "editor/editorpage.h"
 #include "shell/comparecontroller.h"
+#include "shell/core/language.h"
 #include "shell/frmmain.h"
-#include "shell/language.h"
 #include "support/scriptedprompt.h"
 
 #include <QCheckBox>

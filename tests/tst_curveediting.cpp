@@ -5,9 +5,9 @@
 // is tested in tst_curveeditors.
 #include "config/configmodel.h"
 #include "curves/ui/curvegraph.h"
-#include "shell/language.h"
-#include "support/curveeditorfixture.h"
+#include "shell/core/language.h"
 #include "support/paramnames.h"
+#include "support/ui/curveeditorfixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

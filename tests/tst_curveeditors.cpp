@@ -4,8 +4,8 @@
 // enough for what they hold. Editing is tested in tst_curveediting.
 #include "config/configmodel.h"
 #include "curves/ui/curvegraph.h"
-#include "shell/language.h"
-#include "support/curveeditorfixture.h"
+#include "shell/core/language.h"
+#include "support/ui/curveeditorfixture.h"
 
 #include <QCoreApplication>
 #include <QLabel>

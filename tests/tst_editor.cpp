@@ -6,9 +6,9 @@
 // model's and are tested with it.
 #include "config/configmodel.h"
 #include "config/paramtable.h"
-#include "shell/language.h"
-#include "support/editortestcase.h"
+#include "shell/core/language.h"
 #include "support/paramnames.h"
+#include "support/ui/editortestcase.h"
 
 #include <QApplication>
 #include <QColor>

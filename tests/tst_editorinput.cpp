@@ -7,8 +7,8 @@
 #include "config/configmodel.h"
 #include "config/paramtable.h"
 #include "editor/curvebutton.h"
-#include "support/editortestcase.h"
 #include "support/paramnames.h"
+#include "support/ui/editortestcase.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -12,7 +12,7 @@
 #include "link/ui/trafficwindow.h"
 #include "monitor/chartdata.h"
 #include "monitor/ui/frmteechart.h"
-#include "shell/passwordstore.h"
+#include "shell/core/passwordstore.h"
 #include "support/scriptedprompt.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // reserve-mains-entries operation.
 #include "config/configmodel.h"
 #include "config/session.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 #include "support/paramnames.h"
 
 #include <QtTest>

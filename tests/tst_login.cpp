@@ -2,11 +2,11 @@
 // level of an accepted password, and the start of the program through it
 // ("&EXIT" ends without a main window; a password opens it).
 #include "shell/app.h"
-#include "shell/commandline.h"
-#include "shell/datafolder.h"
+#include "shell/core/commandline.h"
+#include "shell/core/datafolder.h"
+#include "shell/core/language.h"
+#include "shell/core/passwordstore.h"
 #include "shell/frmaccess.h"
-#include "shell/language.h"
-#include "shell/passwordstore.h"
 #include "support/scriptedprompt.h"
 #include "support/testsettings.h"
 

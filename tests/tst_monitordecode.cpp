@@ -5,7 +5,7 @@
 #include "monitor/measurementdecode.h"
 #include "monitor/statusdecode.h"
 #include "monitor/statustables.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 
 #include <QSignalSpy>
 #include <QtTest>

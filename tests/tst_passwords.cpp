@@ -1,7 +1,7 @@
 // The password file: levels by line and master password, the hashed form and
 // its cost, byte-for-byte preservation of the other lines, file modes, the
 // files that are not read, and the setup-log registration.
-#include "shell/passwordstore.h"
+#include "shell/core/passwordstore.h"
 
 #include <QDir>
 #include <QFile>

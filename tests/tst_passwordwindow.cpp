@@ -1,8 +1,8 @@
 // The change-password window: the warning on two different entries in both
 // languages, Enter and Escape, and the saver that stores the new password on
 // a worker thread while the window stays responsive.
+#include "shell/core/language.h"
 #include "shell/frmpassword.h"
-#include "shell/language.h"
 #include "support/scriptedprompt.h"
 
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 #include "link/controllerlink.h"
 #include "link/portlock.h"
 #include "link/serialports.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 #include "support/scriptedprompt.h"
 #include "support/simfixture.h"
 

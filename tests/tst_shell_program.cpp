@@ -1,6 +1,6 @@
 // The rdx450 program itself, run as an installer would run it: on a machine
 // without a display, with its input piped or ended.
-#include "shell/passwordstore.h"
+#include "shell/core/passwordstore.h"
 
 #include <QDir>
 #include <QFile>

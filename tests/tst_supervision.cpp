@@ -11,7 +11,7 @@
 #include "monitor/ui/displaybinder.h"
 #include "monitor/ui/lamp.h"
 #include "monitor/ui/switchsymbol.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 #include "shell/supervisionpage.h"
 
 #include <QAbstractButton>

@@ -3,8 +3,8 @@
 // and Ctrl+T) showing the transactions of the main window's link.
 #include "link/ui/trafficmodel.h"
 #include "link/ui/trafficwindow.h"
+#include "shell/core/language.h"
 #include "shell/frmmain.h"
-#include "shell/language.h"
 #include "support/scriptedprompt.h"
 #include "support/simfixture.h"
 #include "support/testsettings.h"

@@ -2,7 +2,7 @@
 #include "link/controllerlink.h"
 #include "link/frames.h"
 #include "link/nanotimer.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 #include "support/scriptedprompt.h"
 #include "support/simfixture.h"
 

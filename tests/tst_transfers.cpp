@@ -9,11 +9,11 @@
 #include "config/transfers.h"
 #include "curves/sendercurvetable.h"
 #include "link/controllerlink.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 #include "support/anyaddressmodule.h"
 #include "support/scriptedprompt.h"
 #include "support/simfixture.h"
-#include "support/transfertestcase.h"
+#include "support/ui/transfertestcase.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -9,10 +9,10 @@
 #include "config/ui/reminder.h"
 #include "config/ui/transferwindows.h"
 #include "link/controllerlink.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 #include "support/scriptedprompt.h"
 #include "support/simfixture.h"
-#include "support/transfertestcase.h"
+#include "support/ui/transfertestcase.h"
 
 #include <QApplication>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "config/ui/transferwindows.h"
 #include "monitor/pollcycle.h"
 #include "shell/frmmain.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 #include "support/scriptedprompt.h"
 #include "support/simfixture.h"
 #include "support/testsettings.h"

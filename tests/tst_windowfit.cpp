@@ -7,8 +7,8 @@
 // 1000x640 (the primary) and 1280x800, so the real window system code places
 // the window; the settings live in a temporary folder.
 #include "config/configmodel.h"
+#include "shell/core/language.h"
 #include "shell/frmmain.h"
-#include "shell/language.h"
 #include "shell/windowplacement.h"
 #include "support/scriptedprompt.h"
 #include "support/testsettings.h"

@@ -1,4 +1,4 @@
-#include "shell/language.h"
+#include "shell/core/language.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "support/transfertestcase.h"
+#include "support/ui/transfertestcase.h"
 
 #include "config/session.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 
 #include <QTest>
 

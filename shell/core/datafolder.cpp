@@ -1,4 +1,4 @@
-#include "shell/datafolder.h"
+#include "shell/core/datafolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -30,7 +30,7 @@
 // one serves the tests. The built-in master hashes always have the default
 // cost and are checked at it.
 #include "common/guardedsave.h"
-#include "shell/datafolder.h"
+#include "shell/core/datafolder.h"
 
 #include <QByteArray>
 #include <QList>

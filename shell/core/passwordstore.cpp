@@ -1,4 +1,4 @@
-#include "shell/passwordstore.h"
+#include "shell/core/passwordstore.h"
 
 #include "common/smallfile.h"
 

@@ -1,4 +1,4 @@
-#include "shell/commandline.h"
+#include "shell/core/commandline.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "support/editortestcase.h"
+#include "support/ui/editortestcase.h"
 
 #include "config/session.h"
 #include "editor/curvebutton.h"
-#include "shell/language.h"
+#include "shell/core/language.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

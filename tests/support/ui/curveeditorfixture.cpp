@@ -1,4 +1,4 @@
-#include "support/curveeditorfixture.h"
+#include "support/ui/curveeditorfixture.h"
 
 #include "curves/curvemodes.h"
 #include "curves/ui/opcurve.h"
