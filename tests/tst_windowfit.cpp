@@ -10,6 +10,7 @@
 #include "link/ui/trafficwindow.h"
 #include "monitor/displaystate.h"
 #include "monitor/measurementdecode.h"
+#include "monitor/ui/readout.h"
 #include "shell/frmmain.h"
 #include "shell/language.h"
 #include "shell/supervisionpage.h"
@@ -303,7 +304,8 @@ private slots:
     }
 
     // The largest number in every status register: no read-out widens the
-    // supervision pages past the window on the small screen.
+    // supervision pages past the window on the small screen, and none hides
+    // digits.
     void supervisionFitsExtremeReadings_data()
     {
         QTest::addColumn<bool>("chinese");
@@ -329,6 +331,20 @@ private slots:
             QCoreApplication::processEvents();
             auto *area = qobject_cast<QScrollArea *>(inner->widget(i));
             QVERIFY(area);
+            // Every figure shows all its digits (in a smaller font if need be).
+            for (QLabel *label : area->widget()->findChildren<QLabel *>()) {
+                if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
+                    continue;
+                auto *figure = qobject_cast<rdx::FigureLabel *>(label);
+                const int wide = figure ? QFontMetrics(figure->fittedFont()).horizontalAdvance(label->text())
+                                        : label->sizeHint().width();
+                const int room = figure ? label->contentsRect().width() : label->width();
+                QVERIFY2(wide <= room,
+                    qPrintable(QStringLiteral("%1 \"%2\": %3 > %4")
+                                   .arg(label->objectName(), label->text())
+                                   .arg(wide)
+                                   .arg(room)));
+            }
             QVERIFY2(area->widget()->minimumSizeHint().width() <= area->viewport()->width(),
                 qPrintable(QStringLiteral("%1: %2 > %3")
                                .arg(inner->tabText(i))
