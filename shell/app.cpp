@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 #include <cstdio>
 #include <optional>
 #include <termios.h>
@@ -99,8 +100,17 @@ void nameApplication()
 
 namespace rdx {
 
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/rdx450-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 int runApplication(const ShellOptions &options, UserPrompt &prompt)
 {
+    QApplication::setWindowIcon(programIcon());
     if (!options.dataDir.isEmpty())
         setDataFolderOverride(options.dataDir);
 

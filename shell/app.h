@@ -2,9 +2,15 @@
 // The program rdx450: the command line, then the login and the main window.
 #include "shell/core/commandline.h"
 
+class QIcon;
+
 namespace rdx {
 
 class UserPrompt;
+
+// The program's icon in every size it ships (16 to 256 pixels), for the
+// windows' title bars and task switchers.
+QIcon programIcon();
 
 // The whole program, as main() runs it: reads the command line before any
 // window system is touched (--help, --version and --set-master work without
@@ -16,6 +22,7 @@ int runProgram(int argc, char **argv);
 // main window until the user ends the program. Needs a QApplication; every
 // message goes through prompt.
 
+// Sets the program's icon on the application first.
 // Returns the program's exit code: 0 after "&EXIT" on the login window (no
 // main window is created) or after a confirmed exit of the main window.
 int runApplication(const ShellOptions &options, UserPrompt &prompt);

@@ -152,8 +152,19 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
 // Made on first use: until then nobody listens to the link's reports.
 void FrmMain::showTraffic()
 {
-    if (!m_traffic)
+    if (!m_traffic) {
         m_traffic = new TrafficWindow(m_link, this);
+        // Beside the main window, or below its page tabs when the screen
+        // has no room beside it; placed again once shown, when the window
+        // system has told the size of its frame.
+        auto place = [this] {
+            const QWidget *bar = m_tab1->tabBar();
+            openBeside(m_traffic, this, bar->mapToGlobal(QPoint(0, bar->height() - 1)).y());
+        };
+        place();
+        m_traffic->show();
+        QTimer::singleShot(0, m_traffic, place);
+    }
     m_traffic->show();
     m_traffic->raise();
     m_traffic->activateWindow();

@@ -87,8 +87,10 @@ void FrmPassword::cmdOK_Click()
 {
     if (m_password->text() != m_passwordRe->text()) {
         m_prompt->inform(UserPrompt::Icon::Information, tr("Warning"), tr("New passwords error, Please try again!"));
+        // Both entries start again: a masked field cannot show which one was mistyped.
+        m_password->clear();
+        m_passwordRe->clear();
         m_password->setFocus();
-        m_password->selectAll();
         return;
     }
     if (m_worker)

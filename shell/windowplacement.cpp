@@ -79,6 +79,42 @@ QRect fitWindow(const QRect &available, const QMargins &frame, const QSize &pref
     return r;
 }
 
+QRect placeBeside(
+    const QRect &available, const QMargins &frame, const QSize &preferred, const QRect &anchor, int keepClearTop)
+{
+    const QRect area = available.marginsRemoved(frame);
+    const QSize size = preferred.boundedTo(area.size()).expandedTo(QSize(1, 1));
+    const int outerWidth = size.width() + frame.left() + frame.right();
+    QRect r(QPoint(), size);
+    if (available.right() - anchor.right() >= outerWidth) {
+        r.moveTopLeft(QPoint(anchor.right() + 1 + frame.left(), anchor.top() + frame.top()));
+    } else if (anchor.left() - available.left() >= outerWidth) {
+        r.moveTopLeft(QPoint(anchor.left() - frame.right() - size.width(), anchor.top() + frame.top()));
+    } else {
+        // No room beside: over the anchor's right part, below its tabs when
+        // at least a third of the area is left there.
+        const int top = std::max(area.top(), keepClearTop + 1 + frame.top());
+        if (area.bottom() - top + 1 >= area.height() / 3) {
+            r.setHeight(std::min(size.height(), area.bottom() - top + 1));
+            r.moveTop(top);
+        } else {
+            r.moveTop(area.top());
+        }
+        r.moveRight(area.right());
+    }
+    return fitWindow(available, frame, r.size(), r);
+}
+
+void openBeside(QWidget *window, const QWidget *anchor, int keepClearTop)
+{
+    QScreen *screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize wanted = window->size().expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
+    window->setGeometry(
+        placeBeside(screen->availableGeometry(), frameOf(window), wanted, anchor->frameGeometry(), keepClearTop));
+}
+
 QSettings *toolSettings()
 {
     static QSettings *settings = nullptr;

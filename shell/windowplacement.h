@@ -22,6 +22,20 @@ void centreOnScreen(QWidget *window);
 // frame, and it is moved, if need be, so that the whole frame lies inside.
 QRect fitWindow(const QRect &available, const QMargins &frame, const QSize &preferred, const QRect &saved = QRect());
 
+// The client-area geometry of a secondary window opened from a window whose
+// frame is anchor: beside the anchor (right, else left) when the area has
+// room for it, otherwise against the right edge of the area with its top
+// below keepClearTop (so that the anchor's tabs stay in sight), unless that
+// leaves it too little height. Never larger than the area less the frame.
+QRect placeBeside(
+    const QRect &available, const QMargins &frame, const QSize &preferred, const QRect &anchor, int keepClearTop);
+
+// Fits a secondary window to the screen of anchor and puts it beside anchor
+// (placeBeside), at its present size when that fits. Before the window is
+// first shown its frame is guessed; called again once it is shown, the
+// place takes the real frame into account.
+void openBeside(QWidget *window, const QWidget *anchor, int keepClearTop);
+
 // The settings of the tool (organisation and application name set here).
 QSettings *toolSettings();
 

@@ -12,6 +12,11 @@ constexpr int kStartRelay = 56, kFuelRelay = 57, kFirstRelayOutput = 58, kGensNo
 
 constexpr double kAmbient = 25, kHot = 85, kOilAtRated = 350;
 
+// The shortest limits of cranking and of the wait for standstill under a
+// delay cap: the engine fires in its third second of cranking and comes to
+// rest from rated speed in three seconds.
+constexpr int kCrankNeeds = 4, kStopNeeds = 5;
+
 // A counter carried in two registers, high = value div 10000, low = value mod 10000.
 qint64 splitValue(const QVector<quint16> &regs, int high) { return qint64(regs.at(high)) * 10000 + regs.at(high + 1); }
 
@@ -37,6 +42,9 @@ void EngineModel::resync()
         break;
     case 7:
         m_state = State::WarmUp;
+        break;
+    case 8:
+        m_state = State::WaitLoad;
         break;
     case 9:
         m_state = State::Running;
@@ -83,9 +91,15 @@ void EngineModel::tick()
         ++m_crankSeconds;
     stepPhysics();
     stepSequence();
+    applyAlarmReadings();
     countRunning();
-    publishReadings(m_regs, m_phys, m_noise, [this](int r) { return writable(r); });
+    publishReadingsNow();
     publishState();
+}
+
+void EngineModel::publishReadingsNow()
+{
+    publishReadings(m_regs, m_phys, m_noise, [this](int r) { return writable(r); });
 }
 
 // ------------------------------------------------------------ sequence -----
@@ -96,11 +110,16 @@ int EngineModel::delayOf(State s) const
         const int d = m_regs.at(reg);
         return m_delayCap > 0 ? qMin(d, m_delayCap) : d;
     };
+    // A limit rather than a wait: shortened, but not below what the engine needs.
+    auto limit = [this](int reg, int unset, int needs) {
+        const int d = m_regs.at(reg) > 0 ? m_regs.at(reg) : unset;
+        return m_delayCap > 0 ? qMin(d, qMax(m_delayCap, needs)) : d;
+    };
     switch (s) {
     case State::Preheat:
         return capped(265);
     case State::Cranking:
-        return m_regs.at(266) > 0 ? m_regs.at(266) : 8; // a limit, not a wait
+        return limit(266, 8, kCrankNeeds);
     case State::SafeTime:
         return capped(268);
     case State::WarmUp:
@@ -108,7 +127,7 @@ int EngineModel::delayOf(State s) const
     case State::Cooling:
         return capped(271);
     case State::WaitStop:
-        return m_regs.at(274) > 0 ? m_regs.at(274) : 10;
+        return limit(274, 10, kStopNeeds);
     default:
         return 0;
     }
@@ -131,7 +150,7 @@ void EngineModel::enter(State s)
         enter(State::WarmUp);
         break;
     case State::WarmUp:
-        enter(State::Running);
+        enter(runningStateForMode());
         break;
     case State::Cooling:
         cutFuel();
@@ -139,6 +158,13 @@ void EngineModel::enter(State s)
     default:
         break;
     }
+}
+
+// Warmed up, the set takes the load in auto and test mode; in manual mode it
+// runs off load and waits.
+EngineModel::State EngineModel::runningStateForMode() const
+{
+    return m_coils.at(kModeAuto) || m_coils.at(kModeTest) ? State::Running : State::WaitLoad;
 }
 
 void EngineModel::cutFuel() { enter(m_phys.speed > 0 ? State::WaitStop : State::StandBy); }
@@ -170,7 +196,11 @@ void EngineModel::stepSequence()
         break;
     case State::WarmUp:
         if (countDown())
-            enter(State::Running);
+            enter(runningStateForMode());
+        break;
+    case State::Running:
+    case State::WaitLoad:
+        m_state = runningStateForMode();
         break;
     case State::Cooling:
         if (countDown())
@@ -194,17 +224,24 @@ bool EngineModel::onLoad() const
     return m_state == State::Running && (m_coils.at(kModeAuto) || m_coils.at(kModeTest));
 }
 
+// The generator breaker as coil 7 shows it: where the model puts it, or
+// where it was pinned by hand.
+bool EngineModel::breakerClosed() const { return isCoilPinned(kOnLoad) ? m_coils.at(kOnLoad) : onLoad(); }
+
 void EngineModel::stepPhysics()
 {
     const double rated = m_regs.at(256) > 0 ? m_regs.at(256) : 1500.0;
     const double idle = m_regs.at(257) > 0 ? m_regs.at(257) : 900.0;
-    const bool fuelled = m_state == State::SafeTime || m_state == State::WarmUp || m_state == State::Running
-        || m_state == State::Cooling;
+    const bool fuelled
+        = m_state == State::SafeTime || m_state == State::WarmUp || runningState() || m_state == State::Cooling;
     EnginePhysics &p = m_phys;
 
-    p.loadFraction = approach(p.loadFraction, onLoad() ? 1.0 : 0.0, 0.5);
+    // The load comes on over a few seconds and is gone the moment the
+    // breaker opens.
+    p.loadFraction = breakerClosed() ? approach(p.loadFraction, 1.0, 0.5) : 0.0;
     if (p.loadFraction < 0.01)
         p.loadFraction = 0;
+    p.voltageTrim = 1;
 
     if (m_state == State::Cranking) {
         // The starter turns the engine; it fires in the second second.
@@ -277,6 +314,7 @@ void EngineModel::countRunning()
 
 EngineModel::CommandOutcome EngineModel::command(int coil)
 {
+    const bool wasClosed = breakerClosed();
     switch (coil) {
     case int(Command::Start):
         if (shutdownActive())
@@ -286,7 +324,7 @@ EngineModel::CommandOutcome EngineModel::command(int coil)
         if (m_state == State::StandBy)
             enter(State::Preheat);
         else if (m_state == State::Cooling)
-            enter(State::Running); // a start during cooling takes the set back
+            enter(runningStateForMode()); // a start during cooling takes the set back
         break;
     case int(Command::Stop):
         setMode(kModeStop);
@@ -301,6 +339,7 @@ EngineModel::CommandOutcome EngineModel::command(int coil)
         case State::SafeTime:
         case State::WarmUp:
         case State::Running:
+        case State::WaitLoad:
             enter(State::Cooling);
             break;
         default:
@@ -319,8 +358,20 @@ EngineModel::CommandOutcome EngineModel::command(int coil)
     default:
         return CommandOutcome::NotACommand;
     }
+    if (runningState())
+        m_state = runningStateForMode();
+    dropLoadIfOpened(wasClosed);
     publishState();
     return CommandOutcome::Done;
+}
+
+// The breaker just opened: no current, no power, from the next read on.
+void EngineModel::dropLoadIfOpened(bool wasClosed)
+{
+    if (!wasClosed || breakerClosed())
+        return;
+    m_phys.loadFraction = 0;
+    publishReadingsNow();
 }
 
 void EngineModel::setMode(int modeCoil)
@@ -362,9 +413,23 @@ bool EngineModel::setAlarm(int coil, bool on)
         return false;
     m_pinnedCoils.remove(coil);
     m_coils[coil] = on;
+    const bool wasClosed = breakerClosed();
+    if (on) {
+        // The reading shows the fault before a shutdown stops the engine.
+        applyAlarmReadings();
+        publishReadingsNow();
+    }
     tripIfShutdown();
+    dropLoadIfOpened(wasClosed);
     publishState();
     return true;
+}
+
+void EngineModel::applyAlarmReadings()
+{
+    const bool fuelled
+        = m_state == State::SafeTime || m_state == State::WarmUp || runningState() || m_state == State::Cooling;
+    moveReadingsForAlarms(m_phys, m_regs, m_coils, fuelled, breakerClosed());
 }
 
 // ------------------------------------------------------------ the image ----
@@ -399,7 +464,7 @@ void EngineModel::putCoil(int coil, bool on)
 
 void EngineModel::publishState()
 {
-    const bool timed = m_state != State::StandBy && m_state != State::Running;
+    const bool timed = m_state != State::StandBy && !runningState();
     putReg(34, int(m_state));
     putReg(35, timed ? m_remaining : 0);
     putReg(36, 2); // generator states, not a start/stop delay
@@ -407,14 +472,16 @@ void EngineModel::publishState()
     putReg(38, 0);
 
     const bool fuelOn = m_state == State::Cranking || m_state == State::SafeTime || m_state == State::WarmUp
-        || m_state == State::Running || m_state == State::Cooling;
+        || runningState() || m_state == State::Cooling;
     bool generatorFault = false;
     for (int c = 73; c <= 77; ++c)
         generatorFault = generatorFault || m_coils.at(c);
     putCoil(kStartRelay, m_state == State::Cranking);
     putCoil(kFuelRelay, fuelOn);
     putCoil(kOnLoad, onLoad());
-    putCoil(kGensNormal, m_state == State::Running && !generatorFault);
+    // The generator is normal from the end of the warm-up until the fuel is
+    // cut, cooling included.
+    putCoil(kGensNormal, (runningState() || m_state == State::Cooling) && !generatorFault);
     bool anyAlarm = false;
     for (int c = 0; c < m_coils.size(); ++c)
         anyAlarm = anyAlarm || (m_coils.at(c) && isAlarmCoil(c));
@@ -443,7 +510,7 @@ void EngineModel::publishState()
             on = fuelOn;
             break; // generator run
         case 12:
-            on = m_state == State::WarmUp || m_state == State::Running;
+            on = m_state == State::WarmUp || runningState();
             break; // high speed
         case 13:
             on = m_coils.at(kModeAuto);

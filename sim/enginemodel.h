@@ -5,13 +5,18 @@
 //
 // The start sequence, as the state registers 34..38 show it (m = 2, t = 0):
 //   stand-by 0 -> preheat 1 -> cranking 3 -> safe time 5 -> start warm-up 7
-//   -> normal running 9;  stop: cooling 10 -> wait stop 13 -> stand-by 0.
+//   -> normal running 9 (auto and test mode: on load) or waiting for load 8
+//   (manual mode: the set runs off load until auto or test mode is chosen);
+//   stop: cooling 10 -> wait stop 13 -> stand-by 0.
 // Each step lasts its configured delay (preheat 265, safety on 268, warm-up
-// 270, cooling 271, fail to stop 274), shortened to the delay cap so that a
-// demonstration does not wait minutes; a step with no delay is skipped.
-// Register 35 counts the current step's remaining seconds down. Cranking ends
-// when the engine reaches the crank-disconnect speed (331), or after the
-// cranking time (266) with "Failed to start".
+// 270, cooling 271), shortened to the delay cap so that a demonstration does
+// not wait minutes; a step with no delay is skipped. The limits of cranking
+// (266) and of the wait for standstill (274, "Failed to stop") are shortened
+// too, but never below the few seconds the engine needs to fire or to come
+// to rest. Register 35 counts the current step's remaining seconds down, so
+// the module's countdown texts show the shortened times. Cranking ends when
+// the engine reaches the crank-disconnect speed (331), or after the cranking
+// time with "Failed to start".
 //
 // While the engine turns the model counts the run time (42..45), at each
 // successful start the number of starts (46, 47), and from the active power
@@ -20,11 +25,18 @@
 // (30, 31) runs down with the run time.
 //
 // Coils it drives: 40..43 the mode (test, auto, manual, stop), 7 generator on
-// load (running in auto or test mode), 72 generator normal (running, no
-// generator fault 73..77), 0 common alarm (any alarm coil set), 56 start
+// load (the breaker: running in auto or test mode; current and power fall to
+// nothing as soon as it opens), 72 generator normal (from the end of the
+// warm-up until the fuel is cut, no generator fault 73..77), 0 common alarm
+// (any alarm coil set), 56 start
 // relay (cranking), 57 fuel relay (cranking to cooling), 58..61 the relay
 // outputs by their configured functions (308..311). A shutdown alarm stops a
 // turning engine at once and refuses a start until it clears.
+//
+// An alarm set by hand also moves the reading it is about past its configured
+// limit (a high-temperature alarm shows a temperature above 285, a low oil
+// pressure one a pressure below 286, over speed a speed above 282 ...), and
+// holds it there while the alarm is set.
 //
 // A register or coil that is pinned (set by hand) is never written by the
 // model; it keeps the value it was given.
@@ -45,6 +57,7 @@ public:
         Cranking = 3,
         SafeTime = 5,
         WarmUp = 7,
+        WaitLoad = 8,
         Running = 9,
         Cooling = 10,
         WaitStop = 13,
@@ -103,6 +116,12 @@ private:
     bool shutdownActive() const;
     bool turning() const;
     bool onLoad() const;
+    bool breakerClosed() const;
+    bool runningState() const { return m_state == State::Running || m_state == State::WaitLoad; }
+    State runningStateForMode() const;
+    void applyAlarmReadings();
+    void publishReadingsNow();
+    void dropLoadIfOpened(bool wasClosed);
     void setMode(int modeCoil);
     void publishState();
     void putReg(int reg, int value);

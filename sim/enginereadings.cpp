@@ -96,6 +96,34 @@ int senderResistance(const QVector<quint16> &regs, int first, double value, int 
     return qRound(nearest.ohms);
 }
 
+std::optional<double> senderValue(const QVector<quint16> &regs, int first, double ohms)
+{
+    struct Point {
+        double ohms;
+        double value;
+    };
+    QVector<Point> pts;
+    for (int i = 0; i < 8; ++i) {
+        const int r = regs.at(first + i);
+        if (r != 0)
+            pts.append({double(r), double(regs.at(first + 8 + i))});
+    }
+    if (pts.size() < 2)
+        return std::nullopt;
+    for (int i = 0; i + 1 < pts.size(); ++i) {
+        const Point &a = pts.at(i);
+        const Point &b = pts.at(i + 1);
+        if (ohms < qMin(a.ohms, b.ohms) || ohms > qMax(a.ohms, b.ohms))
+            continue;
+        if (a.ohms == b.ohms)
+            return a.value;
+        return a.value + (b.value - a.value) * (ohms - a.ohms) / (b.ohms - a.ohms);
+    }
+    const Point &nearest
+        = std::abs(ohms - pts.first().ohms) <= std::abs(ohms - pts.last().ohms) ? pts.first() : pts.last();
+    return nearest.value;
+}
+
 void publishReadings(
     QVector<quint16> &regs, const EnginePhysics &p, NoiseSource &noise, const std::function<bool(int)> &writable)
 {
@@ -117,7 +145,8 @@ void publishReadings(
     const double ampOffset[3] = {1, -2, 0};
     double volts[3], amps[3];
     for (int ph = 0; ph < 3; ++ph) {
-        const double v = excitation > 0 ? kRatedPhaseVolts * excitation + phaseOffset[ph] + noise.next(1) : 0.0;
+        const double v
+            = excitation > 0 ? kRatedPhaseVolts * excitation * p.voltageTrim + phaseOffset[ph] + noise.next(1) : 0.0;
         volts[ph] = corrected(regs, 7 + ph, v);
         const double a = (excitation > 0 && p.loadFraction > 0)
             ? kNominalAmps * p.loadFraction + ampOffset[ph] + noise.next(1)
@@ -143,19 +172,25 @@ void publishReadings(
     put(28, kva);
     put(29, pf * 100);
 
-    // Engine senders: the value and the resistance the sender shows for it.
-    put(17, p.temperature);
-    put(18, corrected(regs, 18, senderResistance(regs, 384, p.temperature, 1160)));
-    put(19, p.oilPressure);
-    put(20, corrected(regs, 20, senderResistance(regs, 400, p.oilPressure, 1400)));
-    put(21, p.fuelLevel);
-    put(22, corrected(regs, 22, senderResistance(regs, 416, p.fuelLevel, 900)));
+    // Engine senders: the resistance the sender shows for the physical
+    // value, corrected by its offset, and the value the module reads back
+    // from that resistance through the sender curve. Without a usable curve
+    // the value is shown as it is.
+    auto sender = [&](int valueReg, int inputReg, int curve, double value, int fallbackOhms) {
+        const double ohms = corrected(regs, inputReg, senderResistance(regs, curve, value, fallbackOhms));
+        put(inputReg, ohms);
+        const bool offset = corrected(regs, inputReg, 0) != 0;
+        put(valueReg, offset ? senderValue(regs, curve, ohms).value_or(value) : value);
+    };
+    sender(17, 18, 384, p.temperature, 1160);
+    sender(19, 20, 400, p.oilPressure, 1400);
+    sender(21, 22, 416, p.fuelLevel, 900);
     // Auxiliary sensor 1, when one is configured: an oil temperature a little
     // below the coolant's.
     if (regs.at(356) != 0) {
         const double aux = p.temperature - 4;
-        put(0, aux);
-        put(1, corrected(regs, 1, senderResistance(regs, 432, aux, senderResistance(regs, 384, aux, 1500))));
+        const int curve = senderValue(regs, 432, 1000) ? 432 : 384;
+        sender(0, 1, curve, aux, 1500);
     }
 
     put(23, p.speed + (p.speed > 0 ? noise.next(3) : 0));
@@ -163,6 +198,50 @@ void publishReadings(
     put(25, corrected(regs, 25, p.charger * 10 + (p.charger > 0 ? noise.next(1) : 0)));
     if (writable(32))
         regs[32] = static_cast<quint16>(qBound(0, qRound(p.targetSpeed), 32767));
+}
+
+void moveReadingsForAlarms(
+    EnginePhysics &p, const QVector<quint16> &regs, const QVector<bool> &coils, bool fuelled, bool loaded)
+{
+    auto set = [&coils](std::initializer_list<int> list) {
+        for (int c : list)
+            if (coils.at(c))
+                return true;
+        return false;
+    };
+    // A configured limit, or a usual one when the register holds none.
+    auto limit = [&regs](int reg, double unset) { return regs.at(reg) > 0 ? double(regs.at(reg)) : unset; };
+    const double rated = limit(256, 1500);
+    const double hzToRpm = 120.0 / limit(277, 4);
+
+    if (set({18, 24}))
+        p.temperature = qMax(p.temperature, limit(285, 98) + 3);
+    if (set({19, 25}) && p.speed > 0)
+        p.oilPressure = qMin(p.oilPressure, limit(286, 100) * 0.8);
+    if (set({22, 28}))
+        p.fuelLevel = qMin(p.fuelLevel, qMax(0.0, limit(287, 10) - 2));
+    if (fuelled) { // the engine turns under its own power
+        if (set({9}))
+            p.speed = qMax(p.speed, limit(282, rated * 1.15) * 1.04);
+        if (set({10}))
+            p.speed = qMin(p.speed, limit(281, rated * 0.85) * 0.96);
+        if (set({12, 75}))
+            p.speed = qMax(p.speed, limit(284, 550) / 10 * hzToRpm * 1.03);
+        if (set({13, 76}))
+            p.speed = qMin(p.speed, limit(283, 450) / 10 * hzToRpm * 0.97);
+        if (set({14, 73}))
+            p.voltageTrim = limit(279, 264) * 1.04 / kRatedPhaseVolts;
+        if (set({15, 74}))
+            p.voltageTrim = limit(280, 196) * 0.96 / kRatedPhaseVolts;
+    }
+    if (set({16, 26, 77}) && loaded)
+        p.loadFraction = qMax(p.loadFraction, limit(303, kNominalAmps) * limit(304, 110) / 100 * 1.08 / kNominalAmps);
+    if (set({29}))
+        p.charger = 0;
+    if (set({30}))
+        p.battery = qMin(p.battery, limit(297, 200) / 10 - 0.6);
+    if (set({31}))
+        p.battery = qMax(p.battery, limit(296, 300) / 10 + 0.6);
 }
 
 } // namespace rdx

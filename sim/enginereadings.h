@@ -8,10 +8,14 @@
 // registers 335 and 340..353: ratio coefficients (1000 = gain 1) multiply a
 // reading by K/1000, offset coefficients (0 = none) add K in the reading's
 // own units. The stand-in applies them the same way, so a coefficient written
-// by the calibration page changes the next reading.
+// by the calibration page changes the next reading. An offset on a sender
+// input moves the resistance the module measures, and so the value it reads
+// from the sender curve: temperature, oil pressure, fuel level and the
+// auxiliary sensor follow their offset.
 #include <QVector>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 namespace rdx {
 
@@ -27,6 +31,7 @@ struct EnginePhysics {
     double battery = 25.6;     // V
     double charger = 0;        // V (D+)
     double loadFraction = 0;   // 0 = no load, 1 = the nominal load
+    double voltageTrim = 1;    // generator voltage as a share of the regulated voltage
 };
 
 // Small, reproducible noise: a linear congruential generator.
@@ -46,9 +51,25 @@ private:
 // has fewer than two usable points.
 int senderResistance(const QVector<quint16> &regs, int first, double value, int fallback);
 
+// The value (in the curve's units) a sender curve in 16 registers from
+// `first` gives for a resistance in 0.1 Ω, interpolated between the points
+// and held at the ends; nothing when the curve has fewer than two usable
+// points.
+std::optional<double> senderValue(const QVector<quint16> &regs, int first, double ohms);
+
 // Writes the measurement registers (0..29 and 32) from the physics. Registers
 // for which `writable` says false are left alone (they were pinned by hand).
 void publishReadings(
     QVector<quint16> &regs, const EnginePhysics &p, NoiseSource &noise, const std::function<bool(int)> &writable);
+
+// An alarm set by hand moves the quantity it is about past its configured
+// limit (temperature above 285, oil pressure below 286, fuel below 287,
+// speed beyond 281/282, frequency beyond 283/284, voltage beyond 279/280,
+// current above 303 x 304 %, no charging, battery beyond 296/297), and holds
+// it there while the alarm coil is set. Speed, frequency and voltage move
+// only while the engine is fuelled, the current only while the set is on
+// load.
+void moveReadingsForAlarms(
+    EnginePhysics &p, const QVector<quint16> &regs, const QVector<bool> &coils, bool fuelled, bool loaded);
 
 } // namespace rdx

@@ -173,6 +173,20 @@ void TstCalibrationPage::captions()
     };
     for (const auto &[name, texts] : cases)
         QCOMPARE(text(QLatin1String(name)), texts.at(chinese ? 1 : 0));
+    // The column headings of every group, drawn as normal text (not greyed).
+    const QStringList heads
+        = chinese ? QStringList{"测量值", "系数", "实际值"} : QStringList{"Reading", "Coefficient", "True value"};
+    for (int g = 1; g <= 4; ++g) {
+        int found = 0;
+        for (QLabel *l : p.find<QGroupBox>(QStringLiteral("Frame8(%1)").arg(g))->findChildren<QLabel *>()) {
+            if (!heads.contains(l->text()))
+                continue;
+            QVERIFY2(l->isEnabled(), qPrintable(l->text()));
+            QCOMPARE(l->foregroundRole(), QPalette::WindowText);
+            ++found;
+        }
+        QCOMPARE(found, 3);
+    }
     QCOMPARE(CalibrationCycle::warnTitle(), chinese ? QString("警告") : QString("Warn"));
     QCOMPARE(
         CalibrationCycle::zeroMeasurementText(), chinese ? QString("电压不能为0！") : QString("voltage can't be 0!"));

@@ -105,6 +105,18 @@ void TstChartWindow::seriesAndCaptions()
     QTRY_COMPARE_WITH_TIMEOUT(w.TChart1()->toolText(6), texts[6], 5000);
     QVERIFY2(w.TChart1()->toolText(0).startsWith("X:  1  Y:  "), qPrintable(w.TChart1()->toolText(0)));
     QVERIFY(w.TChart1()->toolText(0).endsWith("RPM"));
+
+    // The plot areas of both charts start at the same x, and each leaves its
+    // axis at least the room QCustomPlot's own layout would give it.
+    w.TChart2()->replotNow();
+    QCOMPARE(w.TChart1()->plot()->axisRect()->left(), w.TChart2()->plot()->axisRect()->left());
+    for (RealtimeChart *chart : {w.TChart1(), w.TChart2()}) {
+        QCPAxisRect *rect = chart->plot()->axisRect();
+        const int fixed = rect->left();
+        rect->setAutoMargins(rect->autoMargins() | QCP::msLeft);
+        chart->replotNow();
+        QVERIFY2(rect->left() <= fixed, qPrintable(QStringLiteral("%1 > %2").arg(rect->left()).arg(fixed)));
+    }
 }
 
 void TstChartWindow::liveViewScrollsAndReturns()

@@ -14,6 +14,7 @@ using namespace rdx::test;
 using Cmd = EngineModel::Command;
 using State = EngineModel::State;
 Q_DECLARE_METATYPE(rdx::SimCommandError)
+Q_DECLARE_METATYPE(rdx::EngineModel::State)
 
 namespace {
 
@@ -97,6 +98,13 @@ private slots:
     void pinnedValuesStay();
     void calibrationScalesReadings_data();
     void calibrationScalesReadings();
+    void senderOffsetsMoveReadings_data();
+    void senderOffsetsMoveReadings();
+    void breakerOpeningDropsLoad_data();
+    void breakerOpeningDropsLoad();
+    void gensNormalUntilTheSetStops();
+    void alarmMovesItsReading_data();
+    void alarmMovesItsReading();
     void sameSeedSameValues();
     void commands_data();
     void commands();
@@ -112,16 +120,22 @@ void TstEngine::startSequence_data()
     QTest::addColumn<QString>("states");    // register 34 after the start, then after each second
     QTest::addColumn<QString>("remaining"); // register 35 alike
 
-    // Factory delays: cranking 8 s, safety on 10 s, warm-up 10 s, capped at 5.
+    // Factory delays: cranking 8 s, safety on 10 s, warm-up 10 s, capped at
+    // 5: every countdown, the cranking limit's too, shows the capped time.
     QTest::newRow("factory delays, capped") << QList<int>{} << 5 << "3 3 3 5 5 5 5 5 7 7 7 7 7 9"
-                                            << "8 7 6 5 4 3 2 1 5 4 3 2 1 0";
+                                            << "5 4 3 5 4 3 2 1 5 4 3 2 1 0";
     QTest::newRow("preheat 2 s") << QList<int>{265, 2} << 5 << "1 1 3 3 3 5 5 5 5 5 7 7 7 7 7 9"
-                                 << "2 1 8 7 6 5 4 3 2 1 5 4 3 2 1 0";
+                                 << "2 1 5 4 3 5 4 3 2 1 5 4 3 2 1 0";
+    // A cap below the time the engine needs to fire leaves cranking that time.
+    QTest::newRow("cap 1 s") << QList<int>{265, 3} << 1 << "1 3 3 3 5 7 9"
+                             << "1 4 3 2 1 1 0";
+    QTest::newRow("cranking 3 s, cap 5") << QList<int>{266, 3} << 5 << "3 3 3 5 5 5 5 5 7 7 7 7 7 9"
+                                         << "3 2 1 5 4 3 2 1 5 4 3 2 1 0";
     QTest::newRow("configured delays uncapped, no warm-up")
         << QList<int>{268, 7, 270, 0} << 0 << "3 3 3 5 5 5 5 5 5 5 9"
         << "8 7 6 7 6 5 4 3 2 1 0";
     QTest::newRow("short delays") << QList<int>{268, 1, 270, 2} << 5 << "3 3 3 5 7 7 9"
-                                  << "8 7 6 1 2 1 0";
+                                  << "5 4 3 1 2 1 0";
 }
 
 void TstEngine::startSequence()
@@ -163,23 +177,27 @@ void TstEngine::runningReadings_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("onLoad");
-    QTest::newRow("auto: on load") << int(Cmd::Auto) << true;
-    QTest::newRow("test: on load") << int(Cmd::Test) << true;
-    QTest::newRow("manual: off load") << int(Cmd::Manual) << false;
+    QTest::addColumn<State>("state");
+    QTest::newRow("auto: on load") << int(Cmd::Auto) << true << State::Running;
+    QTest::newRow("test: on load") << int(Cmd::Test) << true << State::Running;
+    QTest::newRow("manual: waits for load") << int(Cmd::Manual) << false << State::WaitLoad;
 }
 
 // After a start the set runs at rated speed and frequency with believable
-// values; it takes the load only in auto and test mode.
+// values; it takes the load only in auto and test mode, and in manual mode
+// says that it waits for load.
 void TstEngine::runningReadings()
 {
     QFETCH(int, mode);
     QFETCH(bool, onLoad);
+    QFETCH(State, state);
     ModuleSimulator m;
     bringToStandBy(m, Cmd(mode));
     command(m, Cmd::Start);
     m.engine().advance(25);
-    QCOMPARE(m.engine().state(), State::Running);
-    QCOMPARE(reg(m, 34), 9);
+    QCOMPARE(m.engine().state(), state);
+    QCOMPARE(reg(m, 34), int(state));
+    QCOMPARE(reg(m, 35), 0);
 
     auto within = [&](int r, int lo, int hi) {
         const int v = reg(m, r);
@@ -374,6 +392,144 @@ void TstEngine::calibrationScalesReadings()
             qPrintable(QString("%1 vs %2 x %3").arg(reg(sim.sim(), reading)).arg(base).arg(factor)));
     else
         QCOMPARE(reg(sim.sim(), reading), base + qint16(value));
+}
+
+void TstEngine::senderOffsetsMoveReadings_data()
+{
+    QTest::addColumn<int>("curve");         // first register of the sender curve
+    QTest::addColumn<QList<int>>("points"); // ohms (0.1 Ω) of two points, then their values
+    QTest::addColumn<int>("coefficient");
+    QTest::addColumn<int>("offset"); // 0.1 Ω
+    QTest::addColumn<int>("reading");
+    QTest::addColumn<int>("moved"); // expected change of the reading
+    // Temperature falls by 5 °C per 100 Ω: 20 Ω more reads 10 °C less.
+    QTest::newRow("temperature +20 Ω") << 384 << QList<int>{1000, 3000, 100, 0} << 349 << 200 << 17 << -10;
+    // Oil pressure rises by 1 kPa per 0.2 Ω: 10 Ω less reads 50 kPa less.
+    QTest::newRow("oil pressure -10 Ω") << 400 << QList<int>{100, 1900, 0, 900} << 350 << -100 << 19 << -50;
+    // Fuel level rises by 1 % per 1.8 Ω.
+    QTest::newRow("fuel level +18 Ω") << 416 << QList<int>{100, 1900, 0, 100} << 351 << 180 << 21 << 10;
+}
+
+// The offset written by the calibration page moves the sender input the
+// module measures and so the value it reads from the sender curve.
+void TstEngine::senderOffsetsMoveReadings()
+{
+    QFETCH(int, curve);
+    QFETCH(QList<int>, points);
+    QFETCH(int, coefficient);
+    QFETCH(int, offset);
+    QFETCH(int, reading);
+    QFETCH(int, moved);
+    ModuleSimulator plain, calibrated;
+    for (ModuleSimulator *m : {&plain, &calibrated}) {
+        for (int i = 0; i < 16; ++i)
+            m->setHoldingRegister(curve + i, 0);
+        m->setHoldingRegister(curve, quint16(points[0]));
+        m->setHoldingRegister(curve + 1, quint16(points[1]));
+        m->setHoldingRegister(curve + 8, quint16(points[2]));
+        m->setHoldingRegister(curve + 9, quint16(points[3]));
+    }
+    calibrated.setHoldingRegister(coefficient, quint16(qint16(offset)));
+    plain.engine().advance(3);
+    calibrated.engine().advance(3);
+    QCOMPARE(reg(calibrated, reading + 1), reg(plain, reading + 1) + offset); // the input
+    const int change = reg(calibrated, reading) - reg(plain, reading);
+    QVERIFY2(qAbs(change - moved) <= 1, qPrintable(QString("moved by %1, expected %2").arg(change).arg(moved)));
+}
+
+void TstEngine::breakerOpeningDropsLoad_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("voltage"); // the generator still gives voltage
+    QTest::newRow("stop: cooling off load") << "stop" << true;
+    QTest::newRow("manual mode") << "manual" << true;
+    QTest::newRow("emergency stop") << "alarm" << false;
+}
+
+// Running on load, the breaker opens: current and power read nothing at
+// once, before the next second of the model.
+void TstEngine::breakerOpeningDropsLoad()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, voltage);
+    ModuleSimulator m; // running on load in auto mode
+    m.engine().advance(5);
+    QVERIFY(m.coil(7));
+    for (int r : {14, 15, 16, 26, 28})
+        QVERIFY(reg(m, r) > 0);
+    if (how == "stop")
+        command(m, Cmd::Stop);
+    else if (how == "manual")
+        command(m, Cmd::Manual);
+    else
+        QVERIFY(m.engine().setAlarm(8, true));
+    QVERIFY(!m.coil(7));
+    for (int r : {14, 15, 16, 26, 27, 28, 29})
+        QCOMPARE(reg(m, r), 0);
+    m.engine().advance(1);
+    for (int r : {14, 15, 16, 26, 27, 28, 29})
+        QCOMPARE(reg(m, r), 0);
+    if (voltage)
+        QVERIFY(reg(m, 7) > 200);
+}
+
+// "Gens normal" stays lit through the cooling and goes out when the fuel is cut.
+void TstEngine::gensNormalUntilTheSetStops()
+{
+    ModuleSimulator m;
+    m.engine().advance(2);
+    QVERIFY(m.coil(72));
+    command(m, Cmd::Stop);
+    QStringList seen; // state:coil 72, each second
+    for (int s = 0; s < 12; ++s) {
+        seen << QString("%1:%2").arg(reg(m, 34)).arg(int(m.coil(72)));
+        m.engine().advance(1);
+    }
+    QCOMPARE(seen.join(' '), QString("10:1 10:1 10:1 10:1 10:1 13:0 13:0 13:0 0:0 0:0 0:0 0:0"));
+}
+
+void TstEngine::alarmMovesItsReading_data()
+{
+    QTest::addColumn<int>("coil");
+    QTest::addColumn<int>("reading");
+    QTest::addColumn<int>("limit"); // the register of the limit; 303: full load x 304 %
+    QTest::addColumn<bool>("above");
+    QTest::addColumn<int>("seconds"); // after the alarm, before the read
+    QTest::newRow("18 high temp shutdown, after 5 s") << 18 << 17 << 285 << true << 5;
+    QTest::newRow("24 high temp warning") << 24 << 17 << 285 << true << 2;
+    QTest::newRow("25 low pressure warning") << 25 << 19 << 286 << false << 2;
+    QTest::newRow("28 fuel level low warning") << 28 << 21 << 287 << false << 2;
+    QTest::newRow("9 over speed, at once") << 9 << 23 << 282 << true << 0;
+    QTest::newRow("10 under speed, at once") << 10 << 23 << 281 << false << 0;
+    QTest::newRow("75 gens over freq") << 75 << 13 << 284 << true << 2;
+    QTest::newRow("76 gens under freq") << 76 << 13 << 283 << false << 2;
+    QTest::newRow("73 gens over volt") << 73 << 7 << 279 << true << 2;
+    QTest::newRow("74 gens under volt") << 74 << 8 << 280 << false << 2;
+    QTest::newRow("26 over current warning") << 26 << 14 << 303 << true << 2;
+    QTest::newRow("29 failed to charge") << 29 << 25 << 295 << false << 2;
+    QTest::newRow("30 under battery") << 30 << 24 << 297 << false << 2;
+    QTest::newRow("31 over battery") << 31 << 24 << 296 << true << 2;
+}
+
+// An alarm set by hand shows in its reading: past the configured limit.
+void TstEngine::alarmMovesItsReading()
+{
+    QFETCH(int, coil);
+    QFETCH(int, reading);
+    QFETCH(int, limit);
+    QFETCH(bool, above);
+    QFETCH(int, seconds);
+    ModuleSimulator m; // running on load in auto mode
+    m.engine().advance(5);
+    const int bound = limit == 303 ? reg(m, 303) * reg(m, 304) / 100 : reg(m, limit);
+    QVERIFY(bound > 0);
+    const int before = reg(m, reading);
+    QVERIFY2(above ? before <= bound : before >= bound, qPrintable(QString("%1 before the alarm").arg(before)));
+    QVERIFY(m.engine().setAlarm(coil, true));
+    m.engine().advance(seconds);
+    const int v = reg(m, reading);
+    QVERIFY2(above ? v > bound : v < bound,
+        qPrintable(QString("register %1 = %2, limit %3").arg(reading).arg(v).arg(bound)));
 }
 
 void TstEngine::sameSeedSameValues()

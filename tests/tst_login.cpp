@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -339,6 +340,11 @@ void TestLogin::exitEndsWithoutMainWindow()
     qApp->removeEventFilter(&watcher);
     QVERIFY(!watcher.mainShown);
     QVERIFY(prompt.records.isEmpty());
+    // The windows carry the icon the program ships, in each of its sizes.
+    const QList<QSize> sizes = qApp->windowIcon().availableSizes();
+    for (int size : {16, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    QVERIFY(!qApp->windowIcon().pixmap(32).isNull());
     // Not even the password file was created: no login took place.
     QVERIFY(!QFile::exists(PasswordStore(m_dir->path()).path()));
 }

@@ -55,7 +55,8 @@ void TestPasswordWindow::changeWindow()
     QCOMPARE(first->echoMode(), QLineEdit::Password);
     QCOMPARE(first->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, first), int('*'));
 
-    // Different entries: the message, the window stays, focus on the first field.
+    // Different entries: the message, the window stays, both fields are
+    // empty again and the focus is on the first.
     first->setText("abc");
     second->setText("abd");
     second->setFocus();
@@ -67,8 +68,11 @@ void TestPasswordWindow::changeWindow()
     QVERIFY(dialog.isVisible());
     QVERIFY(!dialog.SetPassword());
     QTRY_VERIFY(first->hasFocus());
+    QCOMPARE(first->text(), QString());
+    QCOMPARE(second->text(), QString());
 
     // Equal entries, confirmed with Enter.
+    first->setText("abc");
     second->setText("abc");
     QTest::keyClick(second, Qt::Key_Return);
     QVERIFY(dialog.SetPassword());

@@ -364,10 +364,11 @@ void TstRemoteControl::engineObeysCommands()
     m.engine().advance(60);
     QCOMPARE(m.holdingRegister(34), quint16(EngineModel::State::StandBy));
     QVERIFY(m.coil(43));
-    // Start: through the start sequence to normal running, speed up.
+    // Start from stop mode (a start by hand, manual mode): through the start
+    // sequence to running off load, waiting for load, speed up.
     command(0);
     QList<quint16> states{m.holdingRegister(34)};
-    for (int s = 0; s < 60 && states.last() != quint16(EngineModel::State::Running); ++s) {
+    for (int s = 0; s < 60 && states.last() != quint16(EngineModel::State::WaitLoad); ++s) {
         m.engine().advance(1);
         if (m.holdingRegister(34) != states.last())
             states << m.holdingRegister(34);
@@ -375,14 +376,19 @@ void TstRemoteControl::engineObeysCommands()
     QVERIFY(states.first() != quint16(EngineModel::State::StandBy));
     QVERIFY(states.contains(quint16(EngineModel::State::Cranking)));
     QVERIFY(std::is_sorted(states.begin(), states.end()));
-    QCOMPARE(states.last(), quint16(EngineModel::State::Running));
+    QCOMPARE(states.last(), quint16(EngineModel::State::WaitLoad));
     QVERIFY(m.holdingRegister(23) > 1000);
-    // Modes: test, auto, manual light coils 40, 41, 42, one at a time.
+    // Modes: test, auto, manual light coils 40, 41, 42, one at a time; in
+    // test and auto mode the set takes the load, in manual mode it waits.
     const int modeCoil[] = {0, 0, 40, 41, 42};
+    const EngineModel::State modeState[]
+        = {{}, {}, EngineModel::State::Running, EngineModel::State::Running, EngineModel::State::WaitLoad};
     for (int index : {2, 3, 4}) {
         command(index);
         for (int c = 40; c <= 43; ++c)
             QCOMPARE(m.coil(c), c == modeCoil[index]);
+        QCOMPARE(m.holdingRegister(34), quint16(modeState[index]));
+        QCOMPARE(m.coil(7), modeState[index] == EngineModel::State::Running);
     }
     QCOMPARE(m.commandCount(0), 1);
     QCOMPARE(m.commandCount(1), 1);

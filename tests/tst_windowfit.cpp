@@ -7,8 +7,13 @@
 // 1000x640 (the primary) and 1280x800, so the real window system code places
 // the window; the settings live in a temporary folder.
 #include "config/configmodel.h"
+#include "link/ui/trafficwindow.h"
+#include "monitor/displaystate.h"
+#include "monitor/measurementdecode.h"
+#include "monitor/ui/readout.h"
 #include "shell/core/language.h"
 #include "shell/frmmain.h"
+#include "shell/supervisionpage.h"
 #include "shell/windowplacement.h"
 #include "support/scriptedprompt.h"
 #include "support/testsettings.h"
@@ -126,6 +131,29 @@ private slots:
             QCOMPARE(r.topLeft(), topLeft);
     }
 
+    // A secondary window placed from a main window (frame as above): beside
+    // it when there is room, else over its right part but below its tabs.
+    void placeBeside_data()
+    {
+        QTest::addColumn<QRect>("anchor"); // the main window's frame
+        QTest::addColumn<int>("tabsBottom");
+        QTest::addColumn<QRect>("placed"); // client area expected
+        QTest::newRow("room on the right") << QRect(1000, 0, 400, 600) << 60 << QRect(1404, 30, 800, 500);
+        QTest::newRow("room on the left") << QRect(1810, 100, 470, 600) << 160 << QRect(1006, 130, 800, 500);
+        QTest::newRow("no room: right edge, below the tabs") << kLarge << 60 << QRect(1476, 91, 800, 500);
+        QTest::newRow("no room, tabs low: from the top") << kLarge << 600 << QRect(1476, 30, 800, 500);
+    }
+    void placeBeside()
+    {
+        QFETCH(QRect, anchor);
+        QFETCH(int, tabsBottom);
+        QFETCH(QRect, placed);
+        const QMargins frame(4, 30, 4, 4);
+        const QRect r = rdx::placeBeside(kLarge, frame, QSize(800, 500), anchor, tabsBottom);
+        QCOMPARE(r, placed);
+        QVERIFY(kLarge.contains(r.marginsAdded(frame)));
+    }
+
     // The real window on each screen, the first time and after a run that
     // left it half off the screen (as the fixed, blindly centred window did).
     void mainWindowFitsScreen_data()
@@ -223,6 +251,108 @@ private slots:
         };
         visit(w->SSTab1(), QString());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The Traffic window opens on the main window's screen, whole (its
+    // buttons too), beside the main window or, when there is no room,
+    // leaving the main window's page tabs in sight.
+    void trafficWindowFitsBesideMain_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("saved"); // the main window's
+        QTest::newRow("1000x640") << kSmall << QRect();
+        QTest::newRow("1280x800") << kLarge << QRect(kLarge.topLeft() + QPoint(40, 20), QSize(1200, 760));
+        QTest::newRow("1280x800, main window narrow")
+            << kLarge << QRect(kLarge.topLeft() + QPoint(10, 10), QSize(300, 600));
+    }
+    void trafficWindowFitsBesideMain()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, saved);
+        if (saved.isValid())
+            saveGeometry(saved);
+        auto w = showMain();
+        QVERIFY(w);
+        QTRY_COMPARE(w->screen()->geometry(), screen);
+        w->showTraffic();
+        rdx::TrafficWindow *t = w->traffic();
+        QVERIFY(t);
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QCoreApplication::processEvents();
+        const QRect available = screenWith(screen)->availableGeometry();
+        QVERIFY(available.contains(t->frameGeometry()));
+        QVERIFY(t->minimumSizeHint().width() <= t->width());
+        QVERIFY(t->minimumSizeHint().height() <= t->height());
+        for (QAbstractButton *b : t->findChildren<QAbstractButton *>()) {
+            const QRect r(b->mapToGlobal(QPoint()), b->size());
+            QVERIFY2(available.contains(r), qPrintable(b->text()));
+        }
+        const QRect bar(w->SSTab1()->tabBar()->mapToGlobal(QPoint()), w->SSTab1()->tabBar()->size());
+        QVERIFY2(!t->frameGeometry().intersects(bar),
+            qPrintable(QStringLiteral("traffic %1,%2 %3x%4, tabs %5,%6 %7x%8, main %9")
+                           .arg(t->frameGeometry().x())
+                           .arg(t->frameGeometry().y())
+                           .arg(t->frameGeometry().width())
+                           .arg(t->frameGeometry().height())
+                           .arg(bar.x())
+                           .arg(bar.y())
+                           .arg(bar.width())
+                           .arg(bar.height())
+                           .arg(w->frameGeometry().width())));
+        if (w->frameGeometry().width() + t->frameGeometry().width() <= available.width())
+            QVERIFY(!t->frameGeometry().intersects(w->frameGeometry()));
+    }
+
+    // The largest number in every status register: no read-out widens the
+    // supervision pages past the window on the small screen, and none hides
+    // digits.
+    void supervisionFitsExtremeReadings_data()
+    {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("English") << false;
+        QTest::newRow("Chinese") << true;
+    }
+    void supervisionFitsExtremeReadings()
+    {
+        QFETCH(bool, chinese);
+        rdx::setLanguage(chinese ? rdx::Language::Chinese : rdx::Language::English);
+        auto w = showMain();
+        QVERIFY(w);
+        QCOMPARE(w->screen()->geometry(), kSmall);
+        w->SSTab1()->setCurrentIndex(FrmMain::RemoteSupervision);
+        QByteArray answer;
+        answer.append(char(1)).append(char(3)).append(char(2 * rdx::monitor::kStatusBlockCount));
+        answer.append(QByteArray(2 * rdx::monitor::kStatusBlockCount, char(0xFF))).append(2, '\0');
+        QVERIFY(rdx::monitor::Set_Display_Value(answer, w->display()).decoded);
+        auto *inner = w->supervisionPage()->findChild<QTabWidget *>(QStringLiteral("SSTab9"));
+        QVERIFY(inner);
+        for (int i = 0; i < inner->count(); ++i) {
+            inner->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            auto *area = qobject_cast<QScrollArea *>(inner->widget(i));
+            QVERIFY(area);
+            // Every figure shows all its digits (in a smaller font if need be).
+            for (QLabel *label : area->widget()->findChildren<QLabel *>()) {
+                if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
+                    continue;
+                auto *figure = qobject_cast<rdx::FigureLabel *>(label);
+                const int wide = figure ? QFontMetrics(figure->fittedFont()).horizontalAdvance(label->text())
+                                        : label->sizeHint().width();
+                const int room = figure ? label->contentsRect().width() : label->width();
+                QVERIFY2(wide <= room,
+                    qPrintable(QStringLiteral("%1 \"%2\": %3 > %4")
+                                   .arg(label->objectName(), label->text())
+                                   .arg(wide)
+                                   .arg(room)));
+            }
+            QVERIFY2(area->widget()->minimumSizeHint().width() <= area->viewport()->width(),
+                qPrintable(QStringLiteral("%1: %2 > %3")
+                               .arg(inner->tabText(i))
+                               .arg(area->widget()->minimumSizeHint().width())
+                               .arg(area->viewport()->width())));
+        }
+        QVERIFY(w->minimumSizeHint().width() <= kSmall.width());
+        QVERIFY(kSmall.contains(w->frameGeometry()));
     }
 
     // The size and place the user gave the window come back at the next run.

@@ -60,7 +60,8 @@ TrafficWindow::TrafficWindow(ControllerLink &link, QWidget *parent)
     layout->addWidget(m_view, 1);
     layout->addWidget(m_counters);
     layout->addLayout(buttons);
-    resize(1000, 640);
+    // The preferred size; whoever opens the window fits it to the screen.
+    resize(900, 560);
 
     connect(m_pause, &QPushButton::toggled, this, [this](bool paused) {
         m_model->setPaused(paused);

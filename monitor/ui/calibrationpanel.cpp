@@ -128,8 +128,9 @@ CalibrationPanel::CalibrationPanel(CalibrationCycle &cycle, DisplayState &displa
         auto *grid = static_cast<QGridLayout *>(box->layout());
         const QString heads[3] = {tr("Reading"), tr("Coefficient"), tr("True value")};
         for (int c = 0; c < 3; ++c) {
+            // Headings in the normal text colour: a disabled label would
+            // read as a control that cannot be used.
             auto *head = new QLabel(heads[c]);
-            head->setEnabled(false); // a quiet heading
             grid->addWidget(head, 0, c + 1, Qt::AlignRight);
         }
         const QList<int> rows = calibration::groupRows(g);

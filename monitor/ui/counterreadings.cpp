@@ -23,7 +23,7 @@ CounterReadings::CounterReadings(QWidget *parent) : QGroupBox(tr("Current module
     grid->setHorizontalSpacing(12);
     const QFont figure = figureFont(font(), 1.5);
     for (int i = 0; i < 3; ++i) {
-        auto *value = new QLabel;
+        auto *value = new FigureLabel;
         markDisplayItem(value, displayitems::kRunReadings[std::size_t(i)]);
         value->setFont(figure);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

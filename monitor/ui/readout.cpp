@@ -4,6 +4,8 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 
 namespace rdx {
 
@@ -13,6 +15,40 @@ QFont figureFont(const QFont &base, qreal scale)
     f.setPointSizeF(base.pointSizeF() * scale);
     f.setBold(true);
     return f;
+}
+
+QFont FigureLabel::fittedFont() const
+{
+    QFont f = font();
+    const int room = contentsRect().width() - 2 * margin();
+    const QString shown = text();
+    if (shown.isEmpty() || room <= 0)
+        return f;
+    int wide = QFontMetrics(f).horizontalAdvance(shown);
+    // Scale to the room, then step down for the rounding of glyph widths.
+    if (wide > room) {
+        f.setPointSizeF(qMax(1.0, f.pointSizeF() * room / wide));
+        wide = QFontMetrics(f).horizontalAdvance(shown);
+    }
+    while (wide > room && f.pointSizeF() > 1.0) {
+        f.setPointSizeF(qMax(1.0, f.pointSizeF() - 0.5));
+        wide = QFontMetrics(f).horizontalAdvance(shown);
+    }
+    return f;
+}
+
+void FigureLabel::paintEvent(QPaintEvent *event)
+{
+    const QFont fitted = fittedFont();
+    if (fitted == font() || textFormat() == Qt::RichText) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setFont(fitted);
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(), text(), foregroundRole());
 }
 
 void styleTile(QFrame *frame)
@@ -33,7 +69,7 @@ ValueReadout::ValueReadout(DisplayId value, const QString &caption, const QStrin
     dim.setColor(QPalette::WindowText, dim.color(QPalette::WindowText).lighter(250));
     m_caption->setPalette(dim);
 
-    m_value = new QLabel(this);
+    m_value = new FigureLabel(this);
     markDisplayItem(m_value, value);
     m_value->setFont(figureFont(font()));
     m_value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -6,13 +6,27 @@
 #include "monitor/displayids.h"
 
 #include <QFrame>
-
-class QLabel;
+#include <QLabel>
 
 namespace rdx {
 
 // The font of live figures: twice the size of the base font, bold.
 QFont figureFont(const QFont &base, qreal scale = 2.0);
+
+// A live figure that never grows its window and never hides digits: the
+// room it asks for is its minimum width (set for a typical figure), and a
+// text wider than the room it gets is drawn in a font made smaller until the
+// whole text fits, so that 65535 never shows as 5535.
+class FigureLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    // The font the text is drawn in at the present width.
+    QFont fittedFont() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
 
 class ValueReadout : public QFrame {
     Q_OBJECT

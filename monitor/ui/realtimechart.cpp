@@ -103,8 +103,6 @@ void RealtimeChart::buildLook(const Setup &setup)
     QCPAxisRect *rect = m_plot->axisRect();
     rect->setRangeDrag(Qt::Horizontal);
     rect->setRangeZoom(Qt::Horizontal);
-    rect->setAutoMargins(QCP::msLeft | QCP::msRight | QCP::msBottom);
-    rect->setMargins(QMargins(0, kTopMargin, 0, 0));
     // The back wall is clear: the panel shows through.
     rect->setBackground(Qt::NoBrush);
 
@@ -117,6 +115,16 @@ void RealtimeChart::buildLook(const Setup &setup)
     m_plot->yAxis->setNumberPrecision(setup.yPrecision);
     m_plot->yAxis->setLabel(setup.yTitle);
     m_plot->yAxis->setRange(0, setup.yMax);
+    // The room left of the plot is fixed and the same in every chart,
+    // whatever its scale, so that charts stacked in one window start their
+    // plot areas at the same x: a tick label of seven characters ("00000.0")
+    // and the axis title beside it.
+    const QCPAxis *y = m_plot->yAxis;
+    const int left = y->padding() + y->tickLengthOut() + y->tickLabelPadding()
+        + QFontMetrics(y->tickLabelFont()).horizontalAdvance(QStringLiteral("00000.0")) + y->labelPadding()
+        + QFontMetrics(y->labelFont()).height() + y->offset();
+    rect->setAutoMargins(QCP::msRight | QCP::msBottom);
+    rect->setMargins(QMargins(left, kTopMargin, 0, 0));
     m_settingRange = true;
     m_plot->xAxis->setRange(0, VisibleSamples);
     m_settingRange = false;
