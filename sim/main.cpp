@@ -4,9 +4,9 @@
 // SIGTERM. Behind the module runs an engine model (sim/enginemodel.h) that
 // moves once a second unless --static is given. Commands read from standard
 // input change the module at run time (sim/simcommands.h; --help lists them).
-#include "sim/enginemodel.h"
 #include "sim/modulesimulator.h"
 #include "sim/simcommands.h"
+#include "sim/simoptions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -57,32 +57,7 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("link"), QStringLiteral("Symbolic link to the pty (removed at exit)."),
         QStringLiteral("PATH")});
     p.addOption({QStringLiteral("log"), QStringLiteral("Append one line per frame to FILE."), QStringLiteral("FILE")});
-    p.addOption({QStringLiteral("fault"),
-        QStringLiteral("Fault to inject from the start: %1.")
-            .arg(ModuleSimulator::faultNames().join(QStringLiteral(", "))),
-        QStringLiteral("NAME")});
-    p.addOption({QStringLiteral("fault-count"),
-        QStringLiteral("Number of requests the fault applies to (default: all)."), QStringLiteral("N")});
-    p.addOption({QStringLiteral("pace"),
-        QStringLiteral("Model the line at its real rate (9600 baud, 8N2, 11 bits a byte): a request takes its bytes'\n"
-                       "time to arrive before the answer starts, and every answer byte takes its own.")});
-    p.addOption(
-        {QStringLiteral("address"), QStringLiteral("Module address 1..254 (register 327)."), QStringLiteral("N")});
-    p.addOption({QStringLiteral("static"),
-        QStringLiteral(
-            "Nothing changes by itself: the engine stands still (commands still act; \"advance N\" moves it).")});
-    p.addOption({QStringLiteral("seed"),
-        QStringLiteral("Seed of the measurement noise (default 1); the same seed gives the same values."),
-        QStringLiteral("N")});
-    p.addOption({QStringLiteral("max-delay"),
-        QStringLiteral(
-            "Longest timed step of the start and stop sequence in seconds, 0 = the configured delays (default %1).")
-            .arg(rdx::EngineModel::DefaultDelayCap),
-        QStringLiteral("S")});
-    p.addOption({QStringLiteral("set"), QStringLiteral("Set holding register REG to VALUE and pin it (repeatable)."),
-        QStringLiteral("REG=VALUE")});
-    p.addOption({QStringLiteral("coil"), QStringLiteral("Set status coil N to 0 or 1 and pin it (repeatable)."),
-        QStringLiteral("N=0|1")});
+    rdx::addSimOptions(p);
     p.process(app);
 
     auto usage = [](const QString &msg) {
@@ -91,56 +66,8 @@ int main(int argc, char **argv)
     };
 
     ModuleSimulator sim;
-    if (p.isSet(QStringLiteral("address"))) {
-        bool ok = false;
-        const int a = p.value(QStringLiteral("address")).toInt(&ok);
-        if (!ok || a < 1 || a > 254)
-            return usage(QStringLiteral("--address takes 1..254"));
-        sim.setHoldingRegister(327, static_cast<quint16>(a));
-    }
-    if (p.isSet(QStringLiteral("fault"))) {
-        const auto f = ModuleSimulator::faultFromName(p.value(QStringLiteral("fault")));
-        if (!f)
-            return usage(
-                QStringLiteral("unknown fault '%1' (one of: %2)")
-                    .arg(p.value(QStringLiteral("fault")), ModuleSimulator::faultNames().join(QStringLiteral(", "))));
-        int count = ModuleSimulator::Permanent;
-        if (p.isSet(QStringLiteral("fault-count"))) {
-            bool ok = false;
-            count = p.value(QStringLiteral("fault-count")).toInt(&ok);
-            if (!ok || count < 1)
-                return usage(QStringLiteral("--fault-count takes a positive number"));
-        }
-        sim.setFault(*f, count);
-    }
-    if (p.isSet(QStringLiteral("seed"))) {
-        bool ok = false;
-        const uint seed = p.value(QStringLiteral("seed")).toUInt(&ok);
-        if (!ok)
-            return usage(QStringLiteral("--seed takes a whole number 0..4294967295"));
-        sim.engine().setSeed(seed);
-    }
-    if (p.isSet(QStringLiteral("max-delay"))) {
-        bool ok = false;
-        const int cap = p.value(QStringLiteral("max-delay")).toInt(&ok);
-        if (!ok || cap < 0)
-            return usage(QStringLiteral("--max-delay takes 0 or a number of seconds"));
-        sim.engine().setDelayCap(cap);
-    }
-    for (const QString &a : p.values(QStringLiteral("set"))) {
-        const auto r = rdx::parseRegisterAssignment(a);
-        if (!r)
-            return usage(QStringLiteral("--set takes REG=VALUE with REG 0..511 and VALUE 0..65535, not '%1'").arg(a));
-        sim.setHoldingRegister(r->first, r->second);
-    }
-    for (const QString &a : p.values(QStringLiteral("coil"))) {
-        const auto c = rdx::parseCoilAssignment(a);
-        if (!c)
-            return usage(QStringLiteral("--coil takes N=0 or N=1 with N 0..79, not '%1'").arg(a));
-        sim.setCoil(c->first, c->second);
-    }
-    sim.setPacing(p.isSet(QStringLiteral("pace")));
-    sim.setLiveValues(!p.isSet(QStringLiteral("static")));
+    if (QString why; !rdx::applySimOptions(p, sim, why))
+        return usage(why);
     if (p.isSet(QStringLiteral("log"))) {
         QString why;
         if (!sim.setLogFile(p.value(QStringLiteral("log")), &why))
