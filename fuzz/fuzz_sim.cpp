@@ -5,6 +5,7 @@
 //  - a --set or --coil assignment that is taken is what the module holds;
 //  - "set R V" sets the register to V exactly when it is taken;
 //  - "set R V" and --set R=V take the same numbers;
+//  - a fault is taken for the count given (or until changed);
 //  - every refusal has its text.
 #include "sim/modulesimulator.h"
 #include "sim/simcommands.h"
@@ -61,6 +62,16 @@ void runLine(rdx::ModuleSimulator &sim, const QString &line)
     if (e != rdx::SimCommandError::None && rdx::simCommandErrorText(e).isEmpty())
         fail("a refusal without its text:", line);
     const QStringList w = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // A fault taken for a count holds for that many requests, or until changed.
+    if (e == rdx::SimCommandError::None && w.size() == 3 && w.at(0) == QLatin1String("fault")
+        && sim.fault() != rdx::ModuleSimulator::Fault::None) {
+        const int left = sim.faultRemaining();
+        bool ok10 = false, ok0 = false;
+        const qint64 asDecimal = w.at(2).toLongLong(&ok10, 10), asWritten = w.at(2).toLongLong(&ok0, 0);
+        const bool minusOne = (ok10 && asDecimal == -1) || (ok0 && asWritten == -1);
+        if (left == rdx::ModuleSimulator::Permanent ? !minusOne : left < 1)
+            fail("a fault is taken for another count than given:", line);
+    }
     if (w.size() != 3 || w.at(0) != QLatin1String("set"))
         return;
     const bool taken = e == rdx::SimCommandError::None;
