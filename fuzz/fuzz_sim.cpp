@@ -58,10 +58,15 @@ void checkAssignments(const QCommandLineParser &p, const rdx::ModuleSimulator &s
 
 void runLine(rdx::ModuleSimulator &sim, const QString &line)
 {
+    const QStringList w = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // "advance" runs the engine a second at a time, up to a simulated day per
+    // line: only times of at most two digits are run, so that an input stays
+    // short. Its number is read by the same parser as every other command's.
+    if (w.size() >= 2 && w.at(0) == QLatin1String("advance") && w.at(1).size() > 2)
+        return;
     const rdx::SimCommandError e = rdx::runSimCommand(sim, line);
     if (e != rdx::SimCommandError::None && rdx::simCommandErrorText(e).isEmpty())
         fail("a refusal without its text:", line);
-    const QStringList w = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     // A fault taken for a count holds for that many requests, or until changed.
     if (e == rdx::SimCommandError::None && w.size() == 3 && w.at(0) == QLatin1String("fault")
         && sim.fault() != rdx::ModuleSimulator::Fault::None) {
