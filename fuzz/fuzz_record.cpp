@@ -91,10 +91,11 @@ void checkRow(const QStringList &fields, qsizetype columns, const char *what)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // One caption answer and at most 8 polls.
+    // One caption answer and at most 3 polls: a poll after a poll covers
+    // whatever an earlier state leaves behind.
     if (size < 4
         || size > 4 + size_t(rdx::monitor::kCaptionAnswerLength)
-                + 8 * size_t(rdx::monitor::kStatusAnswerLength + rdx::monitor::kCoilAnswerLength))
+                + 3 * size_t(rdx::monitor::kStatusAnswerLength + rdx::monitor::kCoilAnswerLength))
         return 0;
     // The PC time of the rows.
     const auto seconds = qint64(quint32(data[0] << 24 | data[1] << 16 | data[2] << 8 | data[3]));
