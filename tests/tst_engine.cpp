@@ -423,6 +423,7 @@ void TstEngine::commands_data()
     QTest::newRow("advance") << "advance 3" << E::None << 34 << 9 << -1 << false;
     QTest::newRow("fault") << "fault no-answer 2" << E::None << -1 << 0 << -1 << false;
     QTest::newRow("fault count 0") << "fault no-answer 0" << E::OutOfRange << -1 << 0 << -1 << false;
+    QTest::newRow("fault count beyond int") << "fault no-answer 4294967296" << E::OutOfRange << -1 << 0 << -1 << false;
 }
 
 void TstEngine::commands()
