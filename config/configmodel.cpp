@@ -58,12 +58,19 @@ ConfigModel::ConfigModel(QObject *parent) : QObject(parent), d(std::make_unique<
         f.setLabel(s(paramDef(bar).highLabel), auxHighText(0));
     }
     d->rules.hideUncheckedCrankRows();
-    connect(&f, &FormState::controlChanged, this, &ConfigModel::controlChanged);
-    connect(&f, &FormState::controlChanged, this, [this] {
+    connectForm();
+}
+
+ConfigModel::ConfigModel(Blank) : d(std::make_unique<Private>(*this)) { connectForm(); }
+
+void ConfigModel::connectForm()
+{
+    connect(&d->form, &FormState::controlChanged, this, &ConfigModel::controlChanged);
+    connect(&d->form, &FormState::controlChanged, this, [this] {
         if (d->codeChanges == 0)
             setModified(true);
     });
-    connect(&f, &FormState::labelChanged, this, &ConfigModel::labelChanged);
+    connect(&d->form, &FormState::labelChanged, this, &ConfigModel::labelChanged);
 }
 
 ConfigModel::~ConfigModel() = default;
@@ -76,6 +83,13 @@ void ConfigModel::setModified(bool modified)
         return;
     d->modified = modified;
     emit modifiedChanged(modified);
+}
+
+std::unique_ptr<ConfigModel> ConfigModel::clone() const
+{
+    std::unique_ptr<ConfigModel> copy(new ConfigModel(Blank{}));
+    copy->d->form.copyStateFrom(d->form);
+    return copy;
 }
 
 int ConfigModel::value(Param p) const

@@ -29,6 +29,10 @@ public:
     // Every control at its design-time state (the Initial column), lists empty.
     explicit ConfigModel(QObject *parent = nullptr);
     ~ConfigModel() override;
+    // A new model in exactly the state of this one (controls, lists, labels,
+    // rule-made visibility, curves), without parent or connections: much
+    // cheaper than running loadFactoryState() again for every model.
+    std::unique_ptr<ConfigModel> clone() const;
 
     // ---- controls ----
     // Scroll bar / up-down position, list index (-1 = no selection),
@@ -152,6 +156,11 @@ signals:
 
 private:
     class CodeChanges;
+    struct Blank { };
+    // A model whose state is still to be copied in (clone()).
+    explicit ConfigModel(Blank);
+    void connectForm();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

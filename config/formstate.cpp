@@ -17,6 +17,18 @@ FormState::FormState()
     }
 }
 
+void FormState::copyStateFrom(const FormState &other)
+{
+    m_controls = other.m_controls;
+    m_labels = other.m_labels;
+    m_states = other.m_states;
+    m_hidden = other.m_hidden;
+    m_disabled = other.m_disabled;
+    address = other.address;
+    moduleType = other.moduleType;
+    curves = other.curves;
+}
+
 bool FormState::store(Param p, int v)
 {
     ControlState &c = (*this)[p];

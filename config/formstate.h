@@ -40,6 +40,10 @@ public:
     // Sets a value without range checks or behaviour; emits the change.
     // Returns false when the value was already v.
     bool store(Param p, int v);
+    // Takes every control, label, label state, rule-made visibility and
+    // enabling, the address, the module type and the curves of other. Emits
+    // nothing: meant for a form that no view shows yet.
+    void copyStateFrom(const FormState &other);
     // Announces a change made through operator[].
     void touch(Param p) { emit controlChanged(paramObjectName(p)); }
 

@@ -11,6 +11,7 @@
 #include "config/registers.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <array>
 
 namespace rdx {
@@ -457,11 +458,14 @@ const ParamDef *findParam(const QString &name)
 
 QList<const ParamDef *> paramsForRegister(int reg)
 {
-    QList<const ParamDef *> rows;
-    for (const ParamDef &d : paramTable())
-        if (d.reg == reg)
-            rows.append(&d);
-    return rows;
+    // Indexed once: the codecs ask for every register of every image.
+    static const QHash<int, QList<const ParamDef *>> byRegister = [] {
+        QHash<int, QList<const ParamDef *>> rows;
+        for (const ParamDef &d : paramTable())
+            rows[d.reg].append(&d);
+        return rows;
+    }();
+    return byRegister.value(reg);
 }
 
 bool isFreeRegister(int reg)

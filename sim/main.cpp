@@ -4,10 +4,9 @@
 // SIGTERM. Behind the module runs an engine model (sim/enginemodel.h) that
 // moves once a second unless --static is given. Commands read from standard
 // input change the module at run time (sim/simcommands.h; --help lists them).
-#include "common/numbers.h"
-#include "sim/enginemodel.h"
 #include "sim/modulesimulator.h"
 #include "sim/simcommands.h"
+#include "sim/simoptions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -34,11 +33,6 @@ void onSignal(int)
 }
 
 // A decimal option within lo..hi, as rdx450-cli reads its numbers.
-bool decimalOption(const QCommandLineParser &p, const QString &name, qint64 lo, qint64 hi, qint64 &value)
-{
-    return rdx::parseDecimal(p.value(name), value) && value >= lo && value <= hi;
-}
-
 QTextStream &errStream()
 {
     static QTextStream s(stderr);
@@ -65,32 +59,7 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("link"), QStringLiteral("Symbolic link to the pty (removed at exit)."),
         QStringLiteral("PATH")});
     p.addOption({QStringLiteral("log"), QStringLiteral("Append one line per frame to FILE."), QStringLiteral("FILE")});
-    p.addOption({QStringLiteral("fault"),
-        QStringLiteral("Fault to inject from the start: %1.")
-            .arg(ModuleSimulator::faultNames().join(QStringLiteral(", "))),
-        QStringLiteral("NAME")});
-    p.addOption({QStringLiteral("fault-count"),
-        QStringLiteral("Number of requests the fault applies to (default: all)."), QStringLiteral("N")});
-    p.addOption({QStringLiteral("pace"),
-        QStringLiteral("Model the line at its real rate (9600 baud, 8N2, 11 bits a byte): a request takes its bytes'\n"
-                       "time to arrive before the answer starts, and every answer byte takes its own.")});
-    p.addOption(
-        {QStringLiteral("address"), QStringLiteral("Module address 1..254 (register 327)."), QStringLiteral("N")});
-    p.addOption({QStringLiteral("static"),
-        QStringLiteral(
-            "Nothing changes by itself: the engine stands still (commands still act; \"advance N\" moves it).")});
-    p.addOption({QStringLiteral("seed"),
-        QStringLiteral("Seed of the measurement noise (default 1); the same seed gives the same values."),
-        QStringLiteral("N")});
-    p.addOption({QStringLiteral("max-delay"),
-        QStringLiteral(
-            "Longest timed step of the start and stop sequence in seconds, 0 = the configured delays (default %1).")
-            .arg(rdx::EngineModel::DefaultDelayCap),
-        QStringLiteral("S")});
-    p.addOption({QStringLiteral("set"), QStringLiteral("Set holding register REG to VALUE and pin it (repeatable)."),
-        QStringLiteral("REG=VALUE")});
-    p.addOption({QStringLiteral("coil"), QStringLiteral("Set status coil N to 0 or 1 and pin it (repeatable)."),
-        QStringLiteral("N=0|1")});
+    rdx::addSimOptions(p);
     p.process(app);
 
     auto usage = [](const QString &msg) {
@@ -99,53 +68,8 @@ int main(int argc, char **argv)
     };
 
     ModuleSimulator sim;
-    if (p.isSet(QStringLiteral("address"))) {
-        qint64 a = 0;
-        if (!decimalOption(p, QStringLiteral("address"), 1, 254, a))
-            return usage(QStringLiteral("--address takes 1..254"));
-        sim.setHoldingRegister(327, static_cast<quint16>(a));
-    }
-    if (p.isSet(QStringLiteral("fault"))) {
-        const auto f = ModuleSimulator::faultFromName(p.value(QStringLiteral("fault")));
-        if (!f)
-            return usage(
-                QStringLiteral("unknown fault '%1' (one of: %2)")
-                    .arg(p.value(QStringLiteral("fault")), ModuleSimulator::faultNames().join(QStringLiteral(", "))));
-        int count = ModuleSimulator::Permanent;
-        if (p.isSet(QStringLiteral("fault-count"))) {
-            qint64 n = 0;
-            if (!decimalOption(p, QStringLiteral("fault-count"), 1, INT_MAX, n))
-                return usage(QStringLiteral("--fault-count takes a positive number"));
-            count = int(n);
-        }
-        sim.setFault(*f, count);
-    }
-    if (p.isSet(QStringLiteral("seed"))) {
-        qint64 seed = 0;
-        if (!decimalOption(p, QStringLiteral("seed"), 0, 4294967295LL, seed))
-            return usage(QStringLiteral("--seed takes a whole number 0..4294967295"));
-        sim.engine().setSeed(uint(seed));
-    }
-    if (p.isSet(QStringLiteral("max-delay"))) {
-        qint64 cap = 0;
-        if (!decimalOption(p, QStringLiteral("max-delay"), 0, INT_MAX, cap))
-            return usage(QStringLiteral("--max-delay takes 0 or a number of seconds"));
-        sim.engine().setDelayCap(int(cap));
-    }
-    for (const QString &a : p.values(QStringLiteral("set"))) {
-        const auto r = rdx::parseRegisterAssignment(a);
-        if (!r)
-            return usage(QStringLiteral("--set takes REG=VALUE with REG 0..511 and VALUE 0..65535, not '%1'").arg(a));
-        sim.setHoldingRegister(r->first, r->second);
-    }
-    for (const QString &a : p.values(QStringLiteral("coil"))) {
-        const auto c = rdx::parseCoilAssignment(a);
-        if (!c)
-            return usage(QStringLiteral("--coil takes N=0 or N=1 with N 0..79, not '%1'").arg(a));
-        sim.setCoil(c->first, c->second);
-    }
-    sim.setPacing(p.isSet(QStringLiteral("pace")));
-    sim.setLiveValues(!p.isSet(QStringLiteral("static")));
+    if (QString why; !rdx::applySimOptions(p, sim, why))
+        return usage(why);
     if (p.isSet(QStringLiteral("log"))) {
         QString why;
         if (!sim.setLogFile(p.value(QStringLiteral("log")), &why))

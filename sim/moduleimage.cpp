@@ -59,16 +59,21 @@ QVector<quint16> ModuleSimulator::initialConfiguration()
 {
     // A module leaves the factory with the configuration the tool's own
     // factory defaults describe (free registers 0, module type AMF), so the
-    // stand-in is built from the same configuration model.
-    ConfigModel model;
-    loadFactoryState(model);
-    QVector<quint16> c(192, 0);
-    for (int k = 0; k < c.size(); ++k) {
-        qint64 v = 0;
-        if (model.encodeRegister(256 + k, v) && v >= 0 && v <= 65535)
-            c[k] = static_cast<quint16>(v);
-    }
-    return c;
+    // stand-in is built from the same configuration model. The registers
+    // carry list positions, not texts, so they do not depend on the language
+    // and are worked out once.
+    static const QVector<quint16> config = [] {
+        ConfigModel model;
+        loadFactoryState(model);
+        QVector<quint16> c(192, 0);
+        for (int k = 0; k < c.size(); ++k) {
+            qint64 v = 0;
+            if (model.encodeRegister(256 + k, v) && v >= 0 && v <= 65535)
+                c[k] = static_cast<quint16>(v);
+        }
+        return c;
+    }();
+    return config;
 }
 
 void ModuleSimulator::resetImage()

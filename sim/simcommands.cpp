@@ -5,6 +5,7 @@
 #include "sim/modulesimulator.h"
 
 #include <QStringList>
+#include <limits>
 
 namespace rdx {
 
@@ -66,7 +67,8 @@ SimCommandError runSimCommand(ModuleSimulator &sim, const QString &line)
         const auto count = w.size() == 3 ? number(w.at(2)) : std::optional<long>(ModuleSimulator::Permanent);
         if (!count)
             return E::BadNumber;
-        if (*count < 1 && *count != ModuleSimulator::Permanent)
+        // A count beyond int would be cut to another count (or to "until changed").
+        if ((*count < 1 && *count != ModuleSimulator::Permanent) || *count > std::numeric_limits<int>::max())
             return E::OutOfRange;
         sim.setFault(*f, int(*count));
         return E::None;

@@ -1,7 +1,7 @@
 // Change behaviour of the configuration model: the module address controls,
 // the text boxes with spin buttons, the overcurrent label, the crank
 // disconnect boxes, the auxiliary sensor kind, the module-type options and
-// the factory state.
+// the factory state; a clone of a model.
 #include "config/configmodel.h"
 #include "config/session.h"
 #include "support/paramnames.h"
@@ -36,6 +36,7 @@ private slots:
     void moduleOptionClickFromCode();
     void factoryState();
     void voltageMaximaBeforeAndAfterWindowLoad();
+    void cloneHoldsTheSameState();
 };
 
 void TestConfigModel::addressCurrentBarDrivesEverything()
@@ -523,6 +524,49 @@ void TestConfigModel::voltageMaximaBeforeAndAfterWindowLoad()
     for (const char *label : {"ADJ_Label(8)", "ADJ_Label(11)", "ADJ_Label(39)", "ADJ_Label(40)"})
         QCOMPARE(m.labelText(label), QStringLiteral("620V"));
     QCOMPARE(m.boundText(Param::Gens_LV_HScroll, true), QStringLiteral("620V"));
+}
+
+// A clone holds every part of the state a model built step by step holds
+// (what saves, rule-made labels, visibility and enabling, curves, the
+// address), is a model of its own and runs the same rules afterwards.
+void TestConfigModel::cloneHoldsTheSameState()
+{
+    ConfigModel built;
+    loadFactoryState(built);
+    QVERIFY(built.setValue(Param::Edit_Aux1_Combo_0, 3));
+    QVERIFY(built.setValue(Param::Aux_Sensor_1_HScroll_2, 45));
+    built.curves().TempCurve.setOhms(3, 1, QStringLiteral("77"));
+    QVERIFY(built.setValue(Param::Soft_Addr_HScroll_0, 9));
+    const std::unique_ptr<ConfigModel> copy = built.clone();
+
+    auto sameState = [&](const char *step) {
+        QString a, b;
+        QVERIFY2(built.SaveConfigVal1(a) && copy->SaveConfigVal1(b), step);
+        QVERIFY2(a == b, step);
+        for (const char *label : {"FileLoad_Label", "Aux_Sensor_1_Label(11)", "Aux_Sensor_1_Label(1)",
+                 "OICurrent_Trip_Label", "Gens_LF_Label"})
+            QVERIFY2(copy->labelText(label) == built.labelText(label), label);
+        QVERIFY2(copy->isEnabled("Aux1_Command") == built.isEnabled("Aux1_Command"), step);
+        QVERIFY2(copy->isVisible(Param::Gen_OPDis) == built.isVisible(Param::Gen_OPDis), step);
+        QVERIFY2(copy->entries(Param::Edit_Out_Combo_2) == built.entries(Param::Edit_Out_Combo_2), step);
+        QVERIFY2(copy->curves().TempCurve.ohms(3, 1) == built.curves().TempCurve.ohms(3, 1), step);
+        QVERIFY2(copy->moduleAddress() == built.moduleAddress() && copy->moduleType() == built.moduleType(), step);
+    };
+    sameState("cloned");
+    QCOMPARE(copy->curves().TempCurve.ohms(3, 1), QStringLiteral("77"));
+    QCOMPARE(copy->moduleAddress(), 9);
+
+    // A change of the clone is announced by the clone and leaves the model.
+    QSignalSpy changed(copy.get(), &ConfigModel::controlChanged);
+    QSignalSpy labels(copy.get(), &ConfigModel::labelChanged);
+    QVERIFY(copy->setValue(Param::Edit_Aux1_Combo_0, 0));
+    QVERIFY(!changed.isEmpty());
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(built.value(Param::Edit_Aux1_Combo_0), 3);
+    QCOMPARE(built.labelText("Aux_Sensor_1_Label(11)"), QStringLiteral("45%"));
+    // The same change of the model brings both to the same state again.
+    QVERIFY(built.setValue(Param::Edit_Aux1_Combo_0, 0));
+    sameState("changed alike");
 }
 
 QTEST_GUILESS_MAIN(TestConfigModel)

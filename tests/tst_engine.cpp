@@ -4,6 +4,7 @@
 #include "sim/enginemodel.h"
 #include "sim/modulesimulator.h"
 #include "sim/simcommands.h"
+#include "sim/simoptions.h"
 #include "support/simfixture.h"
 
 #include <QProcess>
@@ -108,6 +109,8 @@ private slots:
     void sameSeedSameValues();
     void commands_data();
     void commands();
+    void options_data();
+    void options();
     void programOptionsPinValues();
     void programStaticKeepsValues();
     void programStdinCommands();
@@ -584,6 +587,7 @@ void TstEngine::commands_data()
     QTest::newRow("advance") << "advance 3" << E::None << 34 << 9 << -1 << false;
     QTest::newRow("fault") << "fault no-answer 2" << E::None << -1 << 0 << -1 << false;
     QTest::newRow("fault count 0") << "fault no-answer 0" << E::OutOfRange << -1 << 0 << -1 << false;
+    QTest::newRow("fault count beyond int") << "fault no-answer 4294967296" << E::OutOfRange << -1 << 0 << -1 << false;
 }
 
 void TstEngine::commands()
@@ -602,6 +606,53 @@ void TstEngine::commands()
         QCOMPARE(m.coil(coil), on);
     if (line.startsWith("fault") && error == SimCommandError::None)
         QCOMPARE(m.faultRemaining(), 2);
+}
+
+void TstEngine::options_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("refusal");  // the start of the reason; empty: taken
+    QTest::addColumn<QList<int>>("regs");  // register, value pairs held afterwards
+    QTest::addColumn<QList<int>>("coils"); // coil, 0|1 pairs held afterwards
+    using L = QList<int>;
+    QTest::newRow("set and coil") << QStringList{"--set", "300=12", "--coil", "8=1", "--coil", "7=0"} << QString()
+                                  << L{300, 12} << L{8, 1, 7, 0};
+    QTest::newRow("the last --set wins") << QStringList{"--set", "300=1", "--set", "300=2"} << QString() << L{300, 2}
+                                         << L{};
+    QTest::newRow("--set after --address")
+        << QStringList{"--address", "5", "--set", "327=9"} << QString() << L{327, 9} << L{};
+    QTest::newRow("address") << QStringList{"--address", "254"} << QString() << L{327, 254} << L{};
+    QTest::newRow("address 0") << QStringList{"--address", "0"} << "--address takes 1..254" << L{} << L{};
+    QTest::newRow("unknown fault") << QStringList{"--fault", "smoke"} << "unknown fault 'smoke'" << L{} << L{};
+    QTest::newRow("fault count 0") << QStringList{"--fault", "garbage", "--fault-count", "0"}
+                                   << "--fault-count takes a positive number" << L{} << L{};
+    QTest::newRow("negative seed") << QStringList{"--seed", "-1"} << "--seed takes" << L{} << L{};
+    QTest::newRow("negative delay") << QStringList{"--max-delay", "-3"} << "--max-delay takes" << L{} << L{};
+    QTest::newRow("register 512") << QStringList{"--set", "512=1"} << "--set takes REG=VALUE" << L{} << L{};
+    QTest::newRow("value 65536") << QStringList{"--set", "17=65536"} << "--set takes REG=VALUE" << L{} << L{};
+    QTest::newRow("two =") << QStringList{"--set", "17=1=2"} << "--set takes REG=VALUE" << L{} << L{};
+    QTest::newRow("coil on") << QStringList{"--coil", "8=on"} << "--coil takes N=0 or N=1" << L{} << L{};
+    QTest::newRow("coil 80") << QStringList{"--coil", "80=1"} << "--coil takes N=0 or N=1" << L{} << L{};
+}
+
+// The module options of rdx450-sim, parsed and applied as the program does.
+void TstEngine::options()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, refusal);
+    QFETCH(QList<int>, regs);
+    QFETCH(QList<int>, coils);
+    QCommandLineParser p;
+    addSimOptions(p);
+    QVERIFY(p.parse(QStringList{"rdx450-sim"} + args));
+    ModuleSimulator m;
+    QString why;
+    QCOMPARE(applySimOptions(p, m, why), refusal.isEmpty());
+    QVERIFY2(refusal.isEmpty() ? why.isEmpty() : why.startsWith(refusal), qPrintable(why));
+    for (qsizetype i = 0; i + 1 < regs.size(); i += 2)
+        QCOMPARE(int(m.holdingRegister(regs.at(i))), regs.at(i + 1));
+    for (qsizetype i = 0; i + 1 < coils.size(); i += 2)
+        QCOMPARE(m.coil(coils.at(i)), coils.at(i + 1) == 1);
 }
 
 // --set and --coil through the real program: the live engine leaves them alone.
