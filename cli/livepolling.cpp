@@ -57,10 +57,7 @@ bool StopSignals::install()
     return ::sigaction(SIGINT, &sa, nullptr) == 0 && ::sigaction(SIGTERM, &sa, nullptr) == 0;
 }
 
-void stopCycleTimers(PollCycle &poll)
-{
-    poll.stopTimers();
-}
+void stopCycleTimers(PollCycle &poll) { poll.stopTimers(); }
 
 QString answersText(const ControllerLink &link, int slave)
 {

@@ -81,7 +81,8 @@ int usage(const QString &message)
 void addCommonOptions(QCommandLineParser &p)
 {
     p.addHelpOption();
-    p.addOption({kPort, QStringLiteral("Serial device of the module (a name without '/' is in /dev)."), QStringLiteral("DEVICE")});
+    p.addOption({kPort, QStringLiteral("Serial device of the module (a name without '/' is in /dev)."),
+        QStringLiteral("DEVICE")});
     p.addOption({kSlave, QStringLiteral("Slave address (module address)."), QStringLiteral("N")});
     p.addOption({QStringLiteral("retries"), QStringLiteral("Answer Retry to a failed write up to N times."),
         QStringLiteral("N")});

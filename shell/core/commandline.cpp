@@ -20,8 +20,8 @@ ShellOptions parseCommandLine(const QStringList &arguments)
     p.setApplicationDescription(QStringLiteral("RDX450 configuration and supervision tool"));
     p.addHelpOption();
     p.addVersionOption();
-    const QCommandLineOption port(
-        QStringLiteral("port"), QStringLiteral("Serial device to offer as COM1 (a name without '/' is in /dev)."), QStringLiteral("DEVICE"));
+    const QCommandLineOption port(QStringLiteral("port"),
+        QStringLiteral("Serial device to offer as COM1 (a name without '/' is in /dev)."), QStringLiteral("DEVICE"));
     const QCommandLineOption simulate(
         QStringLiteral("simulate"), QStringLiteral("Start the built-in module simulator and offer it as COM1."));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
