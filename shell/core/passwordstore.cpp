@@ -412,47 +412,42 @@ int PasswordStore::login(const QString &typed, QStringList *problems) const
     return first < 0 ? 0 : kLevels[first];
 }
 
-PasswordWrite PasswordStore::changePassword(int role, const QString &password) const
+PasswordWrite PasswordStore::replaceHashLine(
+    const QString &file, int lines, int index, const QString &password, const QByteArray &tail, int mode) const
 {
     using S = PasswordWrite::Status;
-    if (role < 1 || role > 3)
-        return S::NoSuchPassword;
     // A link in the data folder is refused before the hash costs its time.
-    if (SaveOutcome target = checkSaveTarget(path(), LinkRule::RefuseLinks); !target.ok())
+    if (SaveOutcome target = checkSaveTarget(file, LinkRule::RefuseLinks); !target.ok())
         return {S::NotWritten, target};
     bool ok = false;
     const QByteArray hash = hashPassword(password, m_cost, &ok);
     if (!ok)
         return S::HashFailed;
-    // The other two lines are kept: never replace a file that cannot be read.
+    // The other lines are kept: never replace a file that cannot be read.
     bool readable = true;
-    QList<QByteArray> stored = readLines(path(), 3, &readable);
+    QList<QByteArray> stored = readLines(file, lines, &readable);
     if (!readable)
         return S::Unreadable;
-    stored[role - 1] = hash;
-    const SaveOutcome saved = writeDataFile(
-        path(), stored[0] + kCrLf + stored[1] + kCrLf + stored[2] + kCrLf + filler() + kCrLf, passwordFileMode());
+    stored[index] = hash;
+    QByteArray text;
+    for (const QByteArray &line : std::as_const(stored))
+        text += line + kCrLf;
+    const SaveOutcome saved = writeDataFile(file, text + tail, mode);
     return saved.ok() ? PasswordWrite(S::Done) : PasswordWrite(S::NotWritten, saved);
+}
+
+PasswordWrite PasswordStore::changePassword(int role, const QString &password) const
+{
+    if (role < 1 || role > 3)
+        return PasswordWrite::Status::NoSuchPassword;
+    return replaceHashLine(path(), 3, role - 1, password, filler() + kCrLf, passwordFileMode());
 }
 
 PasswordWrite PasswordStore::setMasterPassword(int which, const QString &password) const
 {
-    using S = PasswordWrite::Status;
     if (which < 1 || which > 2)
-        return S::NoSuchPassword;
-    if (SaveOutcome target = checkSaveTarget(mastersPath(), LinkRule::RefuseLinks); !target.ok())
-        return {S::NotWritten, target};
-    bool ok = false;
-    const QByteArray hash = hashPassword(password, m_cost, &ok);
-    if (!ok)
-        return S::HashFailed;
-    bool readable = true;
-    QList<QByteArray> stored = readLines(mastersPath(), 2, &readable);
-    if (!readable)
-        return S::Unreadable;
-    stored[which - 1] = hash;
-    const SaveOutcome saved = writeDataFile(mastersPath(), stored[0] + kCrLf + stored[1] + kCrLf, mastersFileMode());
-    return saved.ok() ? PasswordWrite(S::Done) : PasswordWrite(S::NotWritten, saved);
+        return PasswordWrite::Status::NoSuchPassword;
+    return replaceHashLine(mastersPath(), 2, which - 1, password, {}, mastersFileMode());
 }
 
 } // namespace rdx

@@ -132,6 +132,10 @@ private:
     // The hash of master password 1 or 2; *builtIn tells the program's own.
     QByteArray masterHash(int which, bool *builtIn) const;
     SaveOutcome registerInSetupLog() const;
+    // Replaces line `index` of the `lines` hash lines of `file` by the hash of
+    // `password`, keeping the others; `tail` follows the hash lines.
+    PasswordWrite replaceHashLine(
+        const QString &file, int lines, int index, const QString &password, const QByteArray &tail, int mode) const;
 
     DataPlaces m_places;
     HashCost m_cost;
