@@ -9,6 +9,9 @@
 #include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -86,6 +89,9 @@ private slots:
     void overCostlyHashUnusable();
     void hashCostOfTheStore_data();
     void hashCostOfTheStore();
+    void earlierHashesStayValid();
+    void noHashAfterTheAnswer_data();
+    void noHashAfterTheAnswer();
     void specialFilesAreNotRead_data();
     void specialFilesAreNotRead();
 
@@ -475,7 +481,7 @@ void TestPasswords::hashCostOfTheStore_data()
 {
     QTest::addColumn<bool>("defaultCost");
     QTest::addColumn<QByteArray>("written"); // how each hash the store writes begins
-    QTest::newRow("default cost") << true << QByteArray("$argon2id$v=19$m=65536,t=2,p=1$");
+    QTest::newRow("default cost") << true << QByteArray("$argon2id$v=19$m=19456,t=2,p=1$");
     QTest::newRow("least cost") << false << QByteArray("$argon2id$v=19$m=8,t=1,p=1$");
 }
 
@@ -500,6 +506,55 @@ void TestPasswords::hashCostOfTheStore()
     QCOMPARE(other.login("eng"), defaultCost ? 0 : 3);
     QCOMPARE(other.login("MASTER"), defaultCost ? 0 : 4);
     QCOMPARE(other.login("RDXADM"), 5);
+}
+
+// Hashes written by earlier versions (64 MiB) stay valid in a store at the
+// default cost, pw.dat and masters.dat alike, so an upgrade locks nobody out;
+// a store at a smaller cost still takes none of them.
+void TestPasswords::earlierHashesStayValid()
+{
+    const QByteArray eng = cachedHash("eng", rdx::HashCost::earlier());
+    const QByteArray master = cachedHash("MASTER", rdx::HashCost::earlier());
+    QVERIFY(eng.startsWith("$argon2id$v=19$m=65536,t=2,p=1$"));
+    writeRaw(m_store->path(), "\r\n\r\n" + eng + "\r\n" + QByteArray(1001, 'x') + "\r\n");
+    writeRaw(m_store->mastersPath(), master + "\r\n\r\n");
+    const PasswordStore standard(m_dir->path(), rdx::HashCost());
+    QCOMPARE(standard.login("eng"), 3);
+    QCOMPARE(standard.login("MASTER"), 4);
+    QCOMPARE(m_store->login("eng"), 0);
+    QCOMPARE(m_store->login("MASTER"), 0);
+}
+
+void TestPasswords::noHashAfterTheAnswer_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("match"); // the candidate that matches, -1 for none
+    QTest::newRow("engineer line") << "eng" << 3 << 0;
+    QTest::newRow("operator line") << "opr" << 1 << 2;
+    QTest::newRow("second master") << "MASTER2" << 5 << 4;
+    QTest::newRow("nothing") << "nope" << 0 << -1;
+}
+
+// A login verifies the five hashes in order (lines 3, 2, 1, masters 1, 2)
+// on a few threads side by side, and starts none once the first match is
+// known: at most the candidates up to the match and what the other threads
+// had already started. With no match every one is verified.
+void TestPasswords::noHashAfterTheAnswer()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, level);
+    QFETCH(int, match);
+    writeRaw(m_store->path(), passwordFile({"opr", "tec", "eng"}));
+    writeRaw(m_store->mastersPath(), cachedHash("MASTER1") + "\r\n" + cachedHash("MASTER2") + "\r\n");
+    const int threads = std::min({5, QThread::idealThreadCount(), 4});
+    const quint64 before = PasswordStore::hashesStarted();
+    QCOMPARE(m_store->login(typed), level);
+    const quint64 started = PasswordStore::hashesStarted() - before;
+    if (match < 0)
+        QCOMPARE(started, quint64(5));
+    else
+        QVERIFY2(started <= quint64(std::min(5, match + threads)), QByteArray::number(started).constData());
 }
 
 QTEST_MAIN(TestPasswords)

@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -27,9 +28,12 @@ namespace {
 // hashes made once at the default cost of hashPassword(): the program holds
 // no plain text of them and spends no time hashing them at login.
 constexpr const char *kBuiltInMasterHash[2] = {
-    "$argon2id$v=19$m=65536,t=2,p=1$kqojlDtDNWef+fp7A5SYJg$17WsIZOB1i8OjRXMzgeBVam9S2+a85cXBGMzwCWxpR4",
-    "$argon2id$v=19$m=65536,t=2,p=1$gHzFeAOlJb98Qt1+uOHw0A$jXcVmdFKh408xzVMPHIzUw+EYgyR3UPzZRUuAhkLI7g",
+    "$argon2id$v=19$m=19456,t=2,p=1$KTa2IWPNpI0Wd7BQlWnrvA$9AVi2hdFdEFMhXppCSJeGZloF2wIzg1WDFdpI/97JGM",
+    "$argon2id$v=19$m=19456,t=2,p=1$2FVWxwEKnWYxyahXEW7MZA$gper1gj27coCDaCyNiRJHplYQL0msszxBxtulzxGcvc",
 };
+
+// Hashes started by logins since the program began (see hashesStarted()).
+std::atomic<quint64> g_hashesStarted{0};
 
 const QByteArray kCrLf("\r\n");
 
@@ -39,10 +43,12 @@ const QByteArray kCrLf("\r\n");
 constexpr qint64 kMaxPasswordFileSize = 64 * 1024;
 constexpr qint64 kMaxSetupLogSize = 1024 * 1024;
 
-// The default cost is libsodium's interactive one, which the stored hashes
-// of every installation have.
-static_assert(HashCost().passes == crypto_pwhash_OPSLIMIT_INTERACTIVE);
-static_assert(HashCost().memoryKiB * 1024 == crypto_pwhash_MEMLIMIT_INTERACTIVE);
+// The default cost is OWASP's Argon2id setting of 19 MiB and 2 passes; the
+// hashes earlier versions wrote (libsodium's interactive cost, 64 MiB) are
+// still accepted by a store at the default cost.
+static_assert(HashCost().passes == 2 && HashCost().memoryKiB == 19456);
+static_assert(HashCost::earlier().passes == crypto_pwhash_OPSLIMIT_INTERACTIVE);
+static_assert(HashCost::earlier().memoryKiB * 1024 == crypto_pwhash_MEMLIMIT_INTERACTIVE);
 static_assert(HashCost::minimum().passes >= crypto_pwhash_argon2id_OPSLIMIT_MIN);
 static_assert(HashCost::minimum().memoryKiB * 1024 >= crypto_pwhash_argon2id_MEMLIMIT_MIN);
 
@@ -50,7 +56,7 @@ static_assert(HashCost::minimum().memoryKiB * 1024 >= crypto_pwhash_argon2id_MEM
 constexpr int kMaxParallelChecks = 4;
 
 // Whether a stored line is an Argon2id hash whose cost is within limit, as
-// "$argon2id$v=19$m=65536,t=2,p=1$<salt>$<hash>" is within the default. A
+// "$argon2id$v=19$m=19456,t=2,p=1$<salt>$<hash>" is within the default. A
 // stored hash that asks for more (t=4294967295, m=4194304, ...) would make a
 // login take seconds to for ever and gigabytes of memory: it is unusable.
 bool costAcceptable(const QByteArray &line, const HashCost &limit)
@@ -194,16 +200,19 @@ public:
     }
 
     // Takes the next unknown candidate in order and verifies it, until none
-    // is left or the answer is known.
+    // is left or the answer is known. The answer is known here, under the
+    // lock, as soon as the verdicts decide it: no hash starts after that,
+    // even before the waiting login has woken to take it.
     void work()
     {
         std::unique_lock lock(m_mutex);
         for (;;) {
             while (m_next < m_verdicts.size() && m_verdicts[m_next] != Unknown)
                 ++m_next;
-            if (m_answered || m_next == m_verdicts.size())
+            if (m_answered || decided() || m_next == m_verdicts.size())
                 return;
             const size_t i = m_next++;
+            g_hashesStarted.fetch_add(1, std::memory_order_relaxed);
             lock.unlock();
             const bool match = verifyHash(m_lines[i], m_typed);
             lock.lock();
@@ -223,6 +232,8 @@ public:
     }
 
 private:
+    // The index of the first match, -1 for none, or nothing while an
+    // earlier verdict is still unknown.
     std::optional<int> decided() const
     {
         for (size_t i = 0; i < m_verdicts.size(); ++i) {
@@ -349,6 +360,8 @@ bool PasswordStore::matches(const QByteArray &storedLine, const QString &typed, 
     return quick ? *quick : verifyHash(storedLine, typed.toUtf8());
 }
 
+quint64 PasswordStore::hashesStarted() { return g_hashesStarted.load(std::memory_order_relaxed); }
+
 QList<QByteArray> PasswordStore::lines() const { return readLines(path(), 3); }
 
 QByteArray PasswordStore::masterHash(int which, bool *builtIn) const
@@ -399,14 +412,14 @@ int PasswordStore::login(const QString &typed, QStringList *problems) const
     static constexpr int kLevels[] = {3, 2, 1, 4, 5};
     std::vector<Candidate> candidates;
     for (int line : {2, 1, 0}) // an unreadable file's lines match nothing
-        candidates.push_back({stored[line], m_cost, readable});
+        candidates.push_back({stored[line], m_cost.acceptLimit(), readable});
     // The master passwords are never empty: an empty line there matches
     // nothing. The program's own hashes have the default cost, whatever this
     // store writes.
     for (int which : {1, 2}) {
         bool builtIn = false;
         const QByteArray hash = masterHash(which, &builtIn);
-        candidates.push_back({hash, builtIn ? HashCost() : m_cost, !hash.isEmpty()});
+        candidates.push_back({hash, builtIn ? HashCost() : m_cost.acceptLimit(), !hash.isEmpty()});
     }
     const int first = firstMatch(candidates, typed);
     return first < 0 ? 0 : kLevels[first];

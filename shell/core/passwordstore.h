@@ -26,9 +26,11 @@
 //
 // The Argon2id cost (passes and memory) of the hashes a store writes is a
 // parameter; it is also the most a stored hash may ask for. The default is
-// the cost every hash of this program has (m=65536 KiB, t=2, p=1); a smaller
-// one serves the tests. The built-in master hashes always have the default
-// cost and are checked at it.
+// OWASP's setting of 19 MiB and 2 passes (m=19456 KiB, t=2, p=1); earlier
+// versions wrote m=65536 KiB, t=2, p=1, and a store at the default cost
+// still takes those, so no installation's passwords are lost. A smaller cost
+// serves the tests. The built-in master hashes always have the default cost
+// and are checked at it.
 #include "common/guardedsave.h"
 #include "shell/core/datafolder.h"
 
@@ -42,9 +44,22 @@ namespace rdx {
 // The work of one Argon2id hash: passes over memory, and memory in KiB.
 struct HashCost {
     quint64 passes = 2;
-    quint64 memoryKiB = 65536;
+    quint64 memoryKiB = 19456;
     // The least Argon2id allows: for tests, never for stored passwords.
     static constexpr HashCost minimum() { return {1, 8}; }
+    // The cost of the hashes earlier versions of the program wrote.
+    static constexpr HashCost earlier() { return {2, 65536}; }
+    // The most a stored hash may ask for in a store that writes at this
+    // cost: the cost itself, and from the default cost up also the cost of
+    // earlier versions.
+    constexpr HashCost acceptLimit() const
+    {
+        const HashCost standard;
+        if (passes < standard.passes || memoryKiB < standard.memoryKiB)
+            return *this;
+        const HashCost old = earlier();
+        return {passes > old.passes ? passes : old.passes, memoryKiB > old.memoryKiB ? memoryKiB : old.memoryKiB};
+    }
 };
 
 // How a change of a stored password ended.
@@ -123,7 +138,12 @@ public:
     // the empty password only; a non-empty line is verified as a hash. A
     // hash whose cost (memory, passes, lanes) is above limit matches
     // nothing: checking it could take minutes and gigabytes.
-    static bool matches(const QByteArray &storedLine, const QString &typed, const HashCost &limit = HashCost());
+    static bool matches(
+        const QByteArray &storedLine, const QString &typed, const HashCost &limit = HashCost().acceptLimit());
+    // How many hashes logins have started to verify since the program began
+    // (a login verifies the lines before its match, and no more once the
+    // match is known; a few may run side by side).
+    static quint64 hashesStarted();
 
 private:
     // The permissions of pw.dat and masters.dat in the places of this store.
