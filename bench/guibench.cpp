@@ -22,11 +22,17 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace rdx::bench;
 
@@ -215,6 +221,27 @@ int runner(int argc, char **argv)
         QStringLiteral("<= 500 ms"), empty.usableMs <= 500);
     printRow(QStringLiteral("login to main window usable: master password 2, three passwords set"), ms(master.usableMs),
         QStringLiteral("-"), -1, QStringLiteral("<= 500 ms"), master.usableMs <= 500);
+    // The same login while every core is kept busy by another program's
+    // work (spinning threads of this runner): a field laptop is rarely idle.
+    LoginFigures loaded{-1, -1};
+    {
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> load;
+        for (int i = 0; i < std::max(1, QThread::idealThreadCount()); ++i)
+            load.emplace_back([&stop] {
+                volatile quint64 n = 0;
+                while (!stop.load(std::memory_order_relaxed))
+                    n = n + 1;
+            });
+        loaded = measureLogin(self, configured.path(), QStringLiteral("RDXADM"), loginRuns);
+        stop = true;
+        for (std::thread &t : load)
+            t.join();
+    }
+    if (loaded.usableMs < 0)
+        return 1;
+    printRow(QStringLiteral("login to main window usable: master password 2, three passwords set, every core busy"),
+        ms(loaded.usableMs), QStringLiteral("-"), -1, QStringLiteral("<= 1000 ms"), loaded.usableMs <= 1000);
     const double gap = std::max(empty.gapMs, master.gapMs);
     printRow(QStringLiteral("login window: longest time between repaints during a check (repaint asked every 5 ms)"),
         ms(gap), QStringLiteral("-"), -1, QStringLiteral("<= 100 ms"), gap <= 100);
