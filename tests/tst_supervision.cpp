@@ -54,6 +54,7 @@ private slots:
     void binding_data();
     void binding();
     void ownCaptionsStayUntilWritten();
+    void bannerRestyledOnlyOnChange();
     void itemsSetBeforeTheWidgetsAreApplied();
     void testModeLampNeverShows();
     void engineRunReadings();
@@ -190,6 +191,42 @@ void TestSupervision::binding()
         shown = w->isEnabled();
     }
     QCOMPARE(shown, value);
+}
+
+// Counts the style changes a widget receives (each setStyleSheet sends one).
+class StyleChanges : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        count += e->type() == QEvent::StyleChange ? 1 : 0;
+        return false;
+    }
+};
+
+// The display state sets the banners' shades on every tick, eight a second
+// while one flashes: a banner's style sheet is rebuilt only when a shade
+// changes, and a hidden banner's only when it is shown again, then in the
+// shades it was last given.
+void TestSupervision::bannerRestyledOnlyOnChange()
+{
+    BannerLabel banner(DisplayId::SHUTDOWN_Label_1, QStringLiteral("SHUTDOWN"), Shade::Red, Shade::White);
+    banner.show();
+    StyleChanges changes;
+    banner.installEventFilter(&changes);
+    banner.applyShades(Shade::Default, Shade::Default); // its own shades, as shown
+    banner.applyShades(Shade::Red, Shade::White);
+    QCOMPARE(changes.count, 0);
+    banner.applyShades(Shade::Yellow, Shade::Default);
+    QCOMPARE(changes.count, 1);
+    banner.hide();
+    banner.applyShades(Shade::Red, Shade::Default);
+    banner.applyShades(Shade::Green, Shade::Default);
+    QCOMPARE(changes.count, 1);
+    QCOMPARE(banner.background(), Shade::Green);
+    banner.show();
+    QCOMPARE(changes.count, 2);
+    QVERIFY(banner.styleSheet().contains(shadeColor(Shade::Green).name()));
 }
 
 // Enabling a button or showing a banner whose text the state never wrote

@@ -23,15 +23,32 @@ BannerLabel::BannerLabel(DisplayId id, const QString &text, Shade background, Sh
     restyle();
 }
 
+// The display state sets the shades on every tick (eight a second while a
+// banner flashes): a style sheet is rebuilt only when a shade changed, and a
+// hidden banner is restyled when it is shown.
 void BannerLabel::applyShades(Shade background, Shade foreground)
 {
-    m_shownBackground = background == Shade::Default ? m_ownBackground : background;
-    m_shownForeground = foreground == Shade::Default ? m_ownForeground : foreground;
-    restyle();
+    const Shade b = background == Shade::Default ? m_ownBackground : background;
+    const Shade f = foreground == Shade::Default ? m_ownForeground : foreground;
+    if (b == m_shownBackground && f == m_shownForeground)
+        return;
+    m_shownBackground = b;
+    m_shownForeground = f;
+    m_styleStale = true;
+    if (!isHidden())
+        restyle();
+}
+
+void BannerLabel::showEvent(QShowEvent *event)
+{
+    if (m_styleStale)
+        restyle();
+    QLabel::showEvent(event);
 }
 
 void BannerLabel::restyle()
 {
+    m_styleStale = false;
     const QColor bg = shadeColor(m_shownBackground);
     QColor fg = shadeColor(m_shownForeground);
     if (m_shownForeground == Shade::White)

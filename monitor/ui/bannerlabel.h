@@ -25,12 +25,14 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void restyle();
 
     Shade m_ownBackground, m_ownForeground;
     Shade m_shownBackground, m_shownForeground;
+    bool m_styleStale = false; // shades changed while hidden
 };
 
 } // namespace rdx
