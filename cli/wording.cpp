@@ -7,7 +7,7 @@
 
 namespace rdx::cli {
 
-bool portOption(const QCommandLineParser &p, PortMap &map, int &exitCode)
+bool portOption(const CommandLine &p, PortMap &map, int &exitCode)
 {
     if (!p.isSet(kPort)) {
         exitCode = usage(QStringLiteral("--port is required"));
