@@ -92,8 +92,8 @@ private slots:
         const CliRun write = runCli({QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"),
             file, QStringLiteral("--slave"), QStringLiteral("1")});
         QVERIFY2(write.exitCode == 0, qPrintable(write.err));
-        QVERIFY(write.err.contains(QStringLiteral("52%\n")));
-        QVERIFY(write.err.contains(QStringLiteral("100%\n")));
+        // Progress is for a terminal; a script's log gets nothing on success.
+        QVERIFY2(write.err.isEmpty(), qPrintable(write.err));
 
         for (int r = 256; r <= 447; ++r) {
             const bool untouched = isFreeRegister(r) || r == 355;
@@ -145,6 +145,33 @@ private slots:
         QVERIFY(!QFile::exists(file));
     }
 
+    // The file is checked before the module is read: nothing goes out to a
+    // module whose configuration could not be kept.
+    void readConfigChecksTheTargetFirst_data()
+    {
+        QTest::addColumn<QString>("target"); // "@dir": the temporary folder, "@fifo": a FIFO in it
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << "@dir"
+                                  << "it is a folder, not a regular file";
+        QTest::newRow("a FIFO") << "@fifo"
+                                << "it is a FIFO (named pipe), not a regular file";
+    }
+    void readConfigChecksTheTargetFirst()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QString path = dir->path();
+        if (target == QLatin1String("@fifo")) {
+            path = dir->filePath(QStringLiteral("fifo.Tqv"));
+            QCOMPARE(::mkfifo(qPrintable(path), 0600), 0);
+        }
+        const CliRun run = runCli({QStringLiteral("--port"), source->devicePath(), QStringLiteral("read-config"),
+            QStringLiteral("--out"), path});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, QStringLiteral("rdx450-cli: cannot write %1: %2\n").arg(path, reason));
+        QVERIFY(source->requests.isEmpty());
+    }
+
     void writeOfAWrongFile()
     {
         const QString file = dir->filePath(QStringLiteral("other.Tqv"));
@@ -155,7 +182,9 @@ private slots:
         const CliRun run
             = runCli({QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"), file});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.contains(QStringLiteral("Load in the mistake doCument!")), qPrintable(run.err));
+        // One line: the load's own message is not repeated above it.
+        QCOMPARE(run.err,
+            QStringLiteral("rdx450-cli: %1: Load in the mistake doCument! (not a configuration file)\n").arg(file));
         QVERIFY(target->requests.isEmpty());
     }
 
@@ -184,6 +213,7 @@ private slots:
         const CliRun run
             = runCli({QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"), file});
         QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
         QVERIFY2(run.err.contains(reason), qPrintable(run.err));
         QVERIFY(target->requests.isEmpty());
     }
