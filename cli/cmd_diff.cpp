@@ -10,8 +10,10 @@
 #include "config/compare.h"
 #include "config/configfile.h"
 #include "config/configmodel.h"
+#include "config/curvecells.h"
 #include "config/registers.h"
 #include "config/transfers.h"
+#include "curves/curvegeometry.h"
 #include "link/controllerlink.h"
 
 namespace rdx::cli {
@@ -23,6 +25,52 @@ int trouble(const QString &message)
 {
     fail(message);
     return kTrouble;
+}
+
+// The unit of a sender-curve cell as the curve editor of that model shows
+// it: resistances in "Ohms", values in the unit of the curve's mode (the
+// auxiliary curve's follows the kind of sensor the model gives input 2).
+QString curveUnit(const ConfigModel &model, const CurveCell &cell)
+{
+    if (cell.resistance)
+        return QStringLiteral("Ohms");
+    std::optional<CurveMode> mode;
+    switch (cell.table) {
+    case CurveId::Temp:
+        mode = temperatureFuelCurveMode(1);
+        break;
+    case CurveId::Oil:
+        mode = pressureCurveMode(1);
+        break;
+    case CurveId::Fuel:
+        mode = temperatureFuelCurveMode(2);
+        break;
+    case CurveId::Aux:
+        switch (model.auxKind()) {
+        case 1:
+            mode = temperatureFuelCurveMode(5);
+            break;
+        case 2:
+            mode = pressureCurveMode(2);
+            break;
+        case 3:
+            mode = temperatureFuelCurveMode(6);
+            break;
+        default: // no sensor: a bare number
+            break;
+        }
+        break;
+    }
+    return mode ? mode->unit : QString();
+}
+
+QString withCurveUnit(const ConfigModel &model, int reg, const QString &shown)
+{
+    const std::optional<CurveCell> cell = curveCell(reg);
+    if (!cell)
+        return shown;
+    const QString unit = curveUnit(model, *cell);
+    return unit.isEmpty() ? shown : shown + QLatin1Char(' ') + unit;
 }
 
 // The file decoded over the factory state, as "Load from disk" decodes it.
@@ -76,7 +124,8 @@ int runDiff(const CommandLine &cl)
 
     const QList<ParamDifference> diffs = compareConfigurations(*a, *b);
     for (const ParamDifference &d : diffs)
-        out() << d.reg << '\t' << d.title() << '\t' << d.shownA << '\t' << d.shownB << '\n';
+        out() << d.reg << '\t' << d.title() << '\t' << withCurveUnit(*a, d.reg, d.shownA) << '\t'
+              << withCurveUnit(*b, d.reg, d.shownB) << '\n';
     out().flush();
     return diffs.isEmpty() ? 0 : 1;
 }
