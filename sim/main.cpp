@@ -57,11 +57,12 @@ int main(int argc, char **argv)
                        "the readings.\n\n"
                        "Commands on standard input, one a line:\n")
         + rdx::simCommandSummary());
-    p.addHelpOption();
+    p.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+        QStringLiteral("List the options and the commands on standard input, and exit.")});
     p.addOption({QStringLiteral("link"), QStringLiteral("Symbolic link to the pty (removed at exit)."),
         QStringLiteral("PATH")});
     p.addOption({QStringLiteral("log"), QStringLiteral("Append one line per frame to FILE."), QStringLiteral("FILE")});
-    p.addVersionOption();
+    p.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Print the version and exit.")});
     rdx::addSimOptions(p);
 
     auto usage = [](const QString &msg) {
@@ -72,8 +73,14 @@ int main(int argc, char **argv)
     // the other programs; QCommandLineParser::process() would exit 1.
     if (!p.parse(QCoreApplication::arguments()))
         return usage(p.errorText() + QStringLiteral(" (see rdx450-sim --help)"));
-    if (p.isSet(QStringLiteral("help")))
-        p.showHelp(0);
+    if (p.isSet(QStringLiteral("help"))) {
+        // Qt's usage line names the program by the path it was started with.
+        const QString help = p.helpText();
+        const QByteArray text
+            = (QStringLiteral("Usage: rdx450-sim [options]") + help.mid(help.indexOf('\n'))).toLocal8Bit();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 2;
+    }
     if (p.isSet(QStringLiteral("version"))) {
         std::fputs("rdx450-sim " RDX450_VERSION "\n", stdout);
         return 0;

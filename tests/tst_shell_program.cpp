@@ -1,5 +1,6 @@
 // The rdx450 program itself, run as an installer would run it: on a machine
 // without a display, with its input piped or ended.
+#include "common/version.h"
 #include "shell/core/passwordstore.h"
 
 #include <QDir>
@@ -67,9 +68,19 @@ void TstShellProgram::headlessOptions_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("outPart");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "--set-master";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "1.0.0.1";
-    QTest::newRow("bad option") << QStringList{"--lang", "fr"} << 2 << "";
+    QTest::addColumn<QString>("err"); // the whole of stderr
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "--set-master"
+                            << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringLiteral("rdx450 " RDX450_VERSION "\n") << "";
+    QTest::newRow("bad option") << QStringList{"--lang", "fr"} << 2 << ""
+                                << "rdx450: --lang takes en or zh\n";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
+                                    << "rdx450: Unknown option 'bogus'. (see rdx450 --help)\n";
+    // Without a display the window is not attempted: one line, exit 2 (Qt
+    // aborted with 134).
+    QTest::newRow("no display") << QStringList{} << 2 << ""
+                                << "rdx450: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not "
+                                   "set); rdx450-cli works without one\n";
 }
 
 // Options that need no window work without a display (they aborted).
@@ -78,9 +89,11 @@ void TstShellProgram::headlessOptions()
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
     QFETCH(QString, outPart);
+    QFETCH(QString, err);
     const Run r = runGui(args, {});
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.out.contains(outPart), qPrintable(r.out));
+    QCOMPARE(r.err, err);
 }
 
 void TstShellProgram::setMasterFromInput_data()

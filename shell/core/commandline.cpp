@@ -42,7 +42,8 @@ ShellOptions parseCommandLine(const QStringList &arguments)
     p.setApplicationDescription(QStringLiteral("RDX450 configuration and supervision tool"));
     const QCommandLineOption help(
         QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("List the options and exit."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version and exit."));
+    const QCommandLineOption version(
+        QStringList{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Print the version and exit."));
     const QCommandLineOption port(QStringLiteral("port"),
         QStringLiteral("Serial device to offer as COM1 (a name without '/' is in /dev)."), QStringLiteral("DEVICE"));
     const QCommandLineOption simulate(
@@ -66,7 +67,9 @@ ShellOptions parseCommandLine(const QStringList &arguments)
     }
     if (p.isSet(help)) {
         o.action = ShellOptions::Action::PrintHelp;
-        o.text = p.helpText();
+        // Qt's usage line names the program by the path it was started with.
+        const QString help = p.helpText();
+        o.text = QStringLiteral("Usage: rdx450 [options]") + help.mid(help.indexOf(QLatin1Char('\n')));
         return o;
     }
     if (p.isSet(version)) {
