@@ -51,6 +51,7 @@ private slots:
     void writeAndCoilFrames();
     void writeRetries();
     void ports();
+    void noPortAtAll();
     void portWithColons();
     void optionsOfTheCommand_data();
     void optionsOfTheCommand();
@@ -228,6 +229,23 @@ void TstCliLink::writeRetries()
 }
 
 // --port takes the whole text as one device: by-path names contain ':'.
+// A machine without serial ports: an empty list alone would look like a
+// failure that said nothing. Needs a private /dev (a mount namespace, as root).
+void TstCliLink::noPortAtAll()
+{
+    QProcess p;
+    p.start("unshare",
+        {"-m", "--propagation", "private", "sh", "-c", "mount -t tmpfs none /dev && exec \"$0\" ports",
+            qEnvironmentVariable("RDX450_CLI")});
+    const bool ended = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit;
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    if (!ended || err.contains("unshare") || err.contains("mount"))
+        QSKIP("no private /dev here (unshare -m needs root)");
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(p.readAllStandardOutput().isEmpty());
+    QCOMPARE(err, QString("rdx450-cli: no serial port was found\n"));
+}
+
 void TstCliLink::portWithColons()
 {
     SimFixture sim;
