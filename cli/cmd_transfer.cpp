@@ -12,7 +12,12 @@
 #include "link/controllerlink.h"
 #include "link/serialports.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace rdx::cli {
 namespace {
@@ -32,6 +37,10 @@ int runReadConfig(const CommandLine &cl)
     const QString path = cl.value(kOut);
     if (const SaveOutcome target = checkSaveTarget(path, LinkRule::FollowToRegularFile); !target.ok())
         return fail(saveFailureText(target, path));
+    // The file is made in its folder, which must be there and take it.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return fail(saveFailureText(SaveOutcome::failed(QString::fromLocal8Bit(std::strerror(errno))), path));
 
     ModuleLink m;
     // Opened here first so that a port that cannot be opened is named with
