@@ -149,12 +149,15 @@ private slots:
     // module whose configuration could not be kept.
     void readConfigChecksTheTargetFirst_data()
     {
-        QTest::addColumn<QString>("target"); // "@dir": the temporary folder, "@fifo": a FIFO in it
+        QTest::addColumn<QString>("target"); // "@dir": the temporary folder, "@fifo": a FIFO in it,
+                                             // "@nofolder": a file in a missing folder
         QTest::addColumn<QString>("reason");
         QTest::newRow("a folder") << "@dir"
                                   << "it is a folder, not a regular file";
         QTest::newRow("a FIFO") << "@fifo"
                                 << "it is a FIFO (named pipe), not a regular file";
+        QTest::newRow("a missing folder") << "@nofolder"
+                                          << "No such file or directory";
     }
     void readConfigChecksTheTargetFirst()
     {
@@ -164,6 +167,8 @@ private slots:
         if (target == QLatin1String("@fifo")) {
             path = dir->filePath(QStringLiteral("fifo.Tqv"));
             QCOMPARE(::mkfifo(qPrintable(path), 0600), 0);
+        } else if (target == QLatin1String("@nofolder")) {
+            path = dir->filePath(QStringLiteral("none/out.Tqv"));
         }
         const CliRun run = runCli({QStringLiteral("--port"), source->devicePath(), QStringLiteral("read-config"),
             QStringLiteral("--out"), path});
