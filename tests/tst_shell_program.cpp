@@ -1,6 +1,7 @@
 // The rdx450 program itself, run as an installer would run it: on a machine
 // without a display, with its input piped or ended.
 #include "common/version.h"
+#include "shell/core/commandline.h"
 #include "shell/core/passwordstore.h"
 
 #include <QDir>
@@ -54,6 +55,10 @@ private slots:
     void setMasterFromInput();
     void setMasterRefusesLinks_data();
     void setMasterRefusesLinks();
+    void commandLineActions_data();
+    void commandLineActions();
+    void missingDisplay_data();
+    void missingDisplay();
 };
 
 void TstShellProgram::initTestCase()
@@ -181,6 +186,87 @@ void TstShellProgram::setMasterRefusesLinks()
             int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
                 | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     }
+}
+
+// --help and --version print without a window; an unknown option is refused
+// in one line (the program exits 2 on it).
+void TstShellProgram::commandLineActions_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("action"); // ShellOptions::Action
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    using A = rdx::ShellOptions::Action;
+    QTest::newRow("--version") << QStringList{"--version"} << int(A::PrintVersion)
+                               << QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion()
+            + '\n' << "";
+    QTest::newRow("-h") << QStringList{"-h"} << int(A::PrintHelp) << "Usage: rdx450 [options]"
+                        << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << int(A::Run) << ""
+                                    << "bogus";
+}
+
+void TstShellProgram::commandLineActions()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, action);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    const rdx::ShellOptions o = rdx::parseCommandLine(QStringList{"rdx450"} + args);
+    QCOMPARE(int(o.action), action);
+    QCOMPARE(o.text.section('\n', 0, 0), text.section('\n', 0, 0));
+    // Qt's own words follow the language the test runs in; the option is named.
+    QCOMPARE(o.error.isEmpty(), error.isEmpty());
+    if (!error.isEmpty())
+        QVERIFY2(o.error.contains("bogus") && o.error.endsWith(" (see rdx450 --help)"), qPrintable(o.error));
+}
+
+// Whether a window can be opened, from what Qt reads: the platform list and
+// the display variables.
+void TstShellProgram::missingDisplay_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("X11") << ""
+                         << ":0"
+                         << "" << false;
+    QTest::newRow("Wayland") << ""
+                             << ""
+                             << "wayland-0" << false;
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << "" << true;
+    QTest::newRow("offscreen") << "offscreen"
+                               << ""
+                               << "" << false;
+    QTest::newRow("xcb without DISPLAY") << "xcb"
+                                         << ""
+                                         << "wayland-0" << true;
+    QTest::newRow("wayland without WAYLAND_DISPLAY") << "wayland"
+                                                     << ":0"
+                                                     << "" << true;
+    QTest::newRow("a list, the second usable") << "wayland;xcb"
+                                               << ":0"
+                                               << "" << false;
+    QTest::newRow("xcb with options") << "xcb:nograb"
+                                      << ":1"
+                                      << "" << false;
+    QTest::newRow("a list, none usable") << "wayland-egl;xcb"
+                                         << ""
+                                         << "" << true;
+}
+
+void TstShellProgram::missingDisplay()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(bool, missing);
+    const QString reason = rdx::missingDisplayReason(platform, display, wayland);
+    QCOMPARE(!reason.isEmpty(), missing);
+    QVERIFY(!reason.contains('\n'));
 }
 
 QTEST_GUILESS_MAIN(TstShellProgram)
