@@ -132,7 +132,7 @@ bool applyLanguage(const QCommandLineParser &p)
     return true;
 }
 
-int runCommand(const Command &c, QStringList args, int nameIndex)
+int runWithOptions(const Command &c, QStringList args, int nameIndex)
 {
     setUsageCommand(QString::fromLatin1(c.name));
     QCommandLineParser p;
@@ -220,7 +220,7 @@ int runCommandLine(const QStringList &args)
     const QString name = args.at(nameIndex);
     for (const Command &c : commands())
         if (name == QLatin1String(c.name))
-            return runCommand(c, args, nameIndex);
+            return runWithOptions(c, args, nameIndex);
     return usage(QStringLiteral("unknown command '%1'").arg(name));
 }
 
