@@ -26,6 +26,9 @@ QCommandLineOption option(const OptionSpec &o)
         o.defaultValue ? QString::fromLatin1(o.defaultValue) : QString()};
 }
 
+// --trace goes with the commands that send requests (not ports, which only opens).
+bool takesTrace(const Command &c) { return c.port != PortUse::None && c.slave != SlaveUse::None; }
+
 // The link's options in the order the help lists them, as the command takes them.
 QList<OptionSpec> linkOptions(const Command &c)
 {
@@ -53,7 +56,7 @@ QList<OptionSpec> linkOptions(const Command &c)
     }
     if (c.retries)
         list.append({"retries", "N", "Answer Retry to a failed write up to N times (default 0)."});
-    if (c.port != PortUse::None)
+    if (takesTrace(c))
         list.append({"trace", nullptr, "Print every transaction on the line (bytes both ways, outcome) on stderr."});
     return list;
 }
@@ -150,7 +153,7 @@ int runWithOptions(const Command &c, QStringList args, int nameIndex)
     const QStringList arguments = p.positionalArguments();
     if (c.maxArguments >= 0 && arguments.size() > c.maxArguments)
         return usage(QStringLiteral("unexpected argument '%1'").arg(arguments.at(c.maxArguments)));
-    setTraceEnabled(c.port != PortUse::None && p.isSet(QStringLiteral("trace")));
+    setTraceEnabled(takesTrace(c) && p.isSet(QStringLiteral("trace")));
     return c.run(CommandLine(c, p, arguments));
 }
 

@@ -24,7 +24,7 @@ using CommandFn = int (*)(const CommandLine &cl);
 
 // Whether a command talks to a module through --port.
 enum class PortUse {
-    None,     // no --port, --trace
+    None,     // no --port (nor --trace, which needs a --slave as well)
     Optional, // --port may be given (ports: that device only; diff: with --module)
     Required, // --port is required
 };
