@@ -303,6 +303,7 @@ void TstCliLink::optionsOfTheCommand_data()
                                      << refused("defaults", "Unknown option 'port'.");
     QTest::newRow("status --retries") << QStringList{"--port", port, "status", "--retries", "2"}
                                       << refused("status", "Unknown option 'retries'.");
+    QTest::newRow("ports --trace") << QStringList{"ports", "--trace"} << refused("ports", "Unknown option 'trace'.");
     QTest::newRow("frame --port") << QStringList{"frame", "--port", port, "--function", "3", "--address", "0",
         "--value", "1"} << refused("frame", "Unknown option 'port'.");
     QTest::newRow("diff of two files --port") << QStringList{"diff", "a.Tqv", "b.Tqv", "--port", port}

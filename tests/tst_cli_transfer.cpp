@@ -6,6 +6,8 @@
 #include "support/simfixture.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -114,6 +116,26 @@ private slots:
         QCOMPARE(again.exitCode, 1);
         QVERIFY2(again.err.contains(QStringLiteral("does not answer at address 3")), qPrintable(again.err));
         QVERIFY(source->writes().isEmpty());
+    }
+
+    // On a terminal the write shows its progress, on one line rewritten in place.
+    void progressOnATerminal()
+    {
+        const QString file = dir->filePath(QStringLiteral("defaults.Tqv"));
+        QCOMPARE(runCli({QStringLiteral("defaults"), QStringLiteral("--out"), file}).exitCode, 0);
+        // script(1) gives the command a pseudo-terminal for its output.
+        const QString command = QStringLiteral("'%1' --port '%2' write-config '%3'")
+                                    .arg(qEnvironmentVariable("RDX450_CLI"), target->devicePath(), file);
+        QProcess p;
+        QSignalSpy finished(&p, &QProcess::finished);
+        p.start(QStringLiteral("script"), {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+        if (!p.waitForStarted(10000))
+            QSKIP("script(1) is not installed");
+        QVERIFY(finished.wait(120000));
+        QCOMPARE(p.exitCode(), 0);
+        const QByteArray shown = p.readAllStandardOutput();
+        QVERIFY2(shown.contains("\r52%\r") && shown.endsWith("\r100%\r\n"), shown.right(80).constData());
+        QVERIFY(!shown.contains("%\n5"));
     }
 
     void readFailsCleanly_data()
