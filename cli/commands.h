@@ -80,12 +80,14 @@ public:
     // returns false. Numbers are decimal, an optional minus sign and digits
     // only (rdx::parseDecimal): leading zeros mean nothing ("00300" is 300,
     // as configuration files store values), and "0x10" or "1e3" are refused.
-    bool intOption(const QString &name, int lo, int hi, int &value) const;
+    [[nodiscard("a bad number must end the command")]] bool intOption(
+        const QString &name, int lo, int hi, int &value) const;
     // A usage error ("--NAME is required") when the option is not given.
-    bool require(const QString &name, int &exitCode) const;
+    [[nodiscard("a missing option must end the command")]] bool require(const QString &name, int &exitCode) const;
     // A usage error when one of the options is given: "--NAME does not go
     // with WHAT" (a sub-command's variant, such as "preset runtime").
-    bool refuse(const QStringList &names, const QString &what, int &exitCode) const;
+    [[nodiscard("a refused option must end the command")]] bool refuse(
+        const QStringList &names, const QString &what, int &exitCode) const;
 
 private:
     const Command &m_command;

@@ -40,11 +40,12 @@ struct ModuleLink {
 // Reads --port, --slave and --retries and sets the link up on the device
 // (not yet opened; the configuration transfers open and close it
 // themselves). false with exitCode set after a usage error, reported.
-bool setUpLink(const CommandLine &cl, ModuleLink &m, int &exitCode);
+[[nodiscard("a usage error must end the command")]] bool setUpLink(const CommandLine &cl, ModuleLink &m, int &exitCode);
 
 // setUpLink(), then the port opened. false with exitCode set, and one line
 // on stderr naming why ("cannot open DEVICE: REASON"), when it does not open.
-bool openLink(const CommandLine &cl, ModuleLink &m, int &exitCode);
+[[nodiscard("a port that did not open must end the command")]] bool openLink(
+    const CommandLine &cl, ModuleLink &m, int &exitCode);
 // The same line for a link that failed to open: "cannot open DEVICE: REASON".
 QString openFailureText(const ControllerLink &link);
 
