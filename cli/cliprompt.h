@@ -17,6 +17,7 @@ public:
     Answer ask(Icon icon, Buttons buttons, const QString &title, const QString &text) override;
 
     void setOkCancelAnswer(Answer a) { m_okCancel = a; }
+    void setRetries(int retries) { m_retries = retries; }
     int retriesLeft() const { return m_retries; }
     // Number of messages shown so far.
     int shown() const { return m_shown; }

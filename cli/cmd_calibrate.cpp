@@ -13,6 +13,8 @@
 #include "monitor/calibrationcycle.h"
 #include "monitor/displaystate.h"
 
+#include <QRegularExpression>
+
 namespace rdx::cli {
 namespace {
 
@@ -20,40 +22,43 @@ const QString kRow = QStringLiteral("row");
 const QString kTarget = QStringLiteral("target");
 const QString kDefault = QStringLiteral("default");
 
-int cmdCalibrate(const QStringList &args)
+// A decimal number and nothing else: an optional minus sign, digits and an
+// optional fraction after a point ("276", "27.6", "-3").
+bool plainDecimal(const QString &text)
 {
-    QCommandLineParser p;
-    addCommonOptions(p);
-    p.addOption(
-        {kRow, QStringLiteral("Row 0..14 to set (12 battery, 13 charger, 3..5 Ua..Uc, ...)."), QStringLiteral("K")});
-    p.addOption(
-        {kTarget, QStringLiteral("True value of the row in register units (27.6 V -> 276)."), QStringLiteral("T")});
-    p.addOption({kDefault, QStringLiteral("Write the neutral coefficients of group 1..4."), QStringLiteral("G")});
-    int rc = 0;
-    if (!parse(p, args, rc))
-        return rc;
-    if (!onlyOptionsWithPort(p, rc))
-        return rc;
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]{1,9}(\\.[0-9]{1,9})?$"));
+    return number.match(text).hasMatch();
+}
+
+} // namespace
+
+int runCalibrate(const CommandLine &p)
+{
     const bool byRow = p.isSet(kRow), byDefault = p.isSet(kDefault);
     if (byRow == byDefault)
         return usage(QStringLiteral("give either --row K --target T or --default G"));
     if (byRow != p.isSet(kTarget))
         return usage(QStringLiteral("--row and --target go together"));
-    int slave = 1, row = 0, group = 0;
-    if (!intOption(p, kSlave, 1, 254, slave) || !intOption(p, kRow, 0, calibration::kRowCount - 1, row)
-        || !intOption(p, kDefault, calibration::kFirstGroup, calibration::kLastGroup, group))
+    int row = 0, group = 0;
+    if (!p.intOption(kRow, 0, calibration::kRowCount - 1, row)
+        || !p.intOption(kDefault, calibration::kFirstGroup, calibration::kLastGroup, group))
         return 2;
-    ControllerLink link;
-    CliPrompt prompt;
-    link.setPrompt(&prompt);
-    if (int code = 0; !openLink(p, link, code))
+    // The true value as a technician types it into the row's box, but only a
+    // plain decimal number: "276,5" or "276abc" would be cut to 276.
+    const QString target = p.value(kTarget);
+    if (byRow && !plainDecimal(target))
+        return usage(QStringLiteral("--target takes a decimal number such as 276 or 27.6, not '%1'").arg(target));
+    ModuleLink m;
+    if (int code = 0; !openLink(p, m, code))
         return code;
+    ControllerLink &link = m.link;
+    const int slave = m.slave;
 
     DisplayState display;
     CalibrationCycle cycle(link, display);
     cycle.setModuleAddress(slave);
     if (byRow) {
-        cycle.setTarget(row, p.value(kTarget));
+        cycle.setTarget(row, target);
         cycle.queueSet(row);
     } else {
         cycle.queueDefault(group);
@@ -82,8 +87,4 @@ int cmdCalibrate(const QStringList &args)
     return exitCode;
 }
 
-Registrar regCalibrate(
-    {"calibrate", "One calibration tick: set a row against its true value, or a group's defaults.", cmdCalibrate});
-
-} // namespace
 } // namespace rdx::cli

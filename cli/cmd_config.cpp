@@ -18,13 +18,6 @@ namespace {
 
 const QString outOption = QStringLiteral("out");
 
-bool parseWithOut(QCommandLineParser &p, const QStringList &args, int &exitCode)
-{
-    addCommonOptions(p);
-    p.addOption({outOption, QStringLiteral("Configuration file to write."), QStringLiteral("FILE")});
-    return parse(p, args, exitCode);
-}
-
 // Loads a file into a model in its factory state; reports a failure and returns its exit code, or 0.
 int loadInto(ConfigModel &model, const QString &path)
 {
@@ -40,13 +33,10 @@ int save(const ConfigModel &model, const QString &path)
     return saved.outcome == Outcome::Done ? 0 : fail(saveOutcomeText(saved, path));
 }
 
-int runDefaults(const QStringList &args)
+} // namespace
+
+int rdx::cli::runDefaults(const CommandLine &p)
 {
-    QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Writes the factory-default configuration file."));
-    int code = 0;
-    if (!parseWithOut(p, args, code))
-        return code;
     if (!p.isSet(outOption))
         return usage(QStringLiteral("defaults needs --out FILE"));
     ConfigModel model;
@@ -54,24 +44,19 @@ int runDefaults(const QStringList &args)
     return save(model, p.value(outOption));
 }
 
-int runResave(const QStringList &args)
+int rdx::cli::runResave(const CommandLine &p)
 {
-    QCommandLineParser p;
-    p.setApplicationDescription(
-        QStringLiteral("Loads a configuration file over the factory defaults and saves it again."));
-    p.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("Configuration file to load."));
-    int code = 0;
-    if (!parseWithOut(p, args, code))
-        return code;
-    const QStringList pos = p.positionalArguments();
-    if (pos.size() != 2 || !p.isSet(outOption))
+    const QStringList pos = p.arguments();
+    if (pos.size() != 1 || !p.isSet(outOption))
         return usage(QStringLiteral("resave needs IN.Tqv and --out OUT.Tqv"));
     ConfigModel model;
     loadFactoryState(model);
-    if (const int rc = loadInto(model, pos.at(1)))
+    if (const int rc = loadInto(model, pos.at(0)))
         return rc;
     return save(model, p.value(outOption));
 }
+
+namespace {
 
 QString checkText(int v) { return v ? QStringLiteral("checked") : QStringLiteral("unchecked"); }
 
@@ -128,23 +113,16 @@ void showRegister(const ConfigModel &model, int reg)
     }
 }
 
-int runShow(const QStringList &args)
+} // namespace
+
+int rdx::cli::runShow(const CommandLine &p)
 {
-    QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral(
-        "Loads a configuration file over the factory defaults and prints every register-carried parameter: "
-        "register, control, value, shown text (tab-separated)."));
-    p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Configuration file (*.Tqv)."));
-    addCommonOptions(p);
-    int code = 0;
-    if (!parse(p, args, code))
-        return code;
-    const QStringList pos = p.positionalArguments();
-    if (pos.size() != 2)
+    const QStringList pos = p.arguments();
+    if (pos.size() != 1)
         return usage(QStringLiteral("show needs one configuration file"));
     ConfigModel model;
     loadFactoryState(model);
-    if (const int rc = loadInto(model, pos.at(1)))
+    if (const int rc = loadInto(model, pos.at(0)))
         return rc;
     for (int reg = ConfigFirstRegister; reg <= ConfigLastRegister; ++reg)
         if (!isFreeRegister(reg))
@@ -152,9 +130,3 @@ int runShow(const QStringList &args)
     out().flush();
     return 0;
 }
-
-Registrar regDefaults({"defaults", "Write the factory-default configuration file (--out FILE).", runDefaults});
-Registrar regShow({"show", "Print the parameters of a configuration file.", runShow});
-Registrar regResave({"resave", "Load a configuration file and save it again (--out FILE).", runResave});
-
-} // namespace

@@ -29,23 +29,14 @@ namespace {
 const QString kOut = QStringLiteral("out");
 const QString kSeconds = QStringLiteral("seconds");
 
-int cmdRecord(const QStringList &args)
+} // namespace
+
+int runRecord(const CommandLine &p)
 {
-    QCommandLineParser p;
-    addCommonOptions(p);
-    p.addOption({kOut, QStringLiteral("CSV file to write (must not exist or be empty)."), QStringLiteral("FILE")});
-    p.addOption({kSeconds, QStringLiteral("Stop after N polls, one a second (default: until interrupted)."),
-        QStringLiteral("N")});
-    int rc = 0;
-    if (!parse(p, args, rc))
-        return rc;
-    if (!onlyOptionsWithPort(p, rc))
-        return rc;
     if (!p.isSet(kOut) || p.value(kOut).isEmpty())
         return usage(QStringLiteral("--out FILE is required"));
-    int slave = 1;
     int seconds = 0;
-    if (!intOption(p, kSlave, 1, 254, slave) || !intOption(p, kSeconds, 1, 1000000000, seconds))
+    if (!p.intOption(kSeconds, 1, 1000000000, seconds))
         return 2;
 
     // A recording is never written over: an earlier one may be all a
@@ -62,9 +53,11 @@ int cmdRecord(const QStringList &args)
     StopSignals stop;
     if (!stop.install())
         return fail(QStringLiteral("cannot watch for Ctrl-C"));
-    ControllerLink link;
-    if (int code = 0; !openLink(p, link, code))
+    ModuleLink m;
+    if (int code = 0; !openLink(p, m, code))
         return code;
+    ControllerLink &link = m.link;
+    const int slave = m.slave;
     DisplayState display;
     PollCycle poll(link, display);
     enterLivePage(poll, slave);
@@ -143,7 +136,4 @@ int cmdRecord(const QStringList &args)
     return rcLoop;
 }
 
-Registrar regRecord({"record", "Record the supervision readings once a second into a CSV file.", cmdRecord});
-
-} // namespace
 } // namespace rdx::cli

@@ -20,7 +20,6 @@
 namespace rdx::cli {
 namespace {
 
-const QString kRetries = QStringLiteral("retries");
 const QString kHours = QStringLiteral("hours");
 const QString kMinutes = QStringLiteral("minutes");
 const QString kCount = QStringLiteral("count");
@@ -29,14 +28,14 @@ const QString kKwh = QStringLiteral("kwh");
 // Everything one request needs: the link with its prompt, the poll cycle and
 // the remote control over them.
 struct Session {
-    explicit Session(int retries) : prompt(retries)
+    Session()
     {
-        link.setPrompt(&prompt);
         QObject::connect(&remote, &RemoteControl::remoteCommandSent, &remote, [this](int, Outcome o) { sent = o; });
         QObject::connect(&remote, &RemoteControl::counterPresetSent, &remote, [this](int, Outcome o) { sent = o; });
     }
-    CliPrompt prompt;
-    ControllerLink link;
+    ModuleLink m;
+    CliPrompt &prompt = m.prompt;
+    ControllerLink &link = m.link;
     DisplayState display;
     ConfigModel model;
     PollCycle poll{link, display};
@@ -44,26 +43,13 @@ struct Session {
     std::optional<Outcome> sent;
 };
 
-// The options every request takes; false with rc set on a usage error.
-bool commonOptions(const QCommandLineParser &p, int &slave, int &retries, int &rc)
-{
-    if (!p.isSet(kPort)) {
-        rc = usage(QStringLiteral("--port is required"));
-        return false;
-    }
-    if (!intOption(p, kSlave, 1, 254, slave) || !intOption(p, kRetries, 0, 1000, retries)) {
-        rc = 2;
-        return false;
-    }
-    return true;
-}
-
 // Opens the port, enters the supervision page (connection test, captions),
 // queues the request and runs one poll tick, which sends it.
-int sendWithOneTick(Session &s, const QCommandLineParser &p, int slave, const std::function<void()> &queue)
+int sendWithOneTick(Session &s, const std::function<void()> &queue)
 {
-    if (int code = 0; !openLink(p, s.link, code))
-        return code;
+    if (!s.link.openPort())
+        return fail(openFailureText(s.link));
+    const int slave = s.m.slave;
     // One tick by hand; the cycle's own timers would start further ones.
     if (int code = 0; !enterSupervision(s.poll, s.link, slave, code))
         return code;
@@ -84,31 +70,28 @@ int sendWithOneTick(Session &s, const QCommandLineParser &p, int slave, const st
     }
 }
 
-int cmdCommand(const QStringList &args)
+} // namespace
+
+int runCommand(const CommandLine &p)
 {
-    QCommandLineParser p;
-    addCommonOptions(p);
-    p.addPositionalArgument(QStringLiteral("what"), QStringLiteral("start, stop, test, auto or manual"));
-    int rc = 0;
-    if (!parse(p, args, rc))
-        return rc;
-    const QStringList words = p.positionalArguments();
-    if (words.size() != 2)
+    const QStringList words = p.arguments();
+    if (words.size() != 1)
         return usage(
             QStringLiteral("command takes one of: %1").arg(commands::remoteCommandWords().join(QLatin1Char(' '))));
-    const int index = commands::remoteCommandIndex(words.at(1));
+    const int index = commands::remoteCommandIndex(words.at(0));
     if (index < 0)
         return usage(QStringLiteral("unknown command '%1'; one of: %2")
-                         .arg(words.at(1), commands::remoteCommandWords().join(QLatin1Char(' '))));
-    int slave = 1, retries = 0;
-    if (!commonOptions(p, slave, retries, rc))
+                         .arg(words.at(0), commands::remoteCommandWords().join(QLatin1Char(' '))));
+    Session s;
+    if (int rc = 0; !setUpLink(p, s.m, rc))
         return rc;
-    Session s(retries);
-    return sendWithOneTick(s, p, slave, [&] { s.remote.remoteCommandClicked(index); });
+    return sendWithOneTick(s, [&] { s.remote.remoteCommandClicked(index); });
 }
 
+namespace {
+
 // A whole number of digits for a counter box; false (reported) otherwise.
-bool digitsOption(const QCommandLineParser &p, const QString &name, QString &value)
+bool digitsOption(const CommandLine &p, const QString &name, QString &value)
 {
     if (!p.isSet(name)) {
         usage(QStringLiteral("--%1 is required").arg(name));
@@ -123,34 +106,31 @@ bool digitsOption(const QCommandLineParser &p, const QString &name, QString &val
     return true;
 }
 
-int cmdPreset(const QStringList &args)
+} // namespace
+
+int runPreset(const CommandLine &p)
 {
-    QCommandLineParser p;
-    addCommonOptions(p);
-    p.addPositionalArgument(QStringLiteral("counter"), QStringLiteral("runtime, starts or energy"));
-    p.addOption({kHours, QStringLiteral("runtime: hours."), QStringLiteral("H")});
-    p.addOption({kMinutes, QStringLiteral("runtime: minutes 0..59 (default 0)."), QStringLiteral("M")});
-    p.addOption({kCount, QStringLiteral("starts: number of starts."), QStringLiteral("N")});
-    p.addOption({kKwh, QStringLiteral("energy: generator energy in kWh."), QStringLiteral("E")});
-    int rc = 0;
-    if (!parse(p, args, rc))
-        return rc;
-    const QStringList words = p.positionalArguments();
+    const QStringList words = p.arguments();
     static const QStringList counters = {QStringLiteral("runtime"), QStringLiteral("starts"), QStringLiteral("energy")};
-    if (words.size() != 2 || !counters.contains(words.at(1)))
+    if (words.size() != 1 || !counters.contains(words.at(0)))
         return usage(QStringLiteral("preset takes one of: runtime starts energy"));
-    const int which = int(counters.indexOf(words.at(1))) + 1;
-    int slave = 1, retries = 0;
-    if (!commonOptions(p, slave, retries, rc))
+    const int which = int(counters.indexOf(words.at(0))) + 1;
+    // Each counter takes its own values only: a value meant for another
+    // counter would be dropped without a word.
+    static const QList<QStringList> foreign = {{kCount, kKwh}, {kHours, kMinutes, kKwh}, {kHours, kMinutes, kCount}};
+    int rc = 0;
+    if (!p.refuse(foreign.at(which - 1), QStringLiteral("preset %1").arg(words.at(0)), rc))
+        return rc;
+    Session s;
+    if (!setUpLink(p, s.m, rc))
         return rc;
 
     // The values go into the boxes as if typed; then the button's click.
-    Session s(retries);
     QString value;
     switch (commands::Counter(which)) {
     case commands::Counter::RunTime: {
         int minutes = 0;
-        if (!digitsOption(p, kHours, value) || !intOption(p, kMinutes, 0, commands::kMinutesMax, minutes))
+        if (!digitsOption(p, kHours, value) || !p.intOption(kMinutes, 0, commands::kMinutesMax, minutes))
             return 2;
         s.remote.setRunText(0, value);
         s.remote.setRunText(1, QString::number(minutes));
@@ -171,12 +151,7 @@ int cmdPreset(const QStringList &args)
     // the prompt has said why.
     if (s.remote.counterPresetClicked(which) != Outcome::Done)
         return s.prompt.shown() > 0 ? 1 : fail(QStringLiteral("the value does not fit the module's counter"));
-    return sendWithOneTick(s, p, slave, [] {});
+    return sendWithOneTick(s, [] {});
 }
 
-Registrar regCommand({"command", "Send a remote command: start, stop, test, auto or manual.", cmdCommand});
-Registrar regPreset(
-    {"preset", "Preset a counter: runtime --hours H [--minutes M], starts --count N, energy --kwh E.", cmdPreset});
-
-} // namespace
 } // namespace rdx::cli

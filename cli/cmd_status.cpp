@@ -63,20 +63,10 @@ void printJson(const DisplayState &display)
     out() << '{' << members.join(QLatin1Char(',')) << "}\n";
 }
 
-int cmdStatus(const QStringList &args)
+} // namespace
+
+int runStatus(const CommandLine &p)
 {
-    QCommandLineParser p;
-    addCommonOptions(p);
-    p.addOption({kJson, QStringLiteral("Print one JSON object (one per poll with --watch).")});
-    p.addOption({kWatch, QStringLiteral("Poll every second until interrupted.")});
-    int rc = 0;
-    if (!parse(p, args, rc))
-        return rc;
-    if (!onlyOptionsWithPort(p, rc))
-        return rc;
-    int slave = 1;
-    if (!intOption(p, kSlave, 1, 254, slave))
-        return 2;
     const bool watch = p.isSet(kWatch);
     // Outlives the link: a signal while the port closes is still only noted.
     StopSignals stop;
@@ -87,9 +77,11 @@ int cmdStatus(const QStringList &args)
         // killed process that leaves the port's lock behind.
         ::signal(SIGPIPE, SIG_IGN);
     }
-    ControllerLink link;
-    if (int code = 0; !openLink(p, link, code))
+    ModuleLink m;
+    if (int code = 0; !openLink(p, m, code))
         return code;
+    ControllerLink &link = m.link;
+    const int slave = m.slave;
     DisplayState display;
     PollCycle poll(link, display);
     const QString noAnswer = noAnswerText(link, slave);
@@ -157,8 +149,4 @@ int cmdStatus(const QStringList &args)
     return QCoreApplication::exec();
 }
 
-Registrar regStatus(
-    {"status", "Show what the supervision pages show: connection test, captions, one poll.", cmdStatus});
-
-} // namespace
 } // namespace rdx::cli

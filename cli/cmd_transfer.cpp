@@ -12,105 +12,102 @@
 #include "link/controllerlink.h"
 #include "link/serialports.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace rdx::cli {
 namespace {
 
-const QString kRetries = QStringLiteral("retries");
 const QString kOut = QStringLiteral("out");
 const QString kLevel = QStringLiteral("level");
 
-int cmdReadConfig(const QStringList &args)
-{
-    QCommandLineParser p;
-    addCommonOptions(p);
-    p.addOption({kOut, QStringLiteral("Configuration file to write."), QStringLiteral("FILE.Tqv")});
-    int rc = 0;
-    if (!parse(p, args, rc))
-        return rc;
-    if (p.positionalArguments().size() > 1)
-        return usage(QStringLiteral("unexpected argument '%1'").arg(p.positionalArguments().at(1)));
-    if (!p.isSet(kOut))
-        return usage(QStringLiteral("--out is required"));
-    int retries = 0;
-    if (!intOption(p, kRetries, 0, 1000, retries))
-        return 2;
+} // namespace
 
-    int slave = 0;
-    ControllerLink link;
-    traceLink(link);
-    ConfigModel model;
-    if (!setUpLink(p, link, rc) || !slaveOption(p, slave, rc))
+int runReadConfig(const CommandLine &cl)
+{
+    int rc = 0;
+    if (!cl.require(kOut, rc))
         return rc;
-    loadFactoryState(model);
-    applySlave(model, slave, false);
+    // The file is checked before the module is read: a target that cannot be
+    // written (a folder, a FIFO, a link to nothing) would waste the read.
+    const QString path = cl.value(kOut);
+    if (const SaveOutcome target = checkSaveTarget(path, LinkRule::FollowToRegularFile); !target.ok())
+        return fail(saveFailureText(target, path));
+    // The file is made in its folder, which must be there and take it.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return fail(saveFailureText(SaveOutcome::failed(QString::fromLocal8Bit(std::strerror(errno))), path));
+
+    ModuleLink m;
     // Opened here first so that a port that cannot be opened is named with
     // its reason (locked, and by whom; missing); the read closes it.
-    if (!link.openPort())
-        return fail(QStringLiteral("the configuration could not be read: %1").arg(linkFailureText(link)));
-    CliPrompt prompt(retries);
-    link.setPrompt(&prompt);
-    ConfigTransfers transfers(link, model);
+    if (!openLink(cl, m, rc))
+        return rc;
+    ConfigModel model;
+    loadFactoryState(model);
+    applySlave(model, m.slave, false);
+    ConfigTransfers transfers(m.link, model);
     if (transfers.readFromController() != Outcome::Done)
         return fail(QStringLiteral("the configuration could not be read from %1: %2")
-                        .arg(p.value(kPort), linkFailureText(link, ConfigFirstReadLength)));
-    const QString path = p.value(kOut);
+                        .arg(m.device(), linkFailureText(m.link, ConfigFirstReadLength)));
     const ConfigSave saved = transfers.saveToFile(path);
     if (saved.outcome != Outcome::Done)
         return fail(saveOutcomeText(saved, path));
     return 0;
 }
 
-int cmdWriteConfig(const QStringList &args)
+int runWriteConfig(const CommandLine &cl)
 {
-    QCommandLineParser p;
-    addCommonOptions(p);
-    p.addOption({kLevel, QStringLiteral("Access level the write runs at (0..5, default 3)."), QStringLiteral("N"),
-        QStringLiteral("3")});
-    p.addPositionalArgument(QStringLiteral("FILE.Tqv"), QStringLiteral("Configuration file to write to the module."));
-    int rc = 0;
-    if (!parse(p, args, rc))
-        return rc;
-    const QStringList pos = p.positionalArguments();
-    if (pos.size() != 2)
-        return usage(pos.size() < 2 ? QStringLiteral("write-config needs a configuration file")
-                                    : QStringLiteral("unexpected argument '%1'").arg(pos.at(2)));
+    const QStringList pos = cl.arguments();
+    if (pos.isEmpty())
+        return usage(QStringLiteral("write-config needs a configuration file"));
     int level = 3;
-    int retries = 0;
-    if (!intOption(p, kLevel, 0, 5, level) || !intOption(p, kRetries, 0, 1000, retries))
+    if (!cl.intOption(kLevel, 0, 5, level))
         return 2;
 
-    int slave = 0;
-    ControllerLink link;
-    traceLink(link);
-    ConfigModel model;
-    if (!setUpLink(p, link, rc) || !slaveOption(p, slave, rc))
+    int rc = 0;
+    ModuleLink m;
+    if (!setUpLink(cl, m, rc))
         return rc;
+    ConfigModel model;
     loadFactoryState(model);
-    CliPrompt prompt(retries);
-    link.setPrompt(&prompt);
-    ConfigTransfers transfers(link, model);
+    ConfigTransfers transfers(m.link, model);
 
-    const QString path = pos.at(1);
+    const QString path = pos.at(0);
+    // The load's own message box would be a second line for the same refusal.
+    m.link.setPrompt(&UserPrompt::silent());
     const Outcome loaded = transfers.loadFromFile(path);
+    m.link.setPrompt(&m.prompt);
     if (loaded != Outcome::Done)
         return fail(fileOutcomeText(loaded, path));
-    if (!link.openPort())
-        return fail(QStringLiteral("nothing was written: %1").arg(linkFailureText(link)));
+    if (!m.link.openPort())
+        return fail(QStringLiteral("nothing was written: %1").arg(openFailureText(m.link)));
     // Loading makes the file's module address the one in use; --slave says
     // where the module answers now.
-    applySlave(model, slave, true);
+    applySlave(model, m.slave, true);
 
     int last = -1;
-    QObject::connect(&transfers, &ConfigTransfers::writeProgress, &transfers, [&last](int percent) {
+    // Progress is for a person watching; a script's log gets the outcome only.
+    const bool progress = progressWanted();
+    QObject::connect(&transfers, &ConfigTransfers::writeProgress, &transfers, [&last, progress](int percent) {
         if (percent == last)
             return;
         last = percent;
-        err() << percent << "%\n";
+        if (!progress)
+            return;
+        err() << '\r' << percent << '%';
         err().flush();
     });
-    switch (transfers.writeToController(level)) {
+    const Outcome written = transfers.writeToController(level);
+    if (progress && last >= 0) {
+        err() << '\n';
+        err().flush();
+    }
+    switch (written) {
     case Outcome::Done:
         return 0;
     case Outcome::NoAnswer:
@@ -126,9 +123,4 @@ int cmdWriteConfig(const QStringList &args)
     }
 }
 
-Registrar regRead({"read-config", "Read the module's configuration into a file (--out FILE.Tqv).", cmdReadConfig});
-Registrar regWrite(
-    {"write-config", "Write a configuration file to the module (FILE.Tqv [--level N]).", cmdWriteConfig});
-
-} // namespace
 } // namespace rdx::cli

@@ -7,28 +7,74 @@
 #include "link/serialports.h"
 #include "monitor/pollcycle.h"
 
-#include <QTimer>
-
 namespace rdx::cli {
 
-bool setUpLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode)
+QString ModuleLink::device() const { return link.portMap().device(1); }
+
+namespace {
+
+// The range of --slave and the address without it.
+struct SlaveRange {
+    int lo, hi, fallback;
+};
+
+SlaveRange slaveRange(SlaveUse use)
 {
-    PortMap map;
-    if (!portOption(p, map, exitCode))
+    switch (use) {
+    case SlaveUse::Module:
+        return {1, 254, 1};
+    case SlaveUse::Configured:
+        return {1, 254, 0};
+    case SlaveUse::Any:
+        return {0, 255, 1};
+    case SlaveUse::Broadcast:
+        return {0, 255, 0};
+    case SlaveUse::None:
+        break;
+    }
+    return {0, 0, 0};
+}
+
+} // namespace
+
+bool setUpLink(const CommandLine &cl, ModuleLink &m, int &exitCode)
+{
+    const Command &c = cl.command();
+    const SlaveRange range = slaveRange(c.slave);
+    m.slave = range.fallback;
+    int retries = 0;
+    if ((c.slave != SlaveUse::None && !cl.intOption(kSlave, range.lo, range.hi, m.slave))
+        || (c.retries && !cl.intOption(kRetries, 0, 1000, retries))) {
+        exitCode = 2;
         return false;
-    link.setPortMap(map);
-    link.setSelectedEntry(map.entryName(1));
-    traceLink(link);
+    }
+    PortMap map;
+    if (!portOption(cl, map, exitCode))
+        return false;
+    m.prompt.setRetries(retries);
+    m.link.setPortMap(map);
+    m.link.setSelectedEntry(map.entryName(1));
+    traceLink(m.link);
     return true;
 }
 
-bool slaveOption(const QCommandLineParser &p, int &slave, int &exitCode)
+QString openFailureText(const ControllerLink &link)
 {
-    slave = 0;
-    if (intOption(p, kSlave, 1, 254, slave))
-        return true;
-    exitCode = 2;
-    return false;
+    // The port's own error already names the device.
+    if (link.lastFailure() == ControllerLink::Failure::OpenFailed)
+        return linkFailureText(link);
+    return QStringLiteral("cannot open %1: %2").arg(link.portMap().device(1), linkFailureText(link));
+}
+
+bool openLink(const CommandLine &cl, ModuleLink &m, int &exitCode)
+{
+    if (!setUpLink(cl, m, exitCode))
+        return false;
+    if (!m.link.openPort()) {
+        exitCode = fail(openFailureText(m.link));
+        return false;
+    }
+    return true;
 }
 
 void applySlave(ConfigModel &model, int slave, bool keepSetting)
@@ -41,17 +87,6 @@ void applySlave(ConfigModel &model, int slave, bool keepSetting)
     model.setValue(current, slave);
     if (keepSetting)
         model.setValue(setting, configured);
-}
-
-bool openLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode)
-{
-    if (!setUpLink(p, link, exitCode))
-        return false;
-    if (!link.openPort()) {
-        exitCode = fail(QStringLiteral("cannot open %1: %2").arg(link.portMap().device(1), linkFailureText(link)));
-        return false;
-    }
-    return true;
 }
 
 void enterLivePage(PollCycle &poll, int slave)
@@ -67,17 +102,6 @@ bool enterSupervision(PollCycle &poll, const ControllerLink &link, int slave, in
     if (!poll.linkLost())
         return true;
     exitCode = fail(noAnswerText(link, slave));
-    return false;
-}
-
-bool onlyOptionsWithPort(const QCommandLineParser &p, int &exitCode)
-{
-    if (p.positionalArguments().size() > 1)
-        exitCode = usage(QStringLiteral("unexpected argument '%1'").arg(p.positionalArguments().at(1)));
-    else if (!p.isSet(kPort))
-        exitCode = usage(QStringLiteral("--port is required"));
-    else
-        return true;
     return false;
 }
 

@@ -1,41 +1,59 @@
 #pragma once
-// The serial link of the commands that talk to the module's configuration:
-// --port names the device, --slave the address the module answers at now.
-#include <QCommandLineParser>
+// The serial link of a command, set up the one way every command sets it up:
+// --port names the device (COM1 of the link), --trace prints its
+// transactions, a CliPrompt answers the link's questions (Retry as often as
+// --retries allows), and --slave gives the module address within the range
+// and with the default the command's table entry names.
+#include "cli/cliprompt.h"
+#include "link/controllerlink.h"
+
+#include <QString>
 
 namespace rdx {
 class ConfigModel;
-class ControllerLink;
 class PollCycle;
 } // namespace rdx
 
 namespace rdx::cli {
 
+class CommandLine;
+
 // The options every command that talks to the module takes.
 inline const QString kPort = QStringLiteral("port");
 inline const QString kSlave = QStringLiteral("slave");
+inline const QString kRetries = QStringLiteral("retries");
 
-// A command that takes no arguments of its own and needs --port: false with
-// exitCode set (a usage error) otherwise.
-bool onlyOptionsWithPort(const QCommandLineParser &p, int &exitCode);
+struct ModuleLink {
+    ModuleLink() { link.setPrompt(&prompt); }
+    ModuleLink(const ModuleLink &) = delete;
+    ModuleLink &operator=(const ModuleLink &) = delete;
 
-// The device given by --port becomes COM1; the transfers open and close it.
-// false with exitCode set (a usage error) when --port is missing or empty.
-bool setUpLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode);
+    CliPrompt prompt; // outlives the link, which asks it
+    ControllerLink link;
+    // The --slave given, or the command's default (0 for a command whose
+    // module address comes from the configuration).
+    int slave = 0;
+    // The device of --port, as messages name it.
+    QString device() const;
+};
 
-// The module address of --slave; 0 when not given. false with exitCode set
-// after a bad number.
-bool slaveOption(const QCommandLineParser &p, int &slave, int &exitCode);
+// Reads --port, --slave and --retries and sets the link up on the device
+// (not yet opened; the configuration transfers open and close it
+// themselves). false with exitCode set after a usage error, reported.
+[[nodiscard("a usage error must end the command")]] bool setUpLink(const CommandLine &cl, ModuleLink &m, int &exitCode);
+
+// setUpLink(), then the port opened. false with exitCode set, and one line
+// on stderr naming why ("cannot open DEVICE: REASON"), when it does not open.
+[[nodiscard("a port that did not open must end the command")]] bool openLink(
+    const CommandLine &cl, ModuleLink &m, int &exitCode);
+// The same line for a link that failed to open: "cannot open DEVICE: REASON".
+QString openFailureText(const ControllerLink &link);
 
 // The address the module answers at now, as a user sets it on the Module
 // page: the "Current" bar, which copies itself into "Setting". When
 // keepSetting is true the "Setting" is put back afterwards, so that the
 // address the configuration gives the module (register 327) stays as loaded.
 void applySlave(ConfigModel &model, int slave, bool keepSetting);
-
-// The link on the device given by --port, which becomes COM1, opened. false
-// with exitCode set, and one line on stderr naming why, when it does not open.
-bool openLink(const QCommandLineParser &p, ControllerLink &link, int &exitCode);
 
 // Enters the supervision page at module address slave, as the main window
 // does (connection test, caption read), with the poll cycle's own timers

@@ -1,9 +1,5 @@
 // rdx450-cli: scripting and diagnostics over the same code paths as the GUI.
 #include "cli/commands.h"
-#include "cli/linksetup.h"
-#include "cli/trace.h"
-#include "common/numbers.h"
-#include "config/configfile.h"
 #include "shell/core/language.h"
 
 #include <QCoreApplication>
@@ -15,17 +11,6 @@
 #include <unistd.h>
 
 namespace rdx::cli {
-
-namespace {
-QList<Command> &registry()
-{
-    static QList<Command> r;
-    return r;
-}
-} // namespace
-
-void registerCommand(const Command &c) { registry().append(c); }
-const QList<Command> &commands() { return registry(); }
 
 QTextStream &out()
 {
@@ -71,64 +56,26 @@ int fail(const QString &message)
     return 1;
 }
 
+namespace {
+QString &usageCommand()
+{
+    static QString name;
+    return name;
+}
+} // namespace
+
+void setUsageCommand(const QString &name) { usageCommand() = name; }
+
 int usage(const QString &message)
 {
     out().flush();
-    err() << "rdx450-cli: " << message << " (see rdx450-cli --help)" << Qt::endl;
+    const QString help = usageCommand().isEmpty() ? QStringLiteral("rdx450-cli --help")
+                                                  : QStringLiteral("rdx450-cli %1 --help").arg(usageCommand());
+    err() << "rdx450-cli: " << message << " (see " << help << ')' << Qt::endl;
     return 2;
 }
 
-void addCommonOptions(QCommandLineParser &p)
-{
-    p.addHelpOption();
-    p.addOption({kPort, QStringLiteral("Serial device of the module (a name without '/' is in /dev)."),
-        QStringLiteral("DEVICE")});
-    p.addOption({kSlave, QStringLiteral("Slave address (module address)."), QStringLiteral("N")});
-    p.addOption({QStringLiteral("retries"), QStringLiteral("Answer Retry to a failed write up to N times."),
-        QStringLiteral("N")});
-    p.addOption({QStringLiteral("trace"),
-        QStringLiteral("Print every transaction on the line (bytes both ways, outcome) on stderr.")});
-    p.addOption({QStringLiteral("lang"), QStringLiteral("Language of texts: en or zh."), QStringLiteral("LANG"),
-        QStringLiteral("en")});
-}
-
-bool parse(QCommandLineParser &p, const QStringList &args, int &exitCode)
-{
-    if (!p.parse(args)) {
-        exitCode = usage(p.errorText());
-        return false;
-    }
-    if (p.isSet(QStringLiteral("help"))) {
-        out() << p.helpText();
-        out().flush();
-        exitCode = 0;
-        return false;
-    }
-    const QString lang = p.value(QStringLiteral("lang"));
-    if (lang != QLatin1String("en") && lang != QLatin1String("zh")) {
-        exitCode = usage(QStringLiteral("--lang takes en or zh"));
-        return false;
-    }
-    if (!setLanguage(lang == QLatin1String("zh") ? Language::Chinese : Language::English)) {
-        // A build without Qt's Linguist tools carries no Chinese texts.
-        err() << "rdx450-cli: this build has no Chinese interface; the texts stay English\n";
-        err().flush();
-    }
-    return true;
-}
-
-bool intOption(const QCommandLineParser &p, const QString &name, int lo, int hi, int &value)
-{
-    if (!p.isSet(name))
-        return true;
-    qint64 v = 0;
-    if (!parseDecimal(p.value(name), v) || v < lo || v > hi) {
-        usage(QStringLiteral("--%1 takes a whole number from %2 to %3").arg(name).arg(lo).arg(hi));
-        return false;
-    }
-    value = static_cast<int>(v);
-    return true;
-}
+bool progressWanted() { return ::isatty(STDERR_FILENO) == 1; }
 
 } // namespace rdx::cli
 
@@ -151,55 +98,13 @@ static void holdClosedStandardStreams()
     }
 }
 
-static void printHelp()
-{
-    out() << "Usage: rdx450-cli [--port DEVICE] COMMAND [options]\n\nCommands:\n";
-    for (const Command &c : commands())
-        out() << "  " << QString::fromLatin1(c.name).leftJustified(14) << c.summary << '\n';
-    out() << "\nrdx450-cli COMMAND --help shows the options of a command.\n";
-    out().flush();
-}
-
-static int runCommand(const QStringList &args)
-{
-    // The command is the first word that is neither an option nor the value
-    // of an option that takes one.
-    static const QStringList valued = {"--port", "--slave", "--retries", "--lang", "--out", "--function", "--address",
-        "--count", "--value", "--coil", "--level", "--data-dir", "--hours", "--minutes", "--kwh", "--seconds", "--row",
-        "--target", "--default"};
-    QString name;
-    for (int i = 1; i < args.size(); ++i) {
-        const QString &a = args.at(i);
-        if (a.startsWith(QLatin1Char('-'))) {
-            if (valued.contains(a))
-                ++i;
-            continue;
-        }
-        name = a;
-        break;
-    }
-    if (name.isEmpty()) {
-        if (args.contains("--help") || args.contains("-h")) {
-            printHelp();
-            return 0;
-        }
-        return usage(QStringLiteral("no command given"));
-    }
-    for (const Command &c : commands())
-        if (name == QLatin1String(c.name))
-            return c.run(args);
-    return usage(QStringLiteral("unknown command '%1'").arg(name));
-}
-
 int main(int argc, char **argv)
 {
     holdClosedStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rdx450-cli"));
     rdx::setLanguage(rdx::Language::English);
-    const QStringList args = QCoreApplication::arguments();
-    setTraceEnabled(args.contains(QStringLiteral("--trace")));
-    const int rc = runCommand(args);
+    const int rc = runCommandLine(QCoreApplication::arguments());
     // Whatever the command found, output that did not reach its reader is
     // trouble: a caller must not take a cut-off listing for the whole one.
     if (const int trouble = outputTrouble(); trouble != 0)

@@ -3,11 +3,12 @@
 #include "cli/linksetup.h"
 #include "config/configfile.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace rdx::cli {
 
-bool portOption(const QCommandLineParser &p, PortMap &map, int &exitCode)
+bool portOption(const CommandLine &p, PortMap &map, int &exitCode)
 {
     if (!p.isSet(kPort)) {
         exitCode = usage(QStringLiteral("--port is required"));
@@ -74,9 +75,15 @@ QString linkFailureText(const ControllerLink &link, int expectedBytes)
 QString fileOutcomeText(Outcome outcome, const QString &path)
 {
     switch (outcome) {
-    case Outcome::FileUnreadable:
-        return QFileInfo::exists(path) ? QStringLiteral("cannot read %1").arg(path)
-                                       : QStringLiteral("%1: no such file").arg(path);
+    case Outcome::FileUnreadable: {
+        if (!QFileInfo::exists(path))
+            return QStringLiteral("%1: no such file").arg(path);
+        // The system's reason, as the file refuses to open now.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return QStringLiteral("cannot read %1").arg(path);
+    }
     case Outcome::NotRegularFile:
         return QStringLiteral("%1: not a regular file (a device, FIFO or folder)").arg(path);
     case Outcome::FileTooLarge:

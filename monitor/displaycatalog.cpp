@@ -44,7 +44,9 @@ QString itemValue(const DisplayState &display, const CatalogItem &item)
     const DisplayItem &d = display.item(item.id);
     switch (item.kind) {
     case ItemKind::Text:
-        return d.text;
+        // The generator voltage rows an AC system does not use keep their
+        // last text while the page hides them.
+        return d.visible ? d.text : d.text + QStringLiteral(" (hidden)");
     case ItemKind::Lamp:
         return shadeName(d.background);
     case ItemKind::List:

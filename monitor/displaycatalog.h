@@ -28,7 +28,7 @@ const QList<CatalogItem> &supervisionCatalog();
 const CatalogItem &catalogItem(DisplayId id);
 
 // The value of an item as one word or text, as the command line prints it:
-// the text of a Text item, the shade name of a Lamp ("red", "white", ...),
+// the text of a Text item (followed by " (hidden)" when hidden), the shade name of a Lamp ("red", "white", ...),
 // "hidden" or the shade of a Banner, "shown"/"hidden", "enabled"/"disabled",
 // a Button's caption followed by " (hidden)" or " (disabled)" when so. Not
 // meant for List items (their entries are the value).

@@ -41,14 +41,26 @@ configure_file(${pkg}/${RDX450_APPSTREAM_ID}.metainfo.xml ${pkg_out}/${RDX450_AP
 install(FILES ${pkg_out}/${RDX450_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Manual pages and the changelog, compressed as Debian wants them
-# (gzip -9, no name or time stamp inside).
+# (gzip -9, no name or time stamp inside). The pages carry the project's
+# version and its release date ("December 2025"), filled in here.
 configure_file(${pkg}/changelog.in ${pkg_out}/changelog @ONLY)
+string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-[0-9][0-9]$" release_date_ok "${RDX450_RELEASE_DATE}")
+if(NOT release_date_ok)
+  message(FATAL_ERROR "RDX450_RELEASE_DATE must be YYYY-MM-DD, not '${RDX450_RELEASE_DATE}'")
+endif()
+set(month_names January February March April May June July August September October November December)
+math(EXPR month_index "${CMAKE_MATCH_2} - 1")
+list(GET month_names ${month_index} month_name)
+set(RDX450_MAN_DATE "${month_name} ${CMAKE_MATCH_1}")
+foreach(page rdx450 rdx450-cli rdx450-sim)
+  configure_file(${pkg}/man/${page}.1 ${pkg_out}/man/${page}.1 @ONLY)
+endforeach()
 set(compressed)
 foreach(src man/rdx450.1 man/rdx450-cli.1 man/rdx450-sim.1 changelog)
   if(src STREQUAL "changelog")
     set(in ${pkg_out}/changelog)
   else()
-    set(in ${pkg}/${src})
+    set(in ${pkg_out}/${src})
   endif()
   get_filename_component(name ${src} NAME)
   set(out ${pkg_out}/${name}.gz)
@@ -63,7 +75,7 @@ install(FILES ${pkg}/copyright ${pkg_out}/changelog.gz DESTINATION ${CMAKE_INSTA
 # The manual pages name every option and command that --help lists, and no
 # other.
 if(BUILD_TESTING)
-  add_test(NAME manpages COMMAND sh ${pkg}/check-manpages.sh ${pkg}/man
+  add_test(NAME manpages COMMAND sh ${pkg}/check-manpages.sh ${pkg_out}/man
            $<TARGET_FILE:rdx450> $<TARGET_FILE:rdx450-cli> $<TARGET_FILE:rdx450-sim>)
   set_tests_properties(manpages PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 60)
 endif()

@@ -166,12 +166,23 @@ int runProgram(int argc, char **argv)
             std::fprintf(stderr, "rdx450: %s\n", qPrintable(options.error));
             return 2;
         }
+        if (options.action != ShellOptions::Action::Run) {
+            std::fputs(qPrintable(options.text), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 2;
+        }
         if (!options.dataDir.isEmpty())
             setDataFolderOverride(options.dataDir);
         if (options.setMaster)
             return setMasterPassword(options.setMaster);
     }
 
+    // Without a display Qt would abort (exit 134, advising a reinstall).
+    if (const QString reason = missingDisplayReason(qEnvironmentVariable("QT_QPA_PLATFORM"),
+            qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+        !reason.isEmpty()) {
+        std::fprintf(stderr, "rdx450: %s\n", qPrintable(reason));
+        return 2;
+    }
     QApplication app(argc, argv);
     nameApplication();
     // Qt's file dialogs show sizes and dates in the language of the login.

@@ -4,6 +4,7 @@
 // SIGTERM. Behind the module runs an engine model (sim/enginemodel.h) that
 // moves once a second unless --static is given. Commands read from standard
 // input change the module at run time (sim/simcommands.h; --help lists them).
+#include "common/version.h"
 #include "sim/modulesimulator.h"
 #include "sim/simcommands.h"
 #include "sim/simoptions.h"
@@ -17,6 +18,7 @@
 
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -55,17 +57,36 @@ int main(int argc, char **argv)
                        "the readings.\n\n"
                        "Commands on standard input, one a line:\n")
         + rdx::simCommandSummary());
-    p.addHelpOption();
+    p.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+        QStringLiteral("List the options and the commands on standard input, and exit.")});
     p.addOption({QStringLiteral("link"), QStringLiteral("Symbolic link to the pty (removed at exit)."),
         QStringLiteral("PATH")});
     p.addOption({QStringLiteral("log"), QStringLiteral("Append one line per frame to FILE."), QStringLiteral("FILE")});
+    p.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Print the version and exit.")});
     rdx::addSimOptions(p);
-    p.process(app);
 
     auto usage = [](const QString &msg) {
         errStream() << "rdx450-sim: " << msg << Qt::endl;
         return 2;
     };
+    // An option the simulator does not know is a usage error (exit 2), as in
+    // the other programs; QCommandLineParser::process() would exit 1.
+    if (!p.parse(QCoreApplication::arguments()))
+        return usage(p.errorText() + QStringLiteral(" (see rdx450-sim --help)"));
+    if (p.isSet(QStringLiteral("help"))) {
+        // Qt's usage line names the program by the path it was started with.
+        const QString help = p.helpText();
+        const QByteArray text
+            = (QStringLiteral("Usage: rdx450-sim [options]") + help.mid(help.indexOf('\n'))).toLocal8Bit();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 2;
+    }
+    if (p.isSet(QStringLiteral("version"))) {
+        std::fputs("rdx450-sim " RDX450_VERSION "\n", stdout);
+        return 0;
+    }
+    if (!p.positionalArguments().isEmpty())
+        return usage(QStringLiteral("unexpected argument '%1'").arg(p.positionalArguments().first()));
 
     ModuleSimulator sim;
     if (QString why; !rdx::applySimOptions(p, sim, why))

@@ -38,7 +38,7 @@ void addSimOptions(QCommandLineParser &p)
     p.addOption(
         {kFaultCount, QStringLiteral("Number of requests the fault applies to (default: all)."), QStringLiteral("N")});
     p.addOption({kPace,
-        QStringLiteral("Model the line at its real rate (9600 baud, 8N2, 11 bits a byte): a request takes its bytes'\n"
+        QStringLiteral("Model the line at its real rate (9600 baud, 8N2, 11 bits a byte): a request takes its bytes' "
                        "time to arrive before the answer starts, and every answer byte takes its own.")});
     p.addOption({kAddress, QStringLiteral("Module address 1..254 (register 327)."), QStringLiteral("N")});
     p.addOption({kStatic,

@@ -125,11 +125,68 @@ private slots:
         QCOMPARE(changed.out, QStringList{"262\tStart Timers / Start Delay\t5s\t30s"});
     }
 
-    void moduleThatDoesNotAnswerIsTrouble()
+    // A port that is not there is named as such, not as a failed read.
+    void missingPortIsTrouble()
     {
         const CliRun run = runCli({"--port", "/nonexistent/tty-rdx", "diff", a, "--module"});
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.rawOut.isEmpty());
+        QCOMPARE(
+            run.err, QStringList{"rdx450-cli: cannot open /nonexistent/tty-rdx: /nonexistent/tty-rdx does not exist"});
+    }
+
+    void moduleThatDoesNotAnswerIsTrouble()
+    {
+        rdx::test::SimFixture sim;
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        sim.sim().setFault(rdx::ModuleSimulator::Fault::NoAnswer);
+        const CliRun run = runCli({"--port", sim.devicePath(), "diff", a, "--module"});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.rawOut.isEmpty());
+        QVERIFY2(run.err.last().startsWith(
+                     QStringLiteral("rdx450-cli: the configuration could not be read from %1: ").arg(sim.devicePath())),
+            qPrintable(run.err.join('\n')));
+    }
+
+    // Sender-curve points carry the unit their curve editor shows: Ohms for
+    // resistances (0.1 ohm steps), the curve's unit for values; the
+    // auxiliary curve's unit follows the kind of its sensor (register 356).
+    void curvePointUnits_data()
+    {
+        QTest::addColumn<int>("reg");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("auxKind"); // -1: as the factory file
+        QTest::addColumn<QString>("line");
+        QTest::newRow("resistance") << 384 << 123 << -1
+                                    << "384\tTemperature sender curve / Point 1 resistance\t0 Ohms\t12 Ohms";
+        QTest::newRow("temperature") << 392 << 77 << -1
+                                     << "392\tTemperature sender curve / Point 1 value\t140 °C\t77 °C";
+        QTest::newRow("pressure") << 408 << 555 << -1
+                                  << "408\tOil pressure sender curve / Point 1 value\t0 Kpa\t555 Kpa";
+        QTest::newRow("fuel level") << 424 << 42 << -1 << "424\tFuel level sender curve / Point 1 value\t0 %\t42 %";
+        QTest::newRow("aux, no sensor") << 440 << 66 << -1 << "440\tAux. Sensor 1 sender curve / Point 1 value\t0\t66";
+        QTest::newRow("aux, pressure sensor")
+            << 440 << 66 << 2 << "440\tAux. Sensor 1 sender curve / Point 1 value\t0 Kpa\t66 Kpa";
+        QTest::newRow("aux, level sensor")
+            << 440 << 66 << 3 << "440\tAux. Sensor 1 sender curve / Point 1 value\t0 %\t66 %";
+    }
+
+    void curvePointUnits()
+    {
+        QFETCH(int, reg);
+        QFETCH(int, value);
+        QFETCH(int, auxKind);
+        QFile f(a);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray base = f.readAll();
+        if (auxKind >= 0)
+            base = withField(base, 356, auxKind);
+        const QString before = path("curve-a.Tqv"), after = path("curve-b.Tqv");
+        QVERIFY(write(before, base));
+        QVERIFY(write(after, withField(base, reg, value)));
+        const CliRun run = runCli({"diff", before, after});
+        QCOMPARE(run.exitCode, 1);
+        QTEST(run.out.join('\n'), "line");
     }
 };
 

@@ -1,6 +1,7 @@
 // rdx450-cli link commands, run as a separate process against the simulator.
 // The in-process simulator keeps answering while the test waits in its event
 // loop for the command to finish.
+#include "common/version.h"
 #include "link/frames.h"
 #include "support/simfixture.h"
 
@@ -50,7 +51,13 @@ private slots:
     void writeAndCoilFrames();
     void writeRetries();
     void ports();
+    void noPortAtAll();
     void portWithColons();
+    void optionsOfTheCommand_data();
+    void optionsOfTheCommand();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void everyCommandDescribed();
 };
 
 void TstCliLink::initTestCase()
@@ -71,8 +78,8 @@ void TstCliLink::frame_data()
                                    << "01 01 00 00 00 50 3C 36";
     QTest::newRow("preset 300") << QStringList{"--slave", "0", "--function", "6", "--address", "300", "--value", "1"}
                                 << "00 06 01 2C 00 01 89 EE";
-    QTest::newRow("force coil 0, value ignored") << QStringList{"--slave", "1", "--function", "5", "--address", "0",
-        "--value", "1"} << "01 05 00 00 00 FF 8D 8A";
+    QTest::newRow("force coil 0") << QStringList{"--slave", "1", "--function", "5", "--address", "0"}
+                                  << "01 05 00 00 00 FF 8D 8A";
     // Numbers are decimal: leading zeros (as the configuration files store
     // values) mean nothing; they used to be read as octal.
     QTest::newRow("zero-padded: 0300 is 300") << QStringList{"--slave", "00", "--function", "06", "--address", "0300",
@@ -133,7 +140,9 @@ void TstCliLink::failures_data()
     const QStringList read52{"read", "--address", "0", "--count", "52"};
     QTest::newRow("time-out") << read52 << Fault::NoAnswer << 1 << "time-out";
     QTest::newRow("bad crc") << read52 << Fault::WrongCrc << 1 << "CRC";
-    QTest::newRow("port cannot open") << (QStringList{"@missing"} + read52) << Fault::None << 1 << "cannot open";
+    QTest::newRow("port cannot open")
+        << (QStringList{"@missing"} + read52) << Fault::None << 1
+        << "rdx450-cli: cannot open /nonexistent/ttyRDX0: /nonexistent/ttyRDX0 does not exist";
     QTest::newRow("write cancelled") << QStringList{"write", "--address", "300", "--value", "1"} << Fault::NoAnswer << 1
                                      << "rdx450-cli: Write error: Communication failure!";
     QTest::newRow("count too large") << QStringList{"read", "--address", "0", "--count", "126"} << Fault::None << 2
@@ -220,6 +229,23 @@ void TstCliLink::writeRetries()
 }
 
 // --port takes the whole text as one device: by-path names contain ':'.
+// A machine without serial ports: an empty list alone would look like a
+// failure that said nothing. Needs a private /dev (a mount namespace, as root).
+void TstCliLink::noPortAtAll()
+{
+    QProcess p;
+    p.start("unshare",
+        {"-m", "--propagation", "private", "sh", "-c", "mount -t tmpfs none /dev && exec \"$0\" ports",
+            qEnvironmentVariable("RDX450_CLI")});
+    const bool ended = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit;
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    if (!ended || err.contains("unshare") || err.contains("mount"))
+        QSKIP("no private /dev here (unshare -m needs root)");
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(p.readAllStandardOutput().isEmpty());
+    QCOMPARE(err, QString("rdx450-cli: no serial port was found\n"));
+}
+
 void TstCliLink::portWithColons()
 {
     SimFixture sim;
@@ -253,6 +279,109 @@ void TstCliLink::ports()
     const Run one = runCli({"ports", "--port", sim.devicePath()});
     QCOMPARE(one.exitCode, 0);
     QCOMPARE(one.out, QStringList{PortMap::single(sim.devicePath()).entryName(1)});
+}
+
+// Every command takes the options its table entry lists, and no other: an
+// option that would be ignored is a usage error (exit 2), one exact line.
+void TstCliLink::optionsOfTheCommand_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("line");
+    const auto refused = [](const char *command, const QString &why) {
+        return QStringLiteral("rdx450-cli: %1 (see rdx450-cli %2 --help)").arg(why, QLatin1String(command));
+    };
+    const QString port = QStringLiteral("/nonexistent/ttyRDX0"); // never opened: refused before
+    QTest::newRow("preset runtime --count") << QStringList{"--port", port, "preset", "runtime", "--hours", "1",
+        "--count", "3"} << refused("preset", "--count does not go with preset runtime");
+    QTest::newRow("preset starts --kwh") << QStringList{"--port", port, "preset", "starts", "--count", "3", "--kwh",
+        "5"} << refused("preset", "--kwh does not go with preset starts");
+    QTest::newRow("preset energy --minutes") << QStringList{"--port", port, "preset", "energy", "--kwh", "5",
+        "--minutes", "3"} << refused("preset", "--minutes does not go with preset energy");
+    QTest::newRow("frame 5 with a value") << QStringList{"frame", "--function", "5", "--address", "0", "--value",
+        "-1"} << refused("frame", "--value does not go with --function 5 (it always sends 00 FF)");
+    QTest::newRow("defaults --port") << QStringList{"--port", port, "defaults", "--out", "/nonexistent/x.Tqv"}
+                                     << refused("defaults", "Unknown option 'port'.");
+    QTest::newRow("status --retries") << QStringList{"--port", port, "status", "--retries", "2"}
+                                      << refused("status", "Unknown option 'retries'.");
+    QTest::newRow("ports --trace") << QStringList{"ports", "--trace"} << refused("ports", "Unknown option 'trace'.");
+    QTest::newRow("frame --port") << QStringList{"frame", "--port", port, "--function", "3", "--address", "0",
+        "--value", "1"} << refused("frame", "Unknown option 'port'.");
+    QTest::newRow("diff of two files --port") << QStringList{"diff", "a.Tqv", "b.Tqv", "--port", port}
+                                              << refused("diff", "--port does not go with two files");
+    QTest::newRow("show, two files") << QStringList{"show", "a.Tqv", "b.Tqv"}
+                                     << refused("show", "unexpected argument 'b.Tqv'");
+    QTest::newRow("ports, an argument") << QStringList{"ports", "ttyS0"}
+                                        << refused("ports", "unexpected argument 'ttyS0'");
+    QTest::newRow("target with a comma") << QStringList{"--port", port, "calibrate", "--row", "12", "--target",
+        "276,5"} << refused("calibrate", "--target takes a decimal number such as 276 or 27.6, not '276,5'");
+    QTest::newRow("target with letters") << QStringList{"--port", port, "calibrate", "--row", "12", "--target",
+        "276V"} << refused("calibrate", "--target takes a decimal number such as 276 or 27.6, not '276V'");
+    QTest::newRow("target with an exponent") << QStringList{"--port", port, "calibrate", "--row", "12", "--target",
+        "2e2"} << refused("calibrate", "--target takes a decimal number such as 276 or 27.6, not '2e2'");
+    QTest::newRow("--version after a command")
+        << QStringList{"show", "a.Tqv", "--version"} << refused("show", "Unknown option 'version'.");
+    QTest::newRow("unknown command") << QStringList{"fetch"}
+                                     << "rdx450-cli: unknown command 'fetch' (see rdx450-cli --help)";
+}
+
+void TstCliLink::optionsOfTheCommand()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, line);
+    const Run r = runCli(args);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err, QStringList{line});
+}
+
+// Usage lines name the command; --version prints the project's version.
+void TstCliLink::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("--version") << QStringList{"--version"} << QStringLiteral("rdx450-cli " RDX450_VERSION);
+    QTest::newRow("show") << QStringList{"show", "--help"} << "Usage: rdx450-cli show [options] FILE";
+    QTest::newRow("global options first")
+        << QStringList{"--port", "x", "status", "--help"} << "Usage: rdx450-cli status [options]";
+    QTest::newRow("write-config") << QStringList{"write-config", "-h"}
+                                  << "Usage: rdx450-cli write-config [options] FILE.Tqv";
+    QTest::newRow("preset") << QStringList{"preset", "--help"}
+                            << "Usage: rdx450-cli preset [options] runtime|starts|energy";
+    QTest::newRow("program") << QStringList{"--help"} << "Usage: rdx450-cli COMMAND [options]";
+}
+
+void TstCliLink::helpAndVersion()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, firstLine);
+    const Run r = runCli(args);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(!r.out.isEmpty());
+    QCOMPARE(r.out.first(), firstLine);
+    QVERIFY(r.err.isEmpty());
+}
+
+// rdx450-cli --help gives every command one line with its description, and
+// each command's own --help starts with the same description.
+void TstCliLink::everyCommandDescribed()
+{
+    const Run all = runCli({"--help"});
+    QCOMPARE(all.exitCode, 0);
+    const qsizetype from = all.out.indexOf("Commands:");
+    QVERIFY(from > 0);
+    int listed = 0;
+    for (qsizetype i = from + 1; i < all.out.size() && all.out.at(i).startsWith("  "); ++i) {
+        const QString line = all.out.at(i).trimmed();
+        const QString name = line.section(' ', 0, 0);
+        const QString summary = line.section(' ', 1).trimmed();
+        QVERIFY2(summary.size() > 10, qPrintable(line));
+        const Run own = runCli({name, "--help"});
+        QCOMPARE(own.exitCode, 0);
+        QVERIFY2(own.out.value(0).startsWith("Usage: rdx450-cli " + name + " [options]"), qPrintable(own.out.value(0)));
+        QCOMPARE(own.out.value(1), summary);
+        ++listed;
+    }
+    QVERIFY(listed >= 16); // a command added later adds its line
 }
 
 QTEST_GUILESS_MAIN(TstCliLink)

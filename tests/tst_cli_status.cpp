@@ -60,6 +60,8 @@ private slots:
     void failures_data();
     void failures();
     void watchRepeats();
+    void voltageRowsOfTheAcSystem_data();
+    void voltageRowsOfTheAcSystem();
 };
 
 void TstCliStatus::initTestCase()
@@ -198,6 +200,49 @@ void TstCliStatus::watchRepeats()
     for (const SimRequest &q : sim.requests)
         statusReads += q.function == 3 && q.address == 0;
     QVERIFY(statusReads >= 3);
+}
+
+// The generator voltage rows the page hides for an AC system are marked in
+// the text and the JSON, as the frame and unit around them are.
+void TstCliStatus::voltageRowsOfTheAcSystem_data()
+{
+    QTest::addColumn<int>("system"); // low byte of register 336
+    QTest::addColumn<bool>("row1Shown");
+    QTest::addColumn<bool>("row2Shown");
+    QTest::newRow("3 phase, 4 wire") << 0 << true << true;
+    QTest::newRow("2 phase, 3 wire") << 1 << true << false;
+    QTest::newRow("single phase") << 2 << false << false;
+    QTest::newRow("3 phase, 3 wire") << 3 << true << true;
+}
+
+void TstCliStatus::voltageRowsOfTheAcSystem()
+{
+    QFETCH(int, system);
+    QFETCH(bool, row1Shown);
+    QFETCH(bool, row2Shown);
+    SimFixture sim;
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    sim.sim().setHoldingRegister(336, quint16(system));
+    const CliRun text = runCli({"--port", sim.devicePath(), "status"});
+    QCOMPARE(text.exitCode, 0);
+    const CliRun json = runCli({"--port", sim.devicePath(), "status", "--json"});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject o = QJsonDocument::fromJson(json.rawOut).object();
+
+    const struct {
+        DisplayId value, frame;
+        bool shown;
+    } rows[] = {{DisplayId::GENS_ULN_Label_1, DisplayId::Shape8_5, row1Shown},
+        {DisplayId::GENS_ULN_Label_2, DisplayId::Shape8_6, row2Shown}};
+    for (const auto &row : rows) {
+        const QString value = valueOf(text.out, row.value);
+        QVERIFY2(!value.isEmpty() && value != "(missing)", qPrintable(value));
+        QCOMPARE(value.endsWith(" (hidden)"), !row.shown);
+        QCOMPARE(valueOf(text.out, row.frame), row.shown ? QString("shown") : QString("hidden"));
+        QCOMPARE(o.value(displayObjectName(row.value)).toString(), value);
+    }
+    // The first row is never hidden.
+    QVERIFY(!valueOf(text.out, DisplayId::GENS_ULN_Label_0).endsWith("(hidden)"));
 }
 
 QTEST_GUILESS_MAIN(TstCliStatus)

@@ -6,6 +6,8 @@
 #include "support/simfixture.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -92,8 +94,8 @@ private slots:
         const CliRun write = runCli({QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"),
             file, QStringLiteral("--slave"), QStringLiteral("1")});
         QVERIFY2(write.exitCode == 0, qPrintable(write.err));
-        QVERIFY(write.err.contains(QStringLiteral("52%\n")));
-        QVERIFY(write.err.contains(QStringLiteral("100%\n")));
+        // Progress is for a terminal; a script's log gets nothing on success.
+        QVERIFY2(write.err.isEmpty(), qPrintable(write.err));
 
         for (int r = 256; r <= 447; ++r) {
             const bool untouched = isFreeRegister(r) || r == 355;
@@ -114,6 +116,26 @@ private slots:
         QCOMPARE(again.exitCode, 1);
         QVERIFY2(again.err.contains(QStringLiteral("does not answer at address 3")), qPrintable(again.err));
         QVERIFY(source->writes().isEmpty());
+    }
+
+    // On a terminal the write shows its progress, on one line rewritten in place.
+    void progressOnATerminal()
+    {
+        const QString file = dir->filePath(QStringLiteral("defaults.Tqv"));
+        QCOMPARE(runCli({QStringLiteral("defaults"), QStringLiteral("--out"), file}).exitCode, 0);
+        // script(1) gives the command a pseudo-terminal for its output.
+        const QString command = QStringLiteral("'%1' --port '%2' write-config '%3'")
+                                    .arg(qEnvironmentVariable("RDX450_CLI"), target->devicePath(), file);
+        QProcess p;
+        QSignalSpy finished(&p, &QProcess::finished);
+        p.start(QStringLiteral("script"), {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+        if (!p.waitForStarted(10000))
+            QSKIP("script(1) is not installed");
+        QVERIFY(finished.wait(120000));
+        QCOMPARE(p.exitCode(), 0);
+        const QByteArray shown = p.readAllStandardOutput();
+        QVERIFY2(shown.contains("\r52%\r") && shown.endsWith("\r100%\r\n"), shown.right(80).constData());
+        QVERIFY(!shown.contains("%\n5"));
     }
 
     void readFailsCleanly_data()
@@ -145,6 +167,38 @@ private slots:
         QVERIFY(!QFile::exists(file));
     }
 
+    // The file is checked before the module is read: nothing goes out to a
+    // module whose configuration could not be kept.
+    void readConfigChecksTheTargetFirst_data()
+    {
+        QTest::addColumn<QString>("target"); // "@dir": the temporary folder, "@fifo": a FIFO in it,
+                                             // "@nofolder": a file in a missing folder
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << "@dir"
+                                  << "it is a folder, not a regular file";
+        QTest::newRow("a FIFO") << "@fifo"
+                                << "it is a FIFO (named pipe), not a regular file";
+        QTest::newRow("a missing folder") << "@nofolder"
+                                          << "No such file or directory";
+    }
+    void readConfigChecksTheTargetFirst()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QString path = dir->path();
+        if (target == QLatin1String("@fifo")) {
+            path = dir->filePath(QStringLiteral("fifo.Tqv"));
+            QCOMPARE(::mkfifo(qPrintable(path), 0600), 0);
+        } else if (target == QLatin1String("@nofolder")) {
+            path = dir->filePath(QStringLiteral("none/out.Tqv"));
+        }
+        const CliRun run = runCli({QStringLiteral("--port"), source->devicePath(), QStringLiteral("read-config"),
+            QStringLiteral("--out"), path});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, QStringLiteral("rdx450-cli: cannot write %1: %2\n").arg(path, reason));
+        QVERIFY(source->requests.isEmpty());
+    }
+
     void writeOfAWrongFile()
     {
         const QString file = dir->filePath(QStringLiteral("other.Tqv"));
@@ -155,7 +209,9 @@ private slots:
         const CliRun run
             = runCli({QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"), file});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.contains(QStringLiteral("Load in the mistake doCument!")), qPrintable(run.err));
+        // One line: the load's own message is not repeated above it.
+        QCOMPARE(run.err,
+            QStringLiteral("rdx450-cli: %1: Load in the mistake doCument! (not a configuration file)\n").arg(file));
         QVERIFY(target->requests.isEmpty());
     }
 
@@ -184,6 +240,7 @@ private slots:
         const CliRun run
             = runCli({QStringLiteral("--port"), target->devicePath(), QStringLiteral("write-config"), file});
         QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
         QVERIFY2(run.err.contains(reason), qPrintable(run.err));
         QVERIFY(target->requests.isEmpty());
     }

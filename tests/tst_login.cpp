@@ -425,6 +425,8 @@ void TestLogin::commandLine_data()
         << "" << 0;
     QTest::newRow("stray argument") << QStringList{"/dev/ttyS0"} << false << "" << false << ""
                                     << "" << 0;
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << false << "" << false << ""
+                                    << "" << 0;
 }
 
 void TestLogin::commandLine()

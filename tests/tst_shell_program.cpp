@@ -1,5 +1,7 @@
 // The rdx450 program itself, run as an installer would run it: on a machine
 // without a display, with its input piped or ended.
+#include "common/version.h"
+#include "shell/core/commandline.h"
 #include "shell/core/passwordstore.h"
 
 #include <QDir>
@@ -53,6 +55,10 @@ private slots:
     void setMasterFromInput();
     void setMasterRefusesLinks_data();
     void setMasterRefusesLinks();
+    void commandLineActions_data();
+    void commandLineActions();
+    void missingDisplay_data();
+    void missingDisplay();
 };
 
 void TstShellProgram::initTestCase()
@@ -67,9 +73,19 @@ void TstShellProgram::headlessOptions_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("outPart");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "--set-master";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "1.0.0.1";
-    QTest::newRow("bad option") << QStringList{"--lang", "fr"} << 2 << "";
+    QTest::addColumn<QString>("err"); // the whole of stderr
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "--set-master"
+                            << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringLiteral("rdx450 " RDX450_VERSION "\n") << "";
+    QTest::newRow("bad option") << QStringList{"--lang", "fr"} << 2 << ""
+                                << "rdx450: --lang takes en or zh\n";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
+                                    << "rdx450: Unknown option 'bogus'. (see rdx450 --help)\n";
+    // Without a display the window is not attempted: one line, exit 2 (Qt
+    // aborted with 134).
+    QTest::newRow("no display") << QStringList{} << 2 << ""
+                                << "rdx450: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not "
+                                   "set); rdx450-cli works without one\n";
 }
 
 // Options that need no window work without a display (they aborted).
@@ -78,9 +94,11 @@ void TstShellProgram::headlessOptions()
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
     QFETCH(QString, outPart);
+    QFETCH(QString, err);
     const Run r = runGui(args, {});
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.out.contains(outPart), qPrintable(r.out));
+    QCOMPARE(r.err, err);
 }
 
 void TstShellProgram::setMasterFromInput_data()
@@ -168,6 +186,87 @@ void TstShellProgram::setMasterRefusesLinks()
             int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
                 | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     }
+}
+
+// --help and --version print without a window; an unknown option is refused
+// in one line (the program exits 2 on it).
+void TstShellProgram::commandLineActions_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("action"); // ShellOptions::Action
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    using A = rdx::ShellOptions::Action;
+    QTest::newRow("--version") << QStringList{"--version"} << int(A::PrintVersion)
+                               << QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion()
+            + '\n' << "";
+    QTest::newRow("-h") << QStringList{"-h"} << int(A::PrintHelp) << "Usage: rdx450 [options]"
+                        << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << int(A::Run) << ""
+                                    << "bogus";
+}
+
+void TstShellProgram::commandLineActions()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, action);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    const rdx::ShellOptions o = rdx::parseCommandLine(QStringList{"rdx450"} + args);
+    QCOMPARE(int(o.action), action);
+    QCOMPARE(o.text.section('\n', 0, 0), text.section('\n', 0, 0));
+    // Qt's own words follow the language the test runs in; the option is named.
+    QCOMPARE(o.error.isEmpty(), error.isEmpty());
+    if (!error.isEmpty())
+        QVERIFY2(o.error.contains("bogus") && o.error.endsWith(" (see rdx450 --help)"), qPrintable(o.error));
+}
+
+// Whether a window can be opened, from what Qt reads: the platform list and
+// the display variables.
+void TstShellProgram::missingDisplay_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("X11") << ""
+                         << ":0"
+                         << "" << false;
+    QTest::newRow("Wayland") << ""
+                             << ""
+                             << "wayland-0" << false;
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << "" << true;
+    QTest::newRow("offscreen") << "offscreen"
+                               << ""
+                               << "" << false;
+    QTest::newRow("xcb without DISPLAY") << "xcb"
+                                         << ""
+                                         << "wayland-0" << true;
+    QTest::newRow("wayland without WAYLAND_DISPLAY") << "wayland"
+                                                     << ":0"
+                                                     << "" << true;
+    QTest::newRow("a list, the second usable") << "wayland;xcb"
+                                               << ":0"
+                                               << "" << false;
+    QTest::newRow("xcb with options") << "xcb:nograb"
+                                      << ":1"
+                                      << "" << false;
+    QTest::newRow("a list, none usable") << "wayland-egl;xcb"
+                                         << ""
+                                         << "" << true;
+}
+
+void TstShellProgram::missingDisplay()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(bool, missing);
+    const QString reason = rdx::missingDisplayReason(platform, display, wayland);
+    QCOMPARE(!reason.isEmpty(), missing);
+    QVERIFY(!reason.contains('\n'));
 }
 
 QTEST_GUILESS_MAIN(TstShellProgram)

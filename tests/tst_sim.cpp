@@ -1,5 +1,6 @@
 // The module simulator as an independent master sees it: raw bytes over the
 // pty, with expected answers worked out by hand (CRC-16/MODBUS).
+#include "common/version.h"
 #include "sim/modulesimulator.h"
 #include "support/simfixture.h"
 
@@ -78,6 +79,8 @@ private slots:
     void interruptedAnswerIsDropped();
     void logLines();
     void programRunsUntilSignal();
+    void programCommandLine_data();
+    void programCommandLine();
 };
 
 void TstSim::answers_data()
@@ -337,6 +340,42 @@ void TstSim::programRunsUntilSignal()
     QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
     QCOMPARE(sim.exitCode(), 0);
     QVERIFY(!QFileInfo::exists(link) && !QFileInfo(link).isSymLink());
+}
+
+// The command lines that end at once: the version, and usage errors with
+// exit status 2 and one line (QCommandLineParser's own handling exited 1).
+void TstSim::programCommandLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // the first line of stdout
+    QTest::addColumn<QString>("err"); // the whole of stderr
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringLiteral("rdx450-sim " RDX450_VERSION) << "";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << QStringLiteral("rdx450-sim " RDX450_VERSION) << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: rdx450-sim [options]"
+                            << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
+                                    << "rdx450-sim: Unknown option 'bogus'. (see rdx450-sim --help)\n";
+    QTest::newRow("stray argument") << QStringList{"fast"} << 2 << ""
+                                    << "rdx450-sim: unexpected argument 'fast'\n";
+}
+
+void TstSim::programCommandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const QString program = qEnvironmentVariable("RDX450_SIM");
+    if (program.isEmpty())
+        QSKIP("RDX450_SIM is not set (run through ctest)");
+    QProcess sim;
+    sim.start(program, args);
+    QVERIFY(sim.waitForFinished(10000));
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.exitCode(), exitCode);
+    QCOMPARE(QString::fromLocal8Bit(sim.readAllStandardOutput()).section('\n', 0, 0), out);
+    QCOMPARE(QString::fromLocal8Bit(sim.readAllStandardError()), err);
 }
 
 QTEST_GUILESS_MAIN(TstSim)

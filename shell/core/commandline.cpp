@@ -1,5 +1,7 @@
 #include "shell/core/commandline.h"
 
+#include "shell/core/datafolder.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -14,21 +16,39 @@
 
 namespace rdx {
 
+namespace {
+
+// The help of --data-dir names the folders this very program uses without
+// it: for the installed program the machine's, for a build its own folder.
+QString dataDirHelp()
+{
+    const DataPlaces places = dataPlacesToBe();
+    const QString now = places.folder == places.mastersFolder
+        ? QStringLiteral("all in %1").arg(places.folder)
+        : QStringLiteral("pw.dat and ST6UNST.LOG in %1, masters.dat in %2").arg(places.folder, places.mastersFolder);
+    return QStringLiteral("Folder of pw.dat, masters.dat and ST6UNST.LOG. Without it $RDX450_DATA_DIR when set, "
+                          "else for the installed program pw.dat in " RDX450_MACHINE_STATEDIR
+                          " and masters.dat in " RDX450_MACHINE_CONFDIR
+                          ", for another the program's folder when writable or the per-user data folder; "
+                          "this program now: %1.")
+        .arg(now);
+}
+
+} // namespace
+
 ShellOptions parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("RDX450 configuration and supervision tool"));
-    p.addHelpOption();
-    p.addVersionOption();
+    const QCommandLineOption help(
+        QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("List the options and exit."));
+    const QCommandLineOption version(
+        QStringList{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Print the version and exit."));
     const QCommandLineOption port(QStringLiteral("port"),
         QStringLiteral("Serial device to offer as COM1 (a name without '/' is in /dev)."), QStringLiteral("DEVICE"));
     const QCommandLineOption simulate(
         QStringLiteral("simulate"), QStringLiteral("Start the built-in module simulator and offer it as COM1."));
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-        QStringLiteral("Folder of pw.dat, masters.dat and ST6UNST.LOG (default: $RDX450_DATA_DIR; "
-                       "installed: pw.dat in " RDX450_MACHINE_STATEDIR ", masters.dat in " RDX450_MACHINE_CONFDIR
-                       "; else the program's folder when writable, or the per-user data folder)."),
-        QStringLiteral("DIR"));
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), dataDirHelp(), QStringLiteral("DIR"));
     const QCommandLineOption lang(
         QStringLiteral("lang"), QStringLiteral("Language preselected at login: en or zh."), QStringLiteral("LANG"));
     const QCommandLineOption setMaster(QStringLiteral("set-master"),
@@ -36,10 +56,28 @@ ShellOptions parseCommandLine(const QStringList &arguments)
                        "empty restores the built-in one) in masters.dat and exit "
                        "(installed: sudo, for " RDX450_MACHINE_CONFDIR ")."),
         QStringLiteral("N"));
-    p.addOptions({port, simulate, dataDir, lang, setMaster});
-    p.process(arguments);
+    p.addOptions({port, simulate, dataDir, lang, setMaster, help, version});
 
     ShellOptions o;
+    // Not process(): it exits 1 on an unknown option, where a usage error is 2.
+    if (!p.parse(arguments)) {
+        o.ok = false;
+        o.error = p.errorText() + QStringLiteral(" (see rdx450 --help)");
+        return o;
+    }
+    if (p.isSet(help)) {
+        o.action = ShellOptions::Action::PrintHelp;
+        // Qt's usage line names the program by the path it was started with.
+        const QString help = p.helpText();
+        o.text = QStringLiteral("Usage: rdx450 [options]") + help.mid(help.indexOf(QLatin1Char('\n')));
+        return o;
+    }
+    if (p.isSet(version)) {
+        o.action = ShellOptions::Action::PrintVersion;
+        o.text = QStringLiteral("%1 %2\n").arg(
+            QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+        return o;
+    }
     o.port = p.value(port);
     o.simulate = p.isSet(simulate);
     o.dataDir = p.value(dataDir);
@@ -68,6 +106,28 @@ ShellOptions parseCommandLine(const QStringList &arguments)
         o.error = QStringLiteral("unexpected argument: %1").arg(p.positionalArguments().first());
     }
     return o;
+}
+
+QString missingDisplayReason(const QString &qpaPlatform, const QString &display, const QString &waylandDisplay)
+{
+    const bool x11 = !display.isEmpty();
+    const bool wayland = !waylandDisplay.isEmpty();
+    if (qpaPlatform.trimmed().isEmpty()) {
+        if (x11 || wayland)
+            return {};
+        return QStringLiteral("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                              "rdx450-cli works without one");
+    }
+    // Qt takes the first platform of the list that starts.
+    const QStringList platforms = qpaPlatform.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &entry : platforms) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
+        if (name == QLatin1String("xcb") ? x11 : name.startsWith(QLatin1String("wayland")) ? wayland : true)
+            return {};
+    }
+    return QStringLiteral("no display for QT_QPA_PLATFORM=%1 (DISPLAY or WAYLAND_DISPLAY is not set); "
+                          "rdx450-cli works without one")
+        .arg(qpaPlatform);
 }
 
 PortMap portDevices(const QString &portOption, const PortMap &systemPorts)

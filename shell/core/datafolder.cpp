@@ -10,8 +10,12 @@ namespace rdx {
 namespace {
 QString g_override;
 
+bool g_create = true;
+
 QString ensured(const QString &folder)
 {
+    if (!g_create)
+        return QDir(folder).absolutePath();
     QDir().mkpath(folder);
     return QDir(folder).absolutePath();
 }
@@ -70,5 +74,13 @@ DataPlaces dataPlaces()
 }
 
 QString dataFolder() { return dataPlaces().folder; }
+
+DataPlaces dataPlacesToBe()
+{
+    g_create = false;
+    const DataPlaces places = dataPlaces();
+    g_create = true;
+    return places;
+}
 
 } // namespace rdx

@@ -43,6 +43,9 @@ void setDataFolderOverride(const QString &folder);
 // The places in effect, as absolute paths. Creates an overridden or per-user
 // folder when it does not exist yet (never the machine's folders).
 DataPlaces dataPlaces();
+// The places dataPlaces() would give, without creating any folder (for the
+// program's --help).
+DataPlaces dataPlacesToBe();
 // The folder of pw.dat (dataPlaces().folder).
 QString dataFolder();
 
