@@ -166,7 +166,7 @@ static int runCommand(const QStringList &args)
     // of an option that takes one.
     static const QStringList valued = {"--port", "--slave", "--retries", "--lang", "--out", "--function", "--address",
         "--count", "--value", "--coil", "--level", "--data-dir", "--hours", "--minutes", "--kwh", "--seconds", "--row",
-        "--target", "--default"};
+        "--target", "--default", "--against", "--site", "--technician"};
     QString name;
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args.at(i);
