@@ -1,8 +1,7 @@
 // The configuration part of the report, read from the editor's page layout
 // (config/pagelayout.h): one heading per page and inner page, one table per
-// frame, one row per line, in the editor's order and words. A line of several
-// parameters under column headings (the digital inputs) keeps its columns;
-// any other line gives each of its parameters a row of its own. Rows nothing
+// frame, one row per line, in the editor's order and words; a line of several
+// parameters keeps them side by side, as the editor does. Rows nothing
 // ever shows (the mains thresholds) stay out, as they do in the editor; rows
 // a selection hides or disables are listed and marked as not in use.
 #include "common/numbers.h"
@@ -85,57 +84,64 @@ QString lineCaption(const layout::Line &line)
     return text;
 }
 
-// The caption of one parameter of a line: the line's own for its first
-// parameter, a check box's or option's own text, else the caption a list of
-// parameters names it by.
-QString cellCaption(const layout::Line &line, int index)
+// The parameters of a line that the editor can show (rows nothing ever
+// shows stay out).
+QList<const layout::Cell *> shownCells(const layout::Line &line)
 {
-    const layout::Cell &cell = line.cells.at(index);
-    const ParamDef &def = paramDef(cell.param);
-    if (def.kind == ControlKind::Check || def.kind == ControlKind::Option)
-        return cell.text ? layoutText(cell.text, cell.textComment) : paramCaption(def);
-    if (index == 0 && (line.caption || line.captionFromParam))
-        return lineCaption(line);
-    if (cell.placeCaption)
-        return layoutText(cell.placeCaption);
-    const QString own = paramCaption(def);
-    return own.isEmpty() ? lineCaption(line) : own;
+    QList<const layout::Cell *> cells;
+    for (const layout::Cell &cell : line.cells)
+        if (cell.kind == layout::CellKind::Param && !paramDef(cell.param).hidden)
+            cells << &cell;
+    return cells;
 }
 
+// A check box or option captions itself; any other line's caption is its
+// first column.
+QString rowCaption(const layout::Line &line, const layout::Cell &first)
+{
+    const ParamDef &def = paramDef(first.param);
+    if (def.kind == ControlKind::Check || def.kind == ControlKind::Option)
+        return first.text ? layoutText(first.text, first.textComment) : paramCaption(def);
+    return lineCaption(line);
+}
+
+// One table per frame, one row per line: the line's caption, then the value
+// of each of its parameters (the digital inputs under their column headings,
+// the auxiliary sensor's kind and sender type side by side).
 QString frameTable(const ConfigModel &m, const layout::Frame &frame)
 {
+    int width = 1; // value columns
+    for (const layout::Line &line : frame.lines)
+        width = qMax(width, int(shownCells(line).size()));
     QStringList rows;
-    const bool columns = !frame.headers.isEmpty();
     for (const layout::Line &line : frame.lines) {
-        if (columns) {
-            QString r = captionCell(lineCaption(line));
+        const QList<const layout::Cell *> cells = shownCells(line);
+        if (cells.isEmpty()) {
             for (const layout::Cell &cell : line.cells)
-                if (cell.kind == layout::CellKind::Param && !paramDef(cell.param).hidden)
-                    r += valueCell(m, cell);
-            rows << QStringLiteral("<tr>%1</tr>").arg(r);
+                if (cell.kind == layout::CellKind::Note)
+                    rows << QStringLiteral("<tr><td class=\"note\" colspan=\"%1\">%2</td></tr>")
+                                .arg(width + 1)
+                                .arg(esc(layoutText(cell.text, cell.textComment)));
             continue;
         }
-        for (int i = 0; i < line.cells.size(); ++i) {
-            const layout::Cell &cell = line.cells.at(i);
-            if (cell.kind == layout::CellKind::Note) {
-                rows << QStringLiteral("<tr><td class=\"note\" colspan=\"2\">%1</td></tr>")
-                            .arg(esc(layoutText(cell.text, cell.textComment)));
-                continue;
-            }
-            if (cell.kind != layout::CellKind::Param || paramDef(cell.param).hidden)
-                continue;
-            rows << QStringLiteral("<tr>%1%2</tr>").arg(captionCell(cellCaption(line, i)), valueCell(m, cell));
-        }
+        QString r = captionCell(rowCaption(line, *cells.first()));
+        for (const layout::Cell *cell : cells)
+            r += valueCell(m, *cell);
+        for (int i = int(cells.size()); i < width; ++i)
+            r += QStringLiteral("<td></td>");
+        rows << QStringLiteral("<tr>%1</tr>").arg(r);
     }
     if (rows.isEmpty())
         return QString(); // a frame of rows nothing shows
     QStringList headings;
-    if (columns) {
+    if (!frame.headers.isEmpty()) {
         headings << QString();
         for (const char *h : frame.headers)
             headings << layoutText(h);
     } else {
         headings << tr("Parameter") << tr("Value");
+        while (headings.size() < width + 1)
+            headings << QString();
     }
     const QString caption = layoutText(frame.caption, frame.captionComment).trimmed();
     const QString heading = caption.isEmpty() ? QString() : QStringLiteral("<h4>%1</h4>").arg(esc(caption));

@@ -129,6 +129,15 @@ bool moveOneCutTable(QTextDocument &doc, double pageHeight)
 
 } // namespace
 
+void keepTablesWhole(QTextDocument &doc)
+{
+    const double height = doc.pageSize().height();
+    if (height <= 0)
+        return;
+    // Each move can push later tables over an edge: one at a time, from the top.
+    for (int guard = 0; guard < 10000 && moveOneCutTable(doc, height); ++guard) { }
+}
+
 QByteArray renderPdf(const ReportInput &input, int *pageCount)
 {
     ReportInput in = input;
@@ -160,7 +169,7 @@ QByteArray renderPdf(const ReportInput &input, int *pageCount)
     doc.setHtml(buildHtml(in));
     doc.setDocumentMargin(0);
     doc.setPageSize(body.size());
-    for (int guard = 0; guard < 1000 && moveOneCutTable(doc, body.height()); ++guard) { }
+    keepTablesWhole(doc);
 
     const int pages = doc.pageCount();
     const QString header = pageHeaderText(in);

@@ -11,8 +11,15 @@
 
 #include <QByteArray>
 
+class QTextDocument;
+
 namespace rdx::report {
 
+// Lays doc out on its page size so that no table that fits on one page
+// crosses a page edge: such a table starts on the next page, together with
+// the heading right above it. A longer table goes on over the edge between
+// rows, repeating its heading row.
+void keepTablesWhole(QTextDocument &doc);
 // The PDF document's bytes; pageCount tells how many pages it has.
 QByteArray renderPdf(const ReportInput &in, int *pageCount = nullptr);
 // renderPdf() written through the guarded save.
