@@ -1,8 +1,7 @@
 #pragma once
 // Pieces the sections of the commissioning report are written with. Every
-// text of the report is translated in the context "Report", except the
-// editor's own captions, which keep their contexts ("ParamPlace", "Param",
-// "Lists").
+// text of the report is translated in the context "rdx::report" (the one Qt's lupdate gives a tr() of this namespace),
+// except the editor's own captions, which keep their contexts ("ParamPlace", "Param", "Lists").
 #include "report/reportbuilder.h"
 
 #include <QCoreApplication>
@@ -19,7 +18,7 @@ struct ModuleSnapshot;
 
 inline QString tr(const char *text, const char *comment = nullptr)
 {
-    return QCoreApplication::translate("Report", text, comment);
+    return QCoreApplication::translate("rdx::report", text, comment);
 }
 
 inline QString esc(const QString &s) { return s.toHtmlEscaped(); }
