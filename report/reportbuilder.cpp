@@ -61,7 +61,8 @@ QString headerTable(const ReportInput &in)
         row({tr("Site"), in.site}),
         row({tr("Technician"), in.technician}),
     };
-    return QStringLiteral("<table class=\"header\"><tbody>%1</tbody></table>\n").arg(rows.join(QString()));
+    return QStringLiteral("<table class=\"header\" cellpadding=\"2\"><tbody>%1</tbody></table>\n")
+        .arg(rows.join(QString()));
 }
 
 QString differencesSection(const ReportInput &in)
@@ -101,7 +102,10 @@ QString table(const QStringList &headings, const QStringList &rows, const QStrin
     for (const QString &h : headings)
         head += QStringLiteral("<th>%1</th>").arg(esc(h));
     const QString cls = cssClass.isEmpty() ? QString() : QStringLiteral(" class=\"%1\"").arg(cssClass);
-    return QStringLiteral("<table%1><thead><tr>%2</tr></thead><tbody>%3</tbody></table>\n")
+    // The attributes are what Qt's rich text (the PDF) draws the grid by; a
+    // browser follows the styles.
+    return QStringLiteral("<table%1 border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>%2</tr></thead>"
+                          "<tbody>%3</tbody></table>\n")
         .arg(cls, head, rows.join(QString()));
 }
 

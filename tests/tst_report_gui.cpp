@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -198,13 +199,22 @@ private slots:
         doc.setHtml(report::buildHtml(in));
         doc.setDocumentMargin(0);
         doc.setPageSize(QSizeF(600, 420));
+        // Tables that cross a page edge, or whose heading ends the page before.
         auto cutTables = [&doc] {
             int cut = 0;
             const double h = doc.pageSize().height();
+            QAbstractTextDocumentLayout *layout = doc.documentLayout();
             for (QTextFrame *frame : doc.rootFrame()->childFrames()) {
-                const QRectF box = doc.documentLayout()->frameBoundingRect(frame);
-                if (qobject_cast<QTextTable *>(frame) && box.height() < h * 0.9
-                    && int(box.top() / h) != int((box.bottom() - 1) / h))
+                const QRectF box = layout->frameBoundingRect(frame);
+                if (!qobject_cast<QTextTable *>(frame) || box.height() >= h * 0.9)
+                    continue;
+                QTextBlock heading = doc.findBlock(frame->firstPosition() - 1);
+                while (heading.isValid() && heading.text().trimmed().isEmpty())
+                    heading = heading.previous();
+                const double top = heading.isValid() && heading.blockFormat().headingLevel() > 0
+                    ? layout->blockBoundingRect(heading).top()
+                    : box.top();
+                if (int(top / h) != int((box.bottom() - 1) / h))
                     ++cut;
             }
             return cut;

@@ -91,9 +91,26 @@ QImage plotImage(const CurvePlot &plot)
 // The page (0-based) a layout position falls on.
 int pageOf(double y, double pageHeight) { return int(std::floor(y / pageHeight)); }
 
-// Moves the first table of the body that crosses a page edge, and would fit on
-// a page of its own, to the next page, with the heading right above it.
-// Returns false when no such table is left.
+// The first block of what goes with a table: the headings and notes right
+// above it, back to the previous table (a few blocks at most).
+QTextBlock leadOf(QTextDocument &doc, const QTextTable *table)
+{
+    QTextBlock lead;
+    int blocks = 0;
+    for (QTextBlock b = doc.findBlock(table->firstPosition() - 1); b.isValid() && blocks < 8; b = b.previous()) {
+        if (QTextCursor(b).currentTable())
+            break;
+        if (b.text().trimmed().isEmpty() && b.blockFormat().headingLevel() == 0)
+            continue;
+        lead = b;
+        ++blocks;
+    }
+    return lead;
+}
+
+// Moves the first table of the body that, with the headings and notes above
+// it, crosses a page edge and would fit on a page of its own, to the next
+// page. Returns false when no such table is left.
 bool moveOneCutTable(QTextDocument &doc, double pageHeight)
 {
     QAbstractTextDocumentLayout *layout = doc.documentLayout();
@@ -102,17 +119,13 @@ bool moveOneCutTable(QTextDocument &doc, double pageHeight)
         if (!table)
             continue;
         const QRectF box = layout->frameBoundingRect(table);
-        if (box.height() >= pageHeight * 0.9 || pageOf(box.top(), pageHeight) == pageOf(box.bottom() - 1, pageHeight))
+        const QTextBlock lead = leadOf(doc, table);
+        const double top = lead.isValid() ? std::min(box.top(), layout->blockBoundingRect(lead).top()) : box.top();
+        if (box.bottom() - top >= pageHeight * 0.9 || pageOf(top, pageHeight) == pageOf(box.bottom() - 1, pageHeight))
             continue;
-        // The heading (h1..h4) just before the table goes with it.
-        QTextBlock before = doc.findBlock(table->firstPosition() - 1);
-        while (before.isValid() && before.text().trimmed().isEmpty() && before.blockFormat().headingLevel() == 0)
-            before = before.previous();
-        QTextCursor cursor(&doc);
-        if (before.isValid() && before.blockFormat().headingLevel() > 0
-            && !(before.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
-            cursor.setPosition(before.position());
-            QTextBlockFormat f = before.blockFormat();
+        if (lead.isValid() && !(lead.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
+            QTextCursor cursor(lead);
+            QTextBlockFormat f = lead.blockFormat();
             f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             cursor.setBlockFormat(f);
             return true;
