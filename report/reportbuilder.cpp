@@ -35,15 +35,34 @@ td.inactive { color: #777; }
 span.off { font-size: 8.5pt; }
 td.note, p.note { color: #444; font-style: italic; }
 .keep { page-break-inside: avoid; break-inside: avoid; }
-.pagehead { display: none; }
-@page { size: A4 portrait; margin: 18mm 14mm 16mm 14mm;
-        @top-center { content: element(pagehead); }
-        @bottom-center { content: counter(page) " / " counter(pages); font-size: 8pt; } }
-@media print {
-  body { margin: 0; }
-  .pagehead { display: block; position: running(pagehead); font-size: 8pt; color: #444; }
-}
+@media print { body { margin: 0; } }
 )";
+
+// The page margins of a printed page: the header line at the top, the page
+// number at the bottom (CSS strings: quotes, backslashes and '<' escaped).
+QString pageRules(const ReportInput &in)
+{
+    auto cssString = [](QString s) {
+        s.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        s.replace(QLatin1Char('<'), QStringLiteral("\\3c ")); // never "</style>" inside the style
+        return QLatin1Char('"') + s + QLatin1Char('"');
+    };
+    QString counter;
+    // "Page %1 of %2" with the counters in place of the numbers.
+    const QString text = tr("Page %1 of %2");
+    const int first = text.indexOf(QStringLiteral("%1")), second = text.indexOf(QStringLiteral("%2"));
+    if (first >= 0 && second > first)
+        counter = cssString(text.left(first)) + QStringLiteral(" counter(page) ")
+            + cssString(text.mid(first + 2, second - first - 2)) + QStringLiteral(" counter(pages) ")
+            + cssString(text.mid(second + 2));
+    else
+        counter = QStringLiteral("counter(page)");
+    return QStringLiteral("@page { size: A4 portrait; margin: 18mm 14mm 16mm 14mm;\n"
+                          "  @top-center { content: %1; font-size: 8pt; color: #444; }\n"
+                          "  @bottom-center { content: %2; font-size: 8pt; } }\n")
+        .arg(cssString(pageHeaderText(in)), counter);
+}
 
 QString headerTable(const ReportInput &in)
 {
@@ -128,10 +147,8 @@ QString buildHtml(const ReportInput &in)
         = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\"/>\n<title>%2</title>\n")
               .arg(esc(in.languageTag), esc(pageHeaderText(in)));
     if (in.flavour == Flavour::Browser)
-        html += QStringLiteral("<style>%1</style>\n").arg(QString::fromUtf8(kStyle));
+        html += QStringLiteral("<style>%1%2</style>\n").arg(QString::fromUtf8(kStyle), pageRules(in));
     html += QStringLiteral("</head><body>\n");
-    if (in.flavour == Flavour::Browser)
-        html += QStringLiteral("<div class=\"pagehead\">%1</div>\n").arg(esc(pageHeaderText(in)));
     html += QStringLiteral("<h1 class=\"title\">%1</h1>\n").arg(esc(tr("Commissioning report")));
     html += headerTable(in);
     html += configSection(*in.config, in.module);

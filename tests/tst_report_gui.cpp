@@ -136,12 +136,14 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("defaults.Tqv"));
         const QString out = dir.filePath(chinese ? QStringLiteral("R-zh.html") : QStringLiteral("R-en.html"));
         QCOMPARE(test::runCli({"defaults", "--out", file}).exitCode, 0);
-        const test::CliRun run
-            = test::runCli({"report", file, "--out", out, "--lang", chinese ? "zh" : "en", "--site", "Plant <A>"});
+        const test::CliRun run = test::runCli(
+            {"report", file, "--out", out, "--lang", chinese ? "zh" : "en", "--site", "Plant <A></style>"});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err.join('\n')));
         const QString html = readAll(out);
         QVERIFY(html.contains(title));
-        QVERIFY(html.contains(QStringLiteral("Plant &lt;A&gt;")));
+        // Typed texts stay text, in the page and in the printed page's header.
+        QVERIFY(html.contains(QStringLiteral("Plant &lt;A&gt;&lt;/style&gt;")));
+        QCOMPARE(html.count(QStringLiteral("</style>")), 1);
 
         // The editor on the same configuration, in the same language.
         std::unique_ptr<ConfigModel> model = factoryModel();
