@@ -112,6 +112,7 @@ int runCommand(const CommandLine &cl);
 int runPreset(const CommandLine &cl);
 int runRecord(const CommandLine &cl);
 int runCalibrate(const CommandLine &cl);
+int runReport(const CommandLine &cl);
 
 // Runs rdx450-cli with its whole argument list (program name first).
 int runCommandLine(const QStringList &args);

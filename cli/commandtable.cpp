@@ -130,6 +130,20 @@ const QList<Command> &commands()
             .port = PortUse::Required,
             .slave = SlaveUse::Module,
             .run = runCalibrate},
+        {.name = "report",
+            .arguments = "(FILE | --module)",
+            .summary = "Write the commissioning report of a configuration file or of the module as one HTML page.",
+            .options = {{"out", "FILE", "HTML file to write."},
+                {"module", nullptr, "Report the module's configuration and readings (needs --port)."},
+                {"against", "REF", "Add what differs from this configuration file."},
+                {"against-defaults", nullptr, "Add what differs from the factory defaults."},
+                {"site", "TEXT", "Site named in the header."},
+                {"technician", "TEXT", "Technician named in the header."}},
+            .port = PortUse::Optional,
+            .slave = SlaveUse::Configured,
+            .retries = true,
+            .run = runReport,
+            .maxArguments = -1},
     };
     return table;
 }

@@ -110,6 +110,10 @@
         <source>(modified)</source>
         <translation>（已修改）</translation>
     </message>
+    <message>
+        <source>Report…</source>
+        <translation>报告…</translation>
+    </message>
 </context>
 <context>
     <name>rdx::FrmAccess</name>
@@ -210,6 +214,17 @@
     <message>
         <source>New passwords error, Please try again!</source>
         <translation>新密码输入不一致, 请重新输入</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::ReportController</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The module does not answer. Write the report without its readings?</source>
+        <translation>模块没有应答。是否写不含读数的报告？</translation>
     </message>
 </context>
 <context>

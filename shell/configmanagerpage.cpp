@@ -50,10 +50,11 @@ ConfigManagerPage::ConfigManagerPage(
     m_save = command("Save_Command", tr("Save to disk"), frame6);
     m_load = command("Load_Command", tr("Load from disk"), frame6);
     m_compare = command("Compare_Command", tr("Compare with file…"), frame6);
+    m_report = command("Report_Command", tr("Report…"), frame6);
     m_exit = command("Exit_Command", tr("Exit program"), frame6);
 
     auto *commands = new QVBoxLayout(frame6);
-    for (QPushButton *b : {m_read, m_write, m_save, m_load, m_compare, m_exit})
+    for (QPushButton *b : {m_read, m_write, m_save, m_load, m_compare, m_report, m_exit})
         commands->addWidget(b);
 
     m_moduleLabel = infoLabel("Module_Label", this);
@@ -96,6 +97,7 @@ ConfigManagerPage::ConfigManagerPage(
     connect(m_save, &QPushButton::clicked, &windows, [&windows] { static_cast<void>(windows.saveToDisk()); });
     connect(m_load, &QPushButton::clicked, &windows, [&windows] { static_cast<void>(windows.loadFromDisk()); });
     connect(m_compare, &QPushButton::clicked, this, &ConfigManagerPage::compareRequested);
+    connect(m_report, &QPushButton::clicked, this, &ConfigManagerPage::reportRequested);
     connect(m_exit, &QPushButton::clicked, this, &ConfigManagerPage::exitRequested);
     connect(
         &transfers, &ConfigTransfers::inProgressChanged, this, [this](bool running) { setCommandsEnabled(!running); });
@@ -118,7 +120,7 @@ void ConfigManagerPage::setCommandsEnabled(bool enabled)
 {
     // Exit waits too: ending the program in the middle of a write would leave
     // the module half configured.
-    for (QPushButton *b : {m_read, m_write, m_save, m_load, m_compare, m_exit})
+    for (QPushButton *b : {m_read, m_write, m_save, m_load, m_compare, m_report, m_exit})
         b->setEnabled(enabled);
 }
 

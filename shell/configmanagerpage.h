@@ -30,6 +30,8 @@ signals:
     void exitRequested();
     // "Compare with file…": the comparison chooses the file.
     void compareRequested();
+    // "Report…": the commissioning report asks what to write.
+    void reportRequested();
 
 private:
     void setCommandsEnabled(bool enabled);
@@ -42,6 +44,7 @@ private:
     QPushButton *m_save;
     QPushButton *m_load;
     QPushButton *m_compare;
+    QPushButton *m_report;
     QPushButton *m_exit;
     QLabel *m_moduleLabel;
     QLabel *m_accessLabel;

@@ -20,6 +20,7 @@
 #include "shell/configmanagerpage.h"
 #include "shell/core/passwordstore.h"
 #include "shell/frmpassword.h"
+#include "shell/reportcontroller.h"
 #include "shell/setuppage.h"
 #include "shell/supervisionpage.h"
 #include "shell/windowplacement.h"
@@ -115,6 +116,8 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     // "Compare with file…": owned by the pages, so it ends before the model does.
     auto *compare = new CompareController(*m_model, *m_editor, *tabs, m_link.prompt(), *m_transferWindows, this, tabs);
     connect(m_configManager, &ConfigManagerPage::compareRequested, compare, &CompareController::chooseFile);
+    auto *report = new ReportController(*m_model, m_link, *m_transfers, *m_transferWindows, this, tabs);
+    connect(m_configManager, &ConfigManagerPage::reportRequested, report, &ReportController::run);
     connect(m_setup, &SetupPage::portChosen, this, &FrmMain::selectPort);
     connect(m_setup, &SetupPage::passwordChangeRequested, this, &FrmMain::changePassword);
     // The line monitor, from the Setup page or Ctrl+T anywhere in the window.
