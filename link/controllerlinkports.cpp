@@ -194,11 +194,22 @@ QString ControllerLink::lockedText(const QString &device) const
 }
 
 // What a user who may not open a serial device has to do: join the group
-// that owns the device; the membership counts from the next login.
+// that owns the device (dialout for serial adapters on Debian, but a udev
+// rule may give it to another); the membership counts from the next login.
+// A device whose group may not read and write it, or whose group is root's,
+// is opened by no group a user should join: the administrator must give it
+// to one.
 QString ControllerLink::accessHint(const QString &device)
 {
+    const DeviceOwnership owner = deviceOwnership(device);
+    if (!owner.known)
+        return tr("Ask the administrator for read and write access to %1.").arg(device);
+    if (owner.rootGroup || !owner.groupMayUse)
+        return tr("Its group %1 may not read and write it: ask the administrator to give %2 to a group of serial "
+                  "users (such as dialout) and to add the user %3 to it.")
+            .arg(owner.group, device, currentUserName());
     return tr("Add the user %1 to the group %2 (sudo adduser %1 %2), then log out and log in again.")
-        .arg(currentUserName(), deviceGroup(device));
+        .arg(currentUserName(), owner.group);
 }
 
 QString ControllerLink::selectedEntry() const { return d->selected; }
