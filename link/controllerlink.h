@@ -16,9 +16,9 @@
 // and the wait goes on within the time-out. When a transaction fails, what
 // did come is looked at once the wait is over, so that the failure names the
 // module's part in it: an exception answer (the module refused the request,
-// with its code), an echo with a wrong CRC, an echo of the same function
-// that differs in register or value (a standard slave answers the coil value
-// 00 FF with 00 00). The waiting is the same whatever came. Only one
+// with its code), an echo with a wrong CRC, an echo of the same function and
+// register with another value (a standard slave answers the coil value 00 FF
+// with 00 00). The waiting is the same whatever came. Only one
 // transaction can be in progress: a call made while another waits (a timer
 // tick or a click dispatched from the wait) is refused at once, returns false,
 // sends nothing and shows nothing. Callers that tick check busy() and skip.
@@ -100,7 +100,7 @@ public:
         WrongLength,    // more bytes than expected
         BadCrc,         // the right length with a wrong CRC (a write: its echo)
         Refused,        // the module answered with an exception (see lastAnswerFault())
-        EchoMismatch,   // a write's echo differs in register or value (see lastAnswerFault())
+        EchoMismatch,   // a write's echo carries another value (see lastAnswerFault())
         DeviceGone,     // the device hung up (adapter unplugged)
         LineBusy        // the line did not fall quiet before the request
     };

@@ -204,10 +204,14 @@ QString ControllerLink::accessHint(const QString &device)
     const DeviceOwnership owner = deviceOwnership(device);
     if (!owner.known)
         return tr("Ask the administrator for read and write access to %1.").arg(device);
-    if (owner.rootGroup || !owner.groupMayUse)
-        return tr("Its group %1 may not read and write it: ask the administrator to give %2 to a group of serial "
-                  "users (such as dialout) and to add the user %3 to it.")
-            .arg(owner.group, device, currentUserName());
+    if (owner.rootGroup)
+        return tr("%1 belongs to the group root: ask the administrator to give it to a group of serial users (such "
+                  "as dialout) and to add the user %2 to that group.")
+            .arg(device, currentUserName());
+    if (!owner.groupMayUse)
+        return tr("%1 belongs to the group %2, which may not read and write it: ask the administrator to give it "
+                  "to a group of serial users (such as dialout) and to add the user %3 to that group.")
+            .arg(device, owner.group, currentUserName());
     return tr("Add the user %1 to the group %2 (sudo adduser %1 %2), then log out and log in again.")
         .arg(currentUserName(), owner.group);
 }

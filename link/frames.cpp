@@ -151,7 +151,7 @@ AnswerFault findAnswerFault(const QByteArray &bytes, const QByteArray &request, 
     }
     for (qsizetype i = 0; i + 8 <= bytes.size(); ++i) {
         const QByteArray frame = bytes.mid(i, 8);
-        if (frame.at(1) == function && frame.mid(1, 5) != request.mid(1, 5) && responseValid(frame, 8)) {
+        if (frame.mid(1, 3) == request.mid(1, 3) && frame.mid(4, 2) != request.mid(4, 2) && responseValid(frame, 8)) {
             f.kind = AnswerFault::Kind::MismatchedEcho;
             f.sent = request.mid(1, 5);
             f.echoed = frame.mid(1, 5);

@@ -52,8 +52,9 @@ struct AnswerFault {
         None,           // nothing that says more than "no answer" or "not the echo"
         Refused,        // an exception answer: function | 0x80 and a code, valid CRC
         BadCrcEcho,     // 8 bytes that repeat function, register and value, with a wrong CRC
-        MismatchedEcho, // 8 bytes with a valid CRC and the request's function that differ
-                        // from the request in register or value
+        MismatchedEcho, // 8 bytes with a valid CRC that repeat the request's function and
+                        // register with another value (a frame for another register
+                        // is a late echo of an earlier write, not this one's)
     };
     Kind kind = Kind::None;
     quint8 exceptionCode = 0; // Refused: the module's exception code
@@ -64,7 +65,7 @@ struct AnswerFault {
 };
 // The first frame in bytes that tells why request got no answer: an exception
 // answer to its function (reads and writes), then, for a write, an echo with a
-// wrong CRC, then an echo that differs. Kind::None when there is none.
+// wrong CRC, then an echo of another value. Kind::None when there is none.
 AnswerFault findAnswerFault(const QByteArray &bytes, const QByteArray &request, bool write);
 
 // Upper-case hex, bytes separated by blanks: "01 03 01 63 00 01 75 E8".

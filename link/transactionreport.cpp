@@ -3,7 +3,6 @@
 #include "link/frames.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 namespace rdx {
 
@@ -91,26 +90,13 @@ QString exceptionText(quint8 code, Wording w)
 }
 
 namespace {
-// The fields in which a write's echo differs from its request:
-// "register 300 sent, 301 echoed; value 00 FF sent, 00 00 echoed".
+// How a write's echo differs from its request: "value 00 FF sent, 00 00 echoed".
 QString echoDifference(const AnswerFault &f, Wording w)
 {
-    QStringList parts;
     if (f.sent.size() != 5 || f.echoed.size() != 5)
         return {};
-    auto reg = [](const QByteArray &b) { return static_cast<quint8>(b.at(1)) * 256 + static_cast<quint8>(b.at(2)); };
-    if (f.sent.at(0) != f.echoed.at(0))
-        parts << word(QT_TRANSLATE_NOOP("rdx::TransactionReport", "function %1 sent, %2 echoed"), w)
-                     .arg(static_cast<quint8>(f.sent.at(0)))
-                     .arg(static_cast<quint8>(f.echoed.at(0)));
-    if (reg(f.sent) != reg(f.echoed))
-        parts << word(QT_TRANSLATE_NOOP("rdx::TransactionReport", "register %1 sent, %2 echoed"), w)
-                     .arg(reg(f.sent))
-                     .arg(reg(f.echoed));
-    if (f.sent.mid(3, 2) != f.echoed.mid(3, 2))
-        parts << word(QT_TRANSLATE_NOOP("rdx::TransactionReport", "value %1 sent, %2 echoed"), w)
-                     .arg(hexBytes(f.sent.mid(3, 2)), hexBytes(f.echoed.mid(3, 2)));
-    return parts.join(QStringLiteral("; "));
+    return word(QT_TRANSLATE_NOOP("rdx::TransactionReport", "value %1 sent, %2 echoed"), w)
+        .arg(hexBytes(f.sent.mid(3, 2)), hexBytes(f.echoed.mid(3, 2)));
 }
 } // namespace
 

@@ -19,7 +19,7 @@ struct TransactionReport {
         WrongLength,    // more bytes than the answer has
         BadCrc,         // the right length (a write: its echo) with a wrong CRC
         Refused,        // the module answered with an exception (fault.exceptionCode)
-        EchoMismatch,   // a write's echo differs in register or value (fault.sent, fault.echoed)
+        EchoMismatch,   // a write's echo carries another value (fault.sent, fault.echoed)
         StaleDiscarded, // only frames that were not the echo of this write came back
         Busy,           // refused: another transaction was waiting
         PortClosed,     // the port was not open, or closed during the wait

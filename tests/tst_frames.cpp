@@ -216,8 +216,8 @@ void TstFrames::answerFaults_data()
     QTest::newRow("write: own echo with a wrong CRC") << write << badCrc << K::BadCrcEcho << 0 << 0 << QByteArray();
     QTest::newRow("write: other value echoed") << write << *buildWriteRequest(1, 6, 261, 8) << K::MismatchedEcho << 0
                                                << 0 << QByteArray::fromHex("0601050008");
-    QTest::newRow("write: other register echoed") << write << *buildWriteRequest(1, 6, 260, 7) << K::MismatchedEcho << 0
-                                                  << 0 << QByteArray::fromHex("0601040007");
+    QTest::newRow("write: late echo of another register")
+        << write << *buildWriteRequest(1, 6, 260, 7) << K::None << -1 << 0 << QByteArray();
     QTest::newRow("coil 00 FF echoed as 00 00")
         << coil << coilOff << K::MismatchedEcho << 0 << 0 << QByteArray::fromHex("0500000000");
     QTest::newRow("write: a frame of another function is stale")
