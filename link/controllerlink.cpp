@@ -436,6 +436,10 @@ const AnswerFault &ControllerLink::lastAnswerFault() const { return d->fault; }
 
 QString ControllerLink::lastFaultSentence() const
 {
+    // The frame told why only when the failure is its kind: a port that did
+    // not open since, or a refusal because busy, has nothing to do with it.
+    if (d->failure != Failure::Refused && d->failure != Failure::EchoMismatch && d->failure != Failure::BadCrc)
+        return {};
     QString text = faultText(d->fault);
     if (text.isEmpty())
         return text;

@@ -105,9 +105,9 @@ public:
         LineBusy        // the line did not fall quiet before the request
     };
     Failure lastFailure() const;
-    // The frame that told why the last transaction failed (Refused: the
-    // exception code; EchoMismatch: what was sent and echoed; a write's
-    // BadCrc); Kind::None otherwise.
+    // The frame that told why the last transaction failed, while
+    // lastFailure() is Refused (the exception code), EchoMismatch (what was
+    // sent and echoed) or a write's BadCrc; not meaningful otherwise.
     const AnswerFault &lastAnswerFault() const;
     // lastAnswerFault() in words, as a sentence of the current language;
     // empty when the frames that came tell nothing beyond the failure.

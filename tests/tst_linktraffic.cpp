@@ -203,6 +203,12 @@ void TstLinkTraffic::namedCauses()
         QCOMPARE(prompt.records.first().text,
             why.isEmpty() ? QStringLiteral("Communication failure!") : "Communication failure!\n" + why);
     }
+    QCOMPARE(link.lastFaultSentence().isEmpty(), failure == ControllerLink::Failure::NoAnswer);
+    // A later failure of another kind leaves the frame's words behind.
+    link.closePort();
+    link.setSelectedEntry(QStringLiteral("COM9"));
+    QVERIFY(!link.openPort());
+    QVERIFY(link.lastFaultSentence().isEmpty());
 }
 
 void TstLinkTraffic::standardSlave_data()
