@@ -47,6 +47,8 @@ QVariant TrafficModel::data(const QModelIndex &index, int role) const
         return QBrush(outcomeColour(r.outcome));
     if (role == Qt::BackgroundRole && !r.answered() && r.outcome != TransactionReport::Outcome::Busy)
         return QBrush(QColor(0xff, 0xeb, 0xee));
+    if (role == Qt::ToolTipRole && index.column() == Outcome)
+        return outcomeText(r);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {

@@ -34,7 +34,9 @@ TrafficWindow::TrafficWindow(TrafficLog &log, QWidget *parent)
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     m_view->horizontalHeader()->setStretchLastSection(true);
-    const int columnChars[] = {13, 8, 8, 18, 11, 7, 26};
+    // The outcome column has room for an exception's name; longer outcomes
+    // (an echo's two values) show whole in their tooltip.
+    const int columnChars[] = {13, 8, 8, 34, 11, 7, 26};
     for (int c = 0; c < 7; ++c)
         m_view->setColumnWidth(c, m_view->fontMetrics().averageCharWidth() * columnChars[c] + 12);
 
