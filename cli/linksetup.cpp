@@ -107,6 +107,11 @@ bool enterSupervision(PollCycle &poll, const ControllerLink &link, int slave, in
 
 QString noAnswerText(const ControllerLink &link, int slave)
 {
+    // A module that answers with an exception is there, and says no.
+    if (link.lastFailure() == ControllerLink::Failure::Refused)
+        return QStringLiteral("the module at address %1 on %2 refused the request: %3")
+            .arg(slave)
+            .arg(link.portMap().device(1), exceptionText(link.lastAnswerFault().exceptionCode, Wording::English));
     return QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(link.portMap().device(1));
 }
 

@@ -61,7 +61,12 @@ QString linkFailureText(const ControllerLink &link, int expectedBytes)
     case F::WrongLength:
         return QStringLiteral("the answer is longer than %1 bytes").arg(expectedBytes);
     case F::BadCrc:
+        if (link.lastAnswerFault().kind == AnswerFault::Kind::BadCrcEcho)
+            return faultText(link.lastAnswerFault(), Wording::English);
         return QStringLiteral("the answer's CRC is wrong");
+    case F::Refused:
+    case F::EchoMismatch:
+        return faultText(link.lastAnswerFault(), Wording::English);
     case F::LineBusy:
         return QStringLiteral("the line did not fall quiet within %1 ms (another device keeps sending on %2)")
             .arg(ControllerLink::QuietLimitMs)

@@ -128,8 +128,12 @@ Outcome ConfigTransfers::readFromController()
             outcome = Outcome::Done;
             break;
         }
-        // Retry starts a whole new attempt with both reads.
-        if (!prompt.askRetry(tr("Read the config error"), tr("Communication failure!")))
+        // Retry starts a whole new attempt with both reads. A module that
+        // refused a read is said to have refused (the link words it).
+        QString text = tr("Communication failure!");
+        if (const QString why = d->link.lastFaultSentence(); !why.isEmpty())
+            text += QLatin1Char('\n') + why;
+        if (!prompt.askRetry(tr("Read the config error"), text))
             break;
     }
     if (d->link.isOpen())
@@ -138,6 +142,8 @@ Outcome ConfigTransfers::readFromController()
 }
 
 ConfigModel &ConfigTransfers::model() const { return d->model; }
+
+ControllerLink &ConfigTransfers::link() const { return d->link; }
 
 Outcome ConfigTransfers::writeToController(int accessLevel)
 {

@@ -39,6 +39,8 @@ public:
     bool inProgress() const;
     // The configuration the commands read into, write, save and load.
     ConfigModel &model() const;
+    // The link the transfers use (why its last transaction failed).
+    ControllerLink &link() const;
     // Cancel button of the progress window (also for scripted use).
     void cancelWrite();
 

@@ -954,5 +954,9 @@ Save them to a file first?</source>
         <source>The file %1 could not be written: %2.</source>
         <translation>文件 %1 无法写入：%2。</translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>未写入任何参数。</translation>
+    </message>
 </context>
 </TS>

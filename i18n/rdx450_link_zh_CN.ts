@@ -48,6 +48,42 @@
         <source>%1 is in use by process %2 (%3).</source>
         <translation>%1 正被进程 %2（%3）占用。</translation>
     </message>
+    <message>
+        <source>.</source>
+        <comment>end of a sentence</comment>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>Ask the administrator for read and write access to %1.</source>
+        <translation>请管理员为 %1 开放读写权限。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the group %2, which may not read and write it: ask the administrator to give it to a group of serial users (such as dialout) and to add the user %3 to that group.</source>
+        <translation>%1 属于 %2 组，该组不能读写它：请管理员把它交给串口用户组（例如 dialout），并将用户 %3 加入该组。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the group root: ask the administrator to give it to a group of serial users (such as dialout) and to add the user %2 to that group.</source>
+        <translation>%1 属于 root 组：请管理员把它交给串口用户组（例如 dialout），并将用户 %2 加入该组。</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::TrafficLog</name>
+    <message>
+        <source>Transactions: %1  Answered: %2  Failed: %3</source>
+        <translation>事务：%1  已应答：%2  失败：%3</translation>
+    </message>
+    <message>
+        <source>Retries: %1</source>
+        <translation>重试：%1</translation>
+    </message>
+    <message>
+        <source>Answer time: -</source>
+        <translation>应答时间：-</translation>
+    </message>
+    <message>
+        <source>Answer time min/median/max: %1/%2/%3 ms</source>
+        <translation>应答时间 最小/中位/最大：%1/%2/%3 ms</translation>
+    </message>
 </context>
 <context>
     <name>rdx::TrafficModel</name>
@@ -86,22 +122,6 @@
     <message>
         <source>Received</source>
         <translation>接收</translation>
-    </message>
-    <message>
-        <source>Transactions: %1  Answered: %2  Failed: %3</source>
-        <translation>事务：%1  已应答：%2  失败：%3</translation>
-    </message>
-    <message>
-        <source>Retries: %1</source>
-        <translation>重试：%1</translation>
-    </message>
-    <message>
-        <source>Answer time: -</source>
-        <translation>应答时间：-</translation>
-    </message>
-    <message>
-        <source>Answer time min/median/max: %1/%2/%3 ms</source>
-        <translation>应答时间 最小/中位/最大：%1/%2/%3 ms</translation>
     </message>
 </context>
 <context>
@@ -184,6 +204,74 @@
     <message>
         <source>line busy</source>
         <translation>线路忙</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>被拒绝</translation>
+    </message>
+    <message>
+        <source>echo mismatch</source>
+        <translation>回送不符</translation>
+    </message>
+    <message>
+        <source>illegal function</source>
+        <translation>非法功能码</translation>
+    </message>
+    <message>
+        <source>illegal data address</source>
+        <translation>非法数据地址</translation>
+    </message>
+    <message>
+        <source>illegal data value</source>
+        <translation>非法数据值</translation>
+    </message>
+    <message>
+        <source>server device failure</source>
+        <translation>从站设备故障</translation>
+    </message>
+    <message>
+        <source>acknowledge</source>
+        <translation>已确认</translation>
+    </message>
+    <message>
+        <source>server device busy</source>
+        <translation>从站设备忙</translation>
+    </message>
+    <message>
+        <source>memory parity error</source>
+        <translation>存储奇偶校验错误</translation>
+    </message>
+    <message>
+        <source>gateway path unavailable</source>
+        <translation>网关路径不可用</translation>
+    </message>
+    <message>
+        <source>gateway target device failed to respond</source>
+        <translation>网关目标设备无响应</translation>
+    </message>
+    <message>
+        <source>exception %1</source>
+        <translation>异常 %1</translation>
+    </message>
+    <message>
+        <source>exception %1 (%2)</source>
+        <translation>异常 %1（%2）</translation>
+    </message>
+    <message>
+        <source>value %1 sent, %2 echoed</source>
+        <translation>发送值 %1，回送 %2</translation>
+    </message>
+    <message>
+        <source>the module refused the request: %1</source>
+        <translation>模块拒绝了请求：%1</translation>
+    </message>
+    <message>
+        <source>the echo has a bad CRC</source>
+        <translation>回送帧 CRC 错误</translation>
+    </message>
+    <message>
+        <source>the echo does not match the request: %1</source>
+        <translation>回送帧与请求不符：%1</translation>
     </message>
 </context>
 </TS>

@@ -271,6 +271,7 @@ bool ControllerLink::Read(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Add
 bool ControllerLink::readTransaction(
     quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count, quint8 ComCount)
 {
+    d->fault = {};
     const std::optional<QByteArray> request = buildReadRequest(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count);
     if (!request || !d->port->isOpen()) {
         d->failure = request ? Failure::PortClosed : Failure::Unsendable;
@@ -286,9 +287,19 @@ bool ControllerLink::readTransaction(
         waitUntil(static_cast<int>(d->port->bytesAvailable() < ComCount ? ComCount : d->port->bytesAvailable() + 1));
     if (!d->port->isOpen() || d->port->bytesAvailable() != ComCount) {
         d->failure = failureOfWait(ComCount);
+        // What did come is looked at only now that the wait is over; it
+        // stays in the port until the next transaction discards it (what
+        // the terminal still held is taken off the line for the look).
+        const QByteArray arrived
+            = d->port->isOpen() ? d->port->peek(d->port->bytesAvailable()) + takeUnreported() : QByteArray();
+        if (d->failure == Failure::NoAnswer) {
+            d->fault = findAnswerFault(arrived, *request, false);
+            if (d->fault.kind == AnswerFault::Kind::Refused)
+                d->failure = Failure::Refused;
+        }
         if (d->report)
-            d->report->answer = d->port->peek(d->port->bytesAvailable()) + takeUnreported();
-        return false; // what did arrive stays until the next transaction discards it
+            d->report->answer = arrived;
+        return false;
     }
 
     d->response = d->port->readAll();
@@ -308,6 +319,7 @@ bool ControllerLink::readTransaction(
 
 bool ControllerLink::writeAttempt(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count)
 {
+    d->fault = {};
     const std::optional<QByteArray> request = buildWriteRequest(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count);
     if (!request || !d->port->isOpen()) {
         d->failure = request ? Failure::PortClosed : Failure::Unsendable;
@@ -324,11 +336,17 @@ bool ControllerLink::writeAttempt(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_S
     startTimeout(d->writeMs);
     // Bytes that may still grow into the echo; anything before them is stale.
     QByteArray pending;
+    // Everything that came during this attempt, for naming a failure (at
+    // most what the line carries in the time-out).
+    QByteArray heard;
     bool ok = false;
     while (!ok) {
         waitUntil(8 - static_cast<int>(pending.size()));
-        if (d->port->isOpen())
-            pending += d->port->readAll();
+        if (d->port->isOpen()) {
+            const QByteArray got = d->port->readAll();
+            pending += got;
+            heard += got;
+        }
         const int at = findEcho(pending, *request);
         if (at >= 0) {
             d->rxdTimer->stop();
@@ -340,10 +358,17 @@ bool ControllerLink::writeAttempt(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_S
             emit frameReceived(pending.mid(at, 8));
             ok = true;
         } else if (d->timedOut || !d->port->isOpen()) {
-            if (d->report) {
-                // What did come: the start of an echo that stayed short, or
-                // frames that were none.
-                const QByteArray all = pending + takeUnreported();
+            // What did come: the start of an echo that stayed short, frames
+            // that were none, or a frame that tells why (an exception, an
+            // echo with a wrong CRC or other values).
+            const QByteArray rest = takeUnreported();
+            heard += rest;
+            d->fault = findAnswerFault(heard, *request, true);
+            if (d->report && d->fault.kind != AnswerFault::Kind::None) {
+                d->report->answer = heard.mid(d->fault.at, d->fault.length);
+                d->report->discarded = heard.left(d->fault.at) + heard.mid(d->fault.at + d->fault.length);
+            } else if (d->report) {
+                const QByteArray all = pending + rest;
                 const QByteArray kept = possibleEchoStart(all, *request);
                 d->report->discarded += all.left(all.size() - kept.size());
                 d->report->answer = kept;
@@ -357,6 +382,21 @@ bool ControllerLink::writeAttempt(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_S
         }
     }
     d->failure = ok ? Failure::None : d->port->isOpen() ? Failure::NoAnswer : failureOfWait(8);
+    if (d->failure == Failure::NoAnswer) {
+        switch (d->fault.kind) {
+        case AnswerFault::Kind::None:
+            break;
+        case AnswerFault::Kind::Refused:
+            d->failure = Failure::Refused;
+            break;
+        case AnswerFault::Kind::BadCrcEcho:
+            d->failure = Failure::BadCrc;
+            break;
+        case AnswerFault::Kind::MismatchedEcho:
+            d->failure = Failure::EchoMismatch;
+            break;
+        }
+    }
     discardInput();
     return ok;
 }
@@ -376,7 +416,12 @@ bool ControllerLink::WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, qint16 
             endReport(true);
             return true;
         }
-        if (!d->prompt->askRetry(tr("Write error"), tr("Communication failure!"))) {
+        // The message is the plain one when nothing came; a frame that
+        // tells why adds a line that says so.
+        QString text = tr("Communication failure!");
+        if (const QString why = lastFaultSentence(); !why.isEmpty())
+            text += QLatin1Char('\n') + why;
+        if (!d->prompt->askRetry(tr("Write error"), text)) {
             endReport(false);
             return false;
         }
@@ -386,6 +431,22 @@ bool ControllerLink::WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, qint16 
 }
 
 bool ControllerLink::busy() const { return d->busy; }
+
+const AnswerFault &ControllerLink::lastAnswerFault() const { return d->fault; }
+
+QString ControllerLink::lastFaultSentence() const
+{
+    // The frame told why only when the failure is its kind: a port that did
+    // not open since, or a refusal because busy, has nothing to do with it.
+    if (d->failure != Failure::Refused && d->failure != Failure::EchoMismatch && d->failure != Failure::BadCrc)
+        return {};
+    QString text = faultText(d->fault);
+    if (text.isEmpty())
+        return text;
+    // A phrase of the trace made a sentence of a message.
+    text[0] = text.at(0).toUpper();
+    return text + tr(".", "end of a sentence");
+}
 
 void ControllerLink::setPrompt(UserPrompt *prompt) { d->prompt = prompt ? prompt : &UserPrompt::silent(); }
 

@@ -12,8 +12,13 @@
 //
 // A write is answered by the 8-byte echo of its request. Only an echo that
 // repeats the request's function, register and value with a valid CRC
-// counts; anything else (a late echo of an earlier write, noise) is stale,
-// dropped, and the wait goes on within the time-out. Only one
+// counts; anything else (a late echo of an earlier write, noise) is dropped,
+// and the wait goes on within the time-out. When a transaction fails, what
+// did come is looked at once the wait is over, so that the failure names the
+// module's part in it: an exception answer (the module refused the request,
+// with its code), an echo with a wrong CRC, an echo of the same function and
+// register with another value (a standard slave answers the coil value 00 FF
+// with 00 00). The waiting is the same whatever came. Only one
 // transaction can be in progress: a call made while another waits (a timer
 // tick or a click dispatched from the wait) is refused at once, returns false,
 // sends nothing and shows nothing. Callers that tick check busy() and skip.
@@ -93,11 +98,20 @@ public:
         Unsendable,     // the values do not fit a request
         NoAnswer,       // fewer bytes than expected within the time-out
         WrongLength,    // more bytes than expected
-        BadCrc,         // the right length with a wrong CRC
+        BadCrc,         // the right length with a wrong CRC (a write: its echo)
+        Refused,        // the module answered with an exception (see lastAnswerFault())
+        EchoMismatch,   // a write's echo carries another value (see lastAnswerFault())
         DeviceGone,     // the device hung up (adapter unplugged)
         LineBusy        // the line did not fall quiet before the request
     };
     Failure lastFailure() const;
+    // The frame that told why the last transaction failed, while
+    // lastFailure() is Refused (the exception code), EchoMismatch (what was
+    // sent and echoed) or a write's BadCrc; not meaningful otherwise.
+    const AnswerFault &lastAnswerFault() const;
+    // lastAnswerFault() in words, as a sentence of the current language;
+    // empty when the frames that came tell nothing beyond the failure.
+    QString lastFaultSentence() const;
     // Who holds the lock of a PortLocked port: "process 1234 (minicom)".
     QString lockHolder() const;
     // The lock that kept the port shut (PortLocked), else State::None.

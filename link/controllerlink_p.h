@@ -28,6 +28,7 @@ struct ControllerLink::Private {
     QSerialPort::SerialPortError lastOpenError = QSerialPort::NoError;
     UserPrompt *prompt = &UserPrompt::silent();
     Failure failure = Failure::None;
+    AnswerFault fault; // what the frames of the last failed transaction told
     QString lockHolder;
     PortLockInfo lock;   // the lock that kept the port shut
     bool hungUp = false; // the port was closed because its device went away

@@ -194,11 +194,26 @@ QString ControllerLink::lockedText(const QString &device) const
 }
 
 // What a user who may not open a serial device has to do: join the group
-// that owns the device; the membership counts from the next login.
+// that owns the device (dialout for serial adapters on Debian, but a udev
+// rule may give it to another); the membership counts from the next login.
+// A device whose group may not read and write it, or whose group is root's,
+// is opened by no group a user should join: the administrator must give it
+// to one.
 QString ControllerLink::accessHint(const QString &device)
 {
+    const DeviceOwnership owner = deviceOwnership(device);
+    if (!owner.known)
+        return tr("Ask the administrator for read and write access to %1.").arg(device);
+    if (owner.rootGroup)
+        return tr("%1 belongs to the group root: ask the administrator to give it to a group of serial users (such "
+                  "as dialout) and to add the user %2 to that group.")
+            .arg(device, currentUserName());
+    if (!owner.groupMayUse)
+        return tr("%1 belongs to the group %2, which may not read and write it: ask the administrator to give it "
+                  "to a group of serial users (such as dialout) and to add the user %3 to that group.")
+            .arg(device, owner.group, currentUserName());
     return tr("Add the user %1 to the group %2 (sudo adduser %1 %2), then log out and log in again.")
-        .arg(currentUserName(), deviceGroup(device));
+        .arg(currentUserName(), owner.group);
 }
 
 QString ControllerLink::selectedEntry() const { return d->selected; }

@@ -87,6 +87,15 @@ void ControllerLink::endReport(bool ok)
             break;
         case Failure::BadCrc:
             r.outcome = O::BadCrc;
+            r.fault = d->fault;
+            break;
+        case Failure::Refused:
+            r.outcome = O::Refused;
+            r.fault = d->fault;
+            break;
+        case Failure::EchoMismatch:
+            r.outcome = O::EchoMismatch;
+            r.fault = d->fault;
             break;
         case Failure::DeviceGone:
             r.outcome = O::DeviceGone;

@@ -121,6 +121,48 @@ QByteArray possibleEchoStart(const QByteArray &bytes, const QByteArray &request)
     return {};
 }
 
+AnswerFault findAnswerFault(const QByteArray &bytes, const QByteArray &request, bool write)
+{
+    AnswerFault f;
+    if (request.size() != 8)
+        return f;
+    const char function = request.at(1);
+    const char refused = static_cast<char>(static_cast<quint8>(function) | 0x80);
+    for (qsizetype i = 0; i + 5 <= bytes.size(); ++i) {
+        const QByteArray frame = bytes.mid(i, 5);
+        if (frame.at(1) == refused && responseValid(frame, 5)) {
+            f.kind = AnswerFault::Kind::Refused;
+            f.exceptionCode = static_cast<quint8>(frame.at(2));
+            f.at = static_cast<int>(i);
+            f.length = 5;
+            return f;
+        }
+    }
+    if (!write)
+        return f;
+    for (qsizetype i = 0; i + 8 <= bytes.size(); ++i) {
+        const QByteArray frame = bytes.mid(i, 8);
+        if (frame.mid(1, 5) == request.mid(1, 5) && !responseValid(frame, 8)) {
+            f.kind = AnswerFault::Kind::BadCrcEcho;
+            f.at = static_cast<int>(i);
+            f.length = 8;
+            return f;
+        }
+    }
+    for (qsizetype i = 0; i + 8 <= bytes.size(); ++i) {
+        const QByteArray frame = bytes.mid(i, 8);
+        if (frame.mid(1, 3) == request.mid(1, 3) && frame.mid(4, 2) != request.mid(4, 2) && responseValid(frame, 8)) {
+            f.kind = AnswerFault::Kind::MismatchedEcho;
+            f.sent = request.mid(1, 5);
+            f.echoed = frame.mid(1, 5);
+            f.at = static_cast<int>(i);
+            f.length = 8;
+            return f;
+        }
+    }
+    return f;
+}
+
 QString hexBytes(const QByteArray &bytes) { return QString::fromLatin1(bytes.toHex(' ').toUpper()); }
 
 } // namespace rdx

@@ -44,6 +44,30 @@ int findEcho(const QByteArray &bytes, const QByteArray &request);
 // bytes arrive (at most 7 bytes); everything before it is stale.
 QByteArray possibleEchoStart(const QByteArray &bytes, const QByteArray &request);
 
+// What the bytes that came back instead of the expected answer tell about
+// why a transaction failed. The waiting is not changed by it: the wait ends as
+// it would have, and only then are the bytes that came looked at.
+struct AnswerFault {
+    enum class Kind {
+        None,           // nothing that says more than "no answer" or "not the echo"
+        Refused,        // an exception answer: function | 0x80 and a code, valid CRC
+        BadCrcEcho,     // 8 bytes that repeat function, register and value, with a wrong CRC
+        MismatchedEcho, // 8 bytes with a valid CRC that repeat the request's function and
+                        // register with another value (a frame for another register
+                        // is a late echo of an earlier write, not this one's)
+    };
+    Kind kind = Kind::None;
+    quint8 exceptionCode = 0; // Refused: the module's exception code
+    QByteArray sent;          // MismatchedEcho: bytes 1..5 of the request (function, register, value)
+    QByteArray echoed;        // MismatchedEcho: bytes 1..5 of the frame that came
+    int at = -1;              // where the frame starts in the bytes looked at; -1: none
+    int length = 0;           // its length (5 or 8)
+};
+// The first frame in bytes that tells why request got no answer: an exception
+// answer to its function (reads and writes), then, for a write, an echo with a
+// wrong CRC, then an echo of another value. Kind::None when there is none.
+AnswerFault findAnswerFault(const QByteArray &bytes, const QByteArray &request, bool write);
+
 // Upper-case hex, bytes separated by blanks: "01 03 01 63 00 01 75 E8".
 QString hexBytes(const QByteArray &bytes);
 

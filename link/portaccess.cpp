@@ -1,10 +1,11 @@
 #include "link/portaccess.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
+#include <grp.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rdx {
@@ -15,10 +16,18 @@ bool deviceAccessDenied(const QString &device)
     return ::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES;
 }
 
-QString deviceGroup(const QString &device)
+DeviceOwnership deviceOwnership(const QString &device)
 {
-    const QString group = QFileInfo(device).group();
-    return group.isEmpty() || group == QLatin1String("root") ? QStringLiteral("dialout") : group;
+    DeviceOwnership o;
+    struct stat st { };
+    if (::stat(QFile::encodeName(device).constData(), &st) != 0)
+        return o;
+    o.known = true;
+    const group *g = ::getgrgid(st.st_gid);
+    o.group = g ? QString::fromLocal8Bit(g->gr_name) : QString::number(st.st_gid);
+    o.groupMayUse = (st.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
+    o.rootGroup = st.st_gid == 0;
+    return o;
 }
 
 QString currentUserName()

@@ -6,6 +6,7 @@
 #include "config/ui/transferwindows.h"
 #include "editor/editorpage.h"
 #include "link/prompt.h"
+#include "link/trafficlog.h"
 #include "link/ui/trafficwindow.h"
 #include "monitor/calibrationcycle.h"
 #include "monitor/chartdata.h"
@@ -62,6 +63,8 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     setWindowTitle(QStringLiteral("RDX450 V" RDX450_VERSION));
     m_link.setPortMap(options.ports);
     m_link.setPrompt(options.prompt);
+    // The line monitor remembers from here on, its window open or not.
+    m_trafficLog = std::make_unique<TrafficLog>(m_link);
     m_transfers = std::make_unique<ConfigTransfers>(m_link, *m_model);
     m_transferWindows = new TransferWindows(*m_transfers, this, m_link.prompt());
 
@@ -152,11 +155,11 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     connect(m_supervision, &SupervisionPage::monitoringClicked, m_charts.get(), &ChartWindowHost::showWindow);
 }
 
-// Made on first use: until then nobody listens to the link's reports.
+// Made on first use; it shows what the traffic log kept before.
 void FrmMain::showTraffic()
 {
     if (!m_traffic) {
-        m_traffic = new TrafficWindow(m_link, this);
+        m_traffic = new TrafficWindow(*m_trafficLog, this);
         // Beside the main window, or below its page tabs when the screen
         // has no room beside it; placed again once shown, when the window
         // system has told the size of its frame.

@@ -19,6 +19,7 @@ namespace rdx {
 class AdjustPage;
 class ChartData;
 class ChartWindowHost;
+class TrafficLog;
 class TrafficWindow;
 class CalibrationCycle;
 class ConfigManagerPage;
@@ -69,6 +70,8 @@ public:
     // The line monitor, shown (made on first use) and brought to the front.
     void showTraffic();
     TrafficWindow *traffic() const { return m_traffic; }
+    // The link's recent transactions, kept from the start for the line monitor.
+    TrafficLog &trafficLog() const { return *m_trafficLog; }
     CalibrationCycle &calibration() { return *m_calibration; }
     QTabWidget *SSTab1() const { return m_tab1.get(); }
     EditorPage *editorPage() const { return m_editor; }
@@ -103,6 +106,7 @@ private:
 
     Options m_options;
     ControllerLink m_link;
+    std::unique_ptr<TrafficLog> m_trafficLog;
     std::unique_ptr<ConfigModel> m_model;
     std::unique_ptr<ConfigTransfers> m_transfers;
     TransferWindows *m_transferWindows = nullptr;

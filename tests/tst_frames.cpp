@@ -34,6 +34,8 @@ private slots:
     void frames();
     void echoes_data();
     void echoes();
+    void answerFaults_data();
+    void answerFaults();
 };
 
 void TstFrames::frames_data()
@@ -169,6 +171,85 @@ void TstFrames::echoes()
     QCOMPARE(isEchoOf(received.left(8), request), echoAt == 0);
     if (echoAt < 0)
         QCOMPARE(possibleEchoStart(received, request), received.right(keptBytes));
+}
+
+namespace {
+QByteArray withCrc(const QByteArray &body)
+{
+    const CrcPair crc = crcOf(body, int(body.size()));
+    return body + QByteArray(1, char(crc.lo)) + QByteArray(1, char(crc.hi));
+}
+} // namespace
+
+Q_DECLARE_METATYPE(rdx::AnswerFault::Kind)
+
+void TstFrames::answerFaults_data()
+{
+    using K = AnswerFault::Kind;
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<K>("kind");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("code");          // Refused
+    QTest::addColumn<QByteArray>("echoed"); // MismatchedEcho: bytes 1..5 of what came
+
+    const QByteArray write = *buildWriteRequest(0, 6, 261, 7);
+    const QByteArray coil = *buildWriteRequest(1, 5, 0, 0x00FF);
+    const QByteArray read = *buildReadRequest(1, 3, 0, 52);
+    QByteArray badCrc = write;
+    badCrc[7] = char(badCrc.at(7) ^ 0x5A);
+    const QByteArray refusedWrite = withCrc(QByteArray::fromHex("018604"));
+    const QByteArray coilOff = withCrc(QByteArray::fromHex("010500000000"));
+
+    QTest::newRow("read refused") << read << withCrc(QByteArray::fromHex("018302")) << K::Refused << 0 << 2
+                                  << QByteArray();
+    QTest::newRow("read refused after noise")
+        << read << QByteArray::fromHex("FF00") + withCrc(QByteArray::fromHex("018301")) << K::Refused << 2 << 1
+        << QByteArray();
+    QTest::newRow("read: exception of another function")
+        << read << withCrc(QByteArray::fromHex("018102")) << K::None << -1 << 0 << QByteArray();
+    QTest::newRow("read: exception with a wrong CRC")
+        << read << QByteArray::fromHex("0183020000") << K::None << -1 << 0 << QByteArray();
+    QTest::newRow("read: a short answer tells nothing")
+        << read << QByteArray::fromHex("016868") << K::None << -1 << 0 << QByteArray();
+    QTest::newRow("write refused") << write << refusedWrite << K::Refused << 0 << 4 << QByteArray();
+    QTest::newRow("write: own echo with a wrong CRC") << write << badCrc << K::BadCrcEcho << 0 << 0 << QByteArray();
+    QTest::newRow("write: other value echoed") << write << *buildWriteRequest(1, 6, 261, 8) << K::MismatchedEcho << 0
+                                               << 0 << QByteArray::fromHex("0601050008");
+    QTest::newRow("write: late echo of another register")
+        << write << *buildWriteRequest(1, 6, 260, 7) << K::None << -1 << 0 << QByteArray();
+    QTest::newRow("coil 00 FF echoed as 00 00")
+        << coil << coilOff << K::MismatchedEcho << 0 << 0 << QByteArray::fromHex("0500000000");
+    QTest::newRow("write: a frame of another function is stale")
+        << write << *buildWriteRequest(1, 5, 261, 7) << K::None << -1 << 0 << QByteArray();
+    QTest::newRow("write: noise") << write << QByteArray::fromHex("FF00A5010203") << K::None << -1 << 0 << QByteArray();
+    QTest::newRow("write: exception after a stale frame")
+        << write << coilOff + refusedWrite << K::Refused << 8 << 4 << QByteArray();
+}
+
+// What came instead of an answer is named once the wait is over: an
+// exception to the request's function, then (writes only) an echo with a
+// wrong CRC, then an echo of the same function with other values.
+void TstFrames::answerFaults()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, received);
+    QFETCH(AnswerFault::Kind, kind);
+    QFETCH(int, at);
+    QFETCH(int, code);
+    QFETCH(QByteArray, echoed);
+    const bool write = request.at(1) == 5 || request.at(1) == 6;
+    const AnswerFault f = findAnswerFault(received, request, write);
+    QCOMPARE(f.kind, kind);
+    QCOMPARE(f.at, at);
+    QCOMPARE(f.exceptionCode, quint8(code));
+    QCOMPARE(f.echoed, echoed);
+    QCOMPARE(f.sent, kind == AnswerFault::Kind::MismatchedEcho ? request.mid(1, 5) : QByteArray());
+    if (kind != AnswerFault::Kind::None)
+        QCOMPARE(f.length, kind == AnswerFault::Kind::Refused ? 5 : 8);
+    // A read is never answered by an echo: a bad one tells it nothing.
+    if (!write)
+        QCOMPARE(findAnswerFault(received + *buildWriteRequest(1, 3, 0, 52), request, false).kind, kind);
 }
 
 QTEST_APPLESS_MAIN(TstFrames)

@@ -9,6 +9,7 @@
 #include "config/configmodel.h"
 #include "config/session.h"
 #include "link/controllerlink.h"
+#include "link/trafficlog.h"
 #include "link/ui/trafficwindow.h"
 #include "monitor/chartdata.h"
 #include "monitor/ui/frmteechart.h"
@@ -306,7 +307,8 @@ void TstGuardedSave::everySave()
         window.resize(400, 300);
         outcome = window.savePictureTo(path);
     } else if (save == "traffic text") {
-        TrafficWindow window(link);
+        TrafficLog log(link);
+        TrafficWindow window(log);
         outcome = window.saveTo(path);
         QCOMPARE(prompt.records.size(), written ? 0 : 1); // a refusal is said, with its reason
         if (!written)

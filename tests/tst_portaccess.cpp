@@ -1,8 +1,10 @@
 // A serial device the user may not open is told apart from one another
-// program holds: only the first gets the advice to join the device's group
-// and log in again, in the chosen language. Runs rdx450-cli as a separate
-// process; under root (who may open anything) that process drops to the
-// user "nobody" first.
+// program holds: only the first gets advice, in the chosen language, and the
+// advice names the group that owns the device: join it and log in again when
+// that group may read and write the device, else ask for a group that may.
+// Runs rdx450-cli as a separate process; under root (who may open anything)
+// that process drops to the user "nobody" first. Giving the device to a
+// group needs root: as another user the cases of denied access are skipped.
 #include <QProcess>
 #include <QSerialPort>
 #include <QTemporaryDir>
@@ -11,6 +13,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -74,35 +77,60 @@ void TstPortAccess::initTestCase()
 void TstPortAccess::openFailure_data()
 {
     QTest::addColumn<bool>("denied");
+    QTest::addColumn<QString>("group"); // given to the device (needs root); empty: as the system made it
+    QTest::addColumn<int>("mode");      // with the group
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("advice"); // expected in the message; empty: no advice at all
-    QTest::newRow("no permission, English") << true << "en"
-                                            << "then log out and log in again.";
-    QTest::newRow("no permission, Chinese") << true << "zh"
-                                            << "然后注销并重新登录。";
-    QTest::newRow("held by another program") << false << "en"
+    // A udev rule may give serial devices to a group other than dialout.
+    QTest::newRow("device of another group")
+        << true << "audio" << 0660 << "en"
+        << "Add the user nobody to the group audio (sudo adduser nobody audio), then log out and log in again.";
+    QTest::newRow("device of another group, Chinese")
+        << true << "audio" << 0660 << "zh"
+        << "请将用户 nobody 加入 audio 组（sudo adduser nobody audio），然后注销并重新登录。";
+    // A terminal's group may write to it, not read: joining it would not help.
+    QTest::newRow("group may not read") << true << "tty" << 0620 << "en"
+                                        << "belongs to the group tty, which may not read and write it: ask the "
+                                           "administrator to give it to a group of serial users (such as dialout) "
+                                           "and to add the user nobody to that group.";
+    QTest::newRow("group may not read, Chinese") << true << "tty" << 0620 << "zh"
+                                                 << "属于 tty 组，该组不能读写它";
+    QTest::newRow("root's group") << true << "root" << 0660 << "en"
+                                  << "belongs to the group root: ask the administrator to give it to a group of "
+                                     "serial users";
+    QTest::newRow("held by another program") << false << "" << 0 << "en"
                                              << "";
 }
 
 void TstPortAccess::openFailure()
 {
     QFETCH(bool, denied);
+    QFETCH(QString, group);
+    QFETCH(int, mode);
     QFETCH(QString, lang);
     QFETCH(QString, advice);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    // The user who runs the program may look into the folder of the link.
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther));
     Pty pty;
     QVERIFY2(!pty.slave.isEmpty(), "no pseudo-terminal");
     QSerialPort holder;
     QString device;
     const bool root = ::geteuid() == 0;
+    if (!group.isEmpty()) {
+        const struct group *g = ::getgrnam(group.toLocal8Bit().constData());
+        if (!root || !g)
+            QSKIP("giving a device to a group needs root, and that group");
+        const QByteArray slave = pty.slave.toLocal8Bit();
+        QVERIFY(::chown(slave.constData(), uid_t(-1), g->gr_gid) == 0);
+        QVERIFY(::chmod(slave.constData(), mode_t(mode)) == 0);
+    }
     if (denied) {
-        // A device node nobody but root may open.
+        // A link to a device node only root and its group may open.
         device = dir.filePath("ttyDenied");
         QVERIFY(QFile::link(pty.slave, device));
-        if (!root)
-            QVERIFY(QFile::setPermissions(pty.slave, QFileDevice::Permissions()));
     } else {
         device = pty.slave;
         holder.setPortName(device);
@@ -110,15 +138,13 @@ void TstPortAccess::openFailure()
     }
 
     const Run r = runCli({"--port", device, "read", "--address", "0", "--count", "1", "--lang", lang}, denied && root);
-    if (denied && !root)
-        QFile::setPermissions(pty.slave, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains("cannot open " + device), qPrintable(r.err));
     if (advice.isEmpty()) {
-        QVERIFY2(!r.err.contains("adduser"), qPrintable(r.err));
+        QVERIFY2(!r.err.contains("adduser") && !r.err.contains("administrator"), qPrintable(r.err));
     } else {
         QVERIFY2(r.err.contains(advice), qPrintable(r.err));
-        QVERIFY2(r.err.contains("sudo adduser"), qPrintable(r.err));
+        QVERIFY2(!r.err.contains("adduser nobody dialout"), qPrintable(r.err));
     }
 }
 

@@ -171,6 +171,12 @@ private slots:
                                         << QStringLiteral("    通讯失败！             \r\n");
         QTest::newRow("read, no port") << false << "read-noport" << warn << rc << "Read the config error"
                                        << "Communication failure!";
+        QTest::newRow("read refused en")
+            << false << "read-refused" << warn << rc << "Read the config error"
+            << "Communication failure!\nThe module refused the request: exception 4 (server device failure).";
+        QTest::newRow("read refused zh")
+            << true << "read-refused" << warn << rc << "读配置错误"
+            << QStringLiteral("    通讯失败！             \r\n\n模块拒绝了请求：异常 4（从站设备故障）。");
         QTest::newRow("write, no port en") << false << "write-noport" << warn << ok << "Error"
                                            << "The COM can't open!";
         QTest::newRow("write, no port zh")
@@ -193,6 +199,8 @@ private slots:
         }
         if (operation == QLatin1String("read-silent"))
             sim->sim().setFault(ModuleSimulator::Fault::NoAnswer);
+        if (operation == QLatin1String("read-refused"))
+            sim->sim().setFault(ModuleSimulator::Fault::ExceptionAnswer);
         if (operation.startsWith(QLatin1String("read")))
             QCOMPARE(transfers->readFromController() == Outcome::Done, operation == QLatin1String("read"));
         else

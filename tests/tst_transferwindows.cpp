@@ -196,6 +196,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("write, silent module")
             << "write" << int(Outcome::NoAnswer) << "The module does not answer. Nothing was written.";
+        QTest::newRow("write, module refuses")
+            << "write-refused" << int(Outcome::NoAnswer)
+            << "The module refused the request: exception 4 (server device failure).\nNothing was written.";
         QTest::newRow("save, folder missing")
             << "save" << int(Outcome::WriteFailed) << "The file a.Tqv could not be written: No such file or directory.";
         QTest::newRow("load, field above 65535")
@@ -212,8 +215,9 @@ private slots:
         QString path = dir.filePath(QStringLiteral("a.Tqv"));
         Outcome result = Outcome::Done;
         const QString before = editorState();
-        if (command == QLatin1String("write")) {
-            sim->sim().setFault(ModuleSimulator::Fault::NoAnswer);
+        if (command.startsWith(QLatin1String("write"))) {
+            sim->sim().setFault(command == QLatin1String("write") ? ModuleSimulator::Fault::NoAnswer
+                                                                  : ModuleSimulator::Fault::ExceptionAnswer);
             result = windows->write(3);
         } else if (command == QLatin1String("save")) {
             // The file chooser itself refuses a missing folder; the save's

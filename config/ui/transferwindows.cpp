@@ -4,6 +4,7 @@
 #include "config/transfers.h"
 #include "config/ui/deliverdialog.h"
 #include "config/ui/reminder.h"
+#include "link/controllerlink.h"
 #include "link/prompt.h"
 
 #include <QFileDialog>
@@ -160,7 +161,11 @@ void TransferWindows::report(Outcome outcome, const QString &path)
     case Outcome::WrongFile:
         return;
     case Outcome::NoAnswer:
-        text = tr("The module does not answer. Nothing was written.");
+        // A module that answered with an exception is there: say what it did.
+        if (const QString why = m_transfers.link().lastFaultSentence(); !why.isEmpty())
+            text = why + QLatin1Char('\n') + tr("Nothing was written.");
+        else
+            text = tr("The module does not answer. Nothing was written.");
         break;
     case Outcome::NotANumber:
         text = path.isEmpty() ? tr("A text box does not hold a number. The write was stopped.")

@@ -7,7 +7,12 @@
 
 namespace rdx {
 
-TrafficModel::TrafficModel(QObject *parent) : QAbstractTableModel(parent) { }
+TrafficModel::TrafficModel(TrafficLog &log, QObject *parent) : QAbstractTableModel(parent), m_log(log)
+{
+    m_rows.assign(log.reports().cbegin(), log.reports().cend());
+    connect(&log, &TrafficLog::added, this, &TrafficModel::take);
+    connect(&log, &TrafficLog::cleared, this, &TrafficModel::reload);
+}
 
 int TrafficModel::rowCount(const QModelIndex &parent) const
 {
@@ -25,6 +30,7 @@ QColor outcomeColour(TransactionReport::Outcome o)
         return QColor(0x1b, 0x7a, 0x2e);
     case O::Busy:
     case O::StaleDiscarded:
+    case O::EchoMismatch:
         return QColor(0xb3, 0x6b, 0x00);
     default:
         return QColor(0xc6, 0x28, 0x28);
@@ -41,6 +47,8 @@ QVariant TrafficModel::data(const QModelIndex &index, int role) const
         return QBrush(outcomeColour(r.outcome));
     if (role == Qt::BackgroundRole && !r.answered() && r.outcome != TransactionReport::Outcome::Busy)
         return QBrush(QColor(0xff, 0xeb, 0xee));
+    if (role == Qt::ToolTipRole && index.column() == Outcome)
+        return outcomeText(r);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -51,7 +59,7 @@ QVariant TrafficModel::data(const QModelIndex &index, int role) const
     case Register:
         return r.reg;
     case Outcome:
-        return outcomeText(r.outcome);
+        return outcomeText(r);
     case AnswerTime:
         return r.answerMs >= 0 ? QVariant(r.answerMs) : QVariant(QString());
     case Retries:
@@ -92,21 +100,12 @@ QVariant TrafficModel::headerData(int section, Qt::Orientation orientation, int 
     }
 }
 
-void TrafficModel::add(const TransactionReport &report)
+void TrafficModel::take(const TransactionReport &report)
 {
-    ++m_counters.transactions;
-    m_counters.retries += report.retries;
-    if (report.answered())
-        ++m_counters.answered;
-    else
-        ++m_counters.failed[report.outcome];
-    if (report.answered() && report.answerMs >= 0) {
-        ++m_answerTimes[report.answerMs];
-        ++m_timed;
-    }
     if (m_paused)
         return;
-    if (m_rows.size() >= static_cast<size_t>(MaxRows)) {
+    // The log has let its oldest go when it was full: so do the rows.
+    if (m_rows.size() >= static_cast<size_t>(m_log.capacity())) {
         beginRemoveRows({}, 0, 0);
         m_rows.pop_front();
         endRemoveRows();
@@ -117,62 +116,31 @@ void TrafficModel::add(const TransactionReport &report)
     endInsertRows();
 }
 
-void TrafficModel::setPaused(bool paused) { m_paused = paused; }
-
-void TrafficModel::clear()
+void TrafficModel::reload()
 {
     beginResetModel();
-    m_rows.clear();
-    m_counters = {};
-    m_answerTimes.clear();
-    m_timed = 0;
+    m_rows.assign(m_log.reports().cbegin(), m_log.reports().cend());
     endResetModel();
 }
 
-TrafficCounters TrafficModel::counters() const
+void TrafficModel::setPaused(bool paused)
 {
-    TrafficCounters c = m_counters;
-    if (m_timed == 0)
-        return c;
-    c.minMs = m_answerTimes.begin()->first;
-    c.maxMs = m_answerTimes.rbegin()->first;
-    // The lower median: the answer time at position (n - 1) / 2 in order.
-    int seen = 0;
-    const int middle = (m_timed - 1) / 2;
-    for (const auto &[ms, count] : m_answerTimes) {
-        seen += count;
-        if (seen > middle) {
-            c.medianMs = ms;
-            break;
-        }
-    }
-    return c;
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    // Going on shows what came meanwhile.
+    if (!paused)
+        reload();
 }
 
-QString TrafficModel::countersText(const TrafficCounters &c)
-{
-    QStringList failed;
-    for (auto it = c.failed.cbegin(); it != c.failed.cend(); ++it)
-        failed << QStringLiteral("%1 %2").arg(outcomeText(it.key())).arg(it.value());
-    int failures = 0;
-    for (int n : c.failed)
-        failures += n;
-    QString text = tr("Transactions: %1  Answered: %2  Failed: %3").arg(c.transactions).arg(c.answered).arg(failures);
-    if (!failed.isEmpty())
-        text += QStringLiteral(" (%1)").arg(failed.join(QStringLiteral(", ")));
-    text += QStringLiteral("  ") + tr("Retries: %1").arg(c.retries);
-    text += QStringLiteral("  ");
-    text += c.minMs < 0 ? tr("Answer time: -")
-                        : tr("Answer time min/median/max: %1/%2/%3 ms").arg(c.minMs).arg(c.medianMs).arg(c.maxMs);
-    return text;
-}
+void TrafficModel::clear() { m_log.clear(); }
 
 QString TrafficModel::toText() const
 {
     QString text;
     for (const TransactionReport &r : m_rows)
         text += reportLine(r) + QLatin1Char('\n');
-    text += countersText(counters()) + QLatin1Char('\n');
+    text += TrafficLog::countersText(counters(), Wording::English) + QLatin1Char('\n');
     return text;
 }
 

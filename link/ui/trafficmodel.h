@@ -1,60 +1,46 @@
 #pragma once
-// The rows of the line monitor: one per transaction, the last MaxRows kept
-// (polling runs for hours), and counters over every transaction since the
-// last clear: how many, how many answered, the failures by kind, the retries
-// and the answer time (min/median/max, the median from a histogram of whole
-// milliseconds so that it costs the same after hours as after seconds).
-#include "link/transactionreport.h"
+// The rows of the line monitor: the transactions of a TrafficLog, one row
+// each, taken from the log when the model is made (so the window opened after
+// a failure shows it) and followed as the log grows, the oldest going with the
+// log's. While paused the rows stand still; the log's counters go on.
+#include "link/trafficlog.h"
 
 #include <QAbstractTableModel>
-#include <QMap>
 #include <deque>
-#include <map>
 
 namespace rdx {
-
-struct TrafficCounters {
-    int transactions = 0;
-    int answered = 0;
-    int retries = 0;
-    QMap<TransactionReport::Outcome, int> failed; // by kind, answered never
-    int minMs = -1;                               // -1: no answer yet
-    int medianMs = -1;
-    int maxMs = -1;
-};
 
 class TrafficModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { Time, Function, Register, Outcome, AnswerTime, Retries, Request, Answer, ColumnCount };
-    static constexpr int MaxRows = 10000;
 
-    explicit TrafficModel(QObject *parent = nullptr);
+    explicit TrafficModel(TrafficLog &log, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // A new transaction: counted always; a row unless paused. The oldest row
-    // goes once there are MaxRows.
-    void add(const TransactionReport &report);
     void setPaused(bool paused);
     bool paused() const { return m_paused; }
+    // Clears the log (rows and counters) and so the rows.
     void clear();
 
+    TrafficLog &log() const { return m_log; }
     const TransactionReport &report(int row) const { return m_rows.at(static_cast<size_t>(row)); }
-    TrafficCounters counters() const;
-    // The counters as one line of text.
-    static QString countersText(const TrafficCounters &c);
-    // Every row (one trace line each) and the counters, for saving.
+    TrafficCounters counters() const { return m_log.counters(); }
+    // Every row (one trace line each) and the counters, in English, for saving.
     QString toText() const;
 
 private:
+    void take(const TransactionReport &report);
+    void reload();
+
+    TrafficLog &m_log;
+    // The rows shown: the log's, or while paused those of the moment of the
+    // pause (the reports share their bytes with the log's).
     std::deque<TransactionReport> m_rows;
-    TrafficCounters m_counters;
-    std::map<int, int> m_answerTimes; // ms -> how often
-    int m_timed = 0;                  // answers with a time
     bool m_paused = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "link/controllerlink.h"
 #include "link/prompt.h"
+#include "link/trafficlog.h"
 #include "link/ui/trafficmodel.h"
 
 #include <QFileDialog>
@@ -11,12 +12,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace rdx {
 
-TrafficWindow::TrafficWindow(ControllerLink &link, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_link(link), m_model(new TrafficModel(this))
+TrafficWindow::TrafficWindow(TrafficLog &log, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_log(log), m_model(new TrafficModel(log, this))
 {
     setObjectName(QStringLiteral("TrafficWindow"));
     setWindowTitle(tr("Traffic"));
@@ -32,7 +34,9 @@ TrafficWindow::TrafficWindow(ControllerLink &link, QWidget *parent)
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     m_view->horizontalHeader()->setStretchLastSection(true);
-    const int columnChars[] = {13, 8, 8, 18, 11, 7, 26};
+    // The outcome column has room for an exception's name; longer outcomes
+    // (an echo's two values) show whole in their tooltip.
+    const int columnChars[] = {13, 8, 8, 34, 11, 7, 26};
     for (int c = 0; c < 7; ++c)
         m_view->setColumnWidth(c, m_view->fontMetrics().averageCharWidth() * columnChars[c] + 12);
 
@@ -67,25 +71,35 @@ TrafficWindow::TrafficWindow(ControllerLink &link, QWidget *parent)
         m_model->setPaused(paused);
         m_pause->setText(paused ? tr("Resume") : tr("Pause"));
     });
-    connect(clear, &QPushButton::clicked, this, [this] {
-        m_model->clear();
-        refreshCounters();
-    });
+    connect(clear, &QPushButton::clicked, m_model, &TrafficModel::clear);
     connect(save, &QPushButton::clicked, this, &TrafficWindow::chooseFileAndSave);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    connect(&m_link, &ControllerLink::transactionEnded, this, [this](const TransactionReport &r) {
-        // Follow the newest row only while the user is looking at the end.
-        QScrollBar *bar = m_view->verticalScrollBar();
-        const bool atEnd = bar->value() >= bar->maximum();
-        m_model->add(r);
-        if (atEnd && !m_model->paused())
-            m_view->scrollToBottom();
-        refreshCounters();
+    // Follow the newest row only while the user is looking at the end.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
+        const QScrollBar *bar = m_view->verticalScrollBar();
+        m_follow = bar->value() >= bar->maximum();
     });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (m_follow)
+            m_view->scrollToBottom();
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, m_view, &QTableView::scrollToBottom);
+    connect(&m_log, &TrafficLog::added, this, &TrafficWindow::refreshCounters);
+    connect(&m_log, &TrafficLog::cleared, this, &TrafficWindow::refreshCounters);
     refreshCounters();
 }
 
-void TrafficWindow::refreshCounters() { m_counters->setText(TrafficModel::countersText(m_model->counters())); }
+void TrafficWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    // The past the log kept, its newest row in view once the view has its size.
+    QTimer::singleShot(0, m_view, &QTableView::scrollToBottom);
+}
+
+void TrafficWindow::refreshCounters() { m_counters->setText(TrafficLog::countersText(m_log.counters())); }
 
 void TrafficWindow::chooseFileAndSave()
 {
@@ -100,7 +114,7 @@ SaveOutcome TrafficWindow::saveTo(const QString &path)
 {
     SaveOutcome saved = saveFileAtomically(path, m_model->toText().toUtf8());
     if (!saved.ok())
-        m_link.prompt().inform(UserPrompt::Icon::Warning, tr("Traffic"),
+        m_log.link().prompt().inform(UserPrompt::Icon::Warning, tr("Traffic"),
             tr("The traffic could not be saved to %1: %2").arg(path, saved.localizedReason()));
     return saved;
 }
