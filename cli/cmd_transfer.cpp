@@ -110,7 +110,8 @@ int cmdWriteConfig(const QStringList &args)
         err() << percent << "%\n";
         err().flush();
     });
-    switch (transfers.writeToController(level)) {
+    const WriteOutcome written = transfers.writeToController(level);
+    switch (written.outcome) {
     case Outcome::Done:
         return 0;
     case Outcome::NoAnswer:
@@ -118,11 +119,11 @@ int cmdWriteConfig(const QStringList &args)
             QStringLiteral("the module does not answer at address %1 (see --slave)").arg(model.moduleAddress()));
     case Outcome::PortNotOpen:
         return fail(QStringLiteral("nothing was written"));
-    default:
-        // Given up at the first register, or later.
-        if (last < 0)
-            return fail(QStringLiteral("nothing was written"));
-        return fail(QStringLiteral("the configuration was not completely written"));
+    default: {
+        // Given up at the first register, or later: which registers went out.
+        const WriteStopWords words = configWriteStopWords(written);
+        return fail(words.lines.isEmpty() ? QStringLiteral("nothing was written") : words.line());
+    }
     }
 }
 

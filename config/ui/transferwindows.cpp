@@ -103,9 +103,21 @@ Outcome TransferWindows::read()
 
 Outcome TransferWindows::write(int accessLevel)
 {
-    const Outcome outcome = m_transfers.writeToController(accessLevel);
-    report(outcome);
-    return outcome;
+    const WriteOutcome written = m_transfers.writeToController(accessLevel);
+    reportWrite(written);
+    return written.outcome;
+}
+
+void TransferWindows::reportWrite(const WriteOutcome &written)
+{
+    // A write that stopped after its first register leaves the module with
+    // a mix of old and new values: say which registers went out and that the
+    // write must be made again.
+    const WriteStopWords words = configWriteStopWords(written);
+    if (words.lines.isEmpty())
+        report(written.outcome);
+    else
+        m_prompt.inform(UserPrompt::Icon::Warning, words.title, words.text());
 }
 
 Outcome TransferWindows::saveToDisk()
