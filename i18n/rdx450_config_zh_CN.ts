@@ -968,10 +968,6 @@
         <translation>控制器无应答，未写入任何参数。</translation>
     </message>
     <message>
-        <source>A text box does not hold a number. The write was stopped.</source>
-        <translation>有文本框的内容不是数字，写入已停止。</translation>
-    </message>
-    <message>
         <source>A text box does not hold a number. Nothing was saved.</source>
         <translation>有文本框的内容不是数字，未保存。</translation>
     </message>

@@ -174,9 +174,8 @@ void TransferWindows::report(Outcome outcome, const QString &path)
     case Outcome::NoAnswer:
         text = tr("The module does not answer. Nothing was written.");
         break;
-    case Outcome::NotANumber:
-        text = path.isEmpty() ? tr("A text box does not hold a number. The write was stopped.")
-                              : tr("A text box does not hold a number. Nothing was saved.");
+    case Outcome::NotANumber: // a save; a write says it through reportWrite()
+        text = tr("A text box does not hold a number. Nothing was saved.");
         break;
     case Outcome::FileUnreadable:
         text = tr("The file %1 could not be read.").arg(name);
