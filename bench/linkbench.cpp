@@ -169,7 +169,7 @@ void configurationWrite(const QString &pty)
         double lastWrite = 0;
         QObject::connect(&transfers, &ConfigTransfers::registerWritten, &link, [&] { lastWrite = ms(t); });
         t.start();
-        const Outcome outcome = transfers.writeToController(3);
+        const Outcome outcome = transfers.writeToController(3).outcome;
         const double total = ms(t);
         QObject::disconnect(&transfers, &ConfigTransfers::registerWritten, &link, nullptr);
         if (outcome != Outcome::Done) {

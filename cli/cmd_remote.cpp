@@ -31,7 +31,10 @@ struct Session {
     Session()
     {
         QObject::connect(&remote, &RemoteControl::remoteCommandSent, &remote, [this](int, Outcome o) { sent = o; });
-        QObject::connect(&remote, &RemoteControl::counterPresetSent, &remote, [this](int, Outcome o) { sent = o; });
+        QObject::connect(&remote, &RemoteControl::counterPresetSent, &remote, [this](int which, const WriteOutcome &w) {
+            sent = w.outcome;
+            presetStop = RemoteControl::presetStopWords(which, w);
+        });
     }
     ModuleLink m;
     CliPrompt &prompt = m.prompt;
@@ -41,6 +44,7 @@ struct Session {
     PollCycle poll{link, display};
     RemoteControl remote{link, model, poll};
     std::optional<Outcome> sent;
+    WriteStopWords presetStop; // a preset cut part-way: what went out
 };
 
 // Opens the port, enters the supervision page (connection test, captions),
@@ -65,7 +69,10 @@ int sendWithOneTick(Session &s, const std::function<void()> &queue)
     case Outcome::Busy:
         return fail(QStringLiteral("the link was busy; nothing was sent"));
     default:
-        // A failed write has said so through the prompt, on one line.
+        // A failed write has said so through the prompt, on one line; a
+        // preset cut part-way says which registers went out.
+        if (!s.presetStop.lines.isEmpty())
+            return fail(s.presetStop.line());
         return s.prompt.shown() > 0 ? 1 : fail(QStringLiteral("the module did not confirm the write"));
     }
 }

@@ -102,12 +102,12 @@ int runWriteConfig(const CommandLine &cl)
         err() << '\r' << percent << '%';
         err().flush();
     });
-    const Outcome written = transfers.writeToController(level);
+    const WriteOutcome written = transfers.writeToController(level);
     if (progress && last >= 0) {
         err() << '\n';
         err().flush();
     }
-    switch (written) {
+    switch (written.outcome) {
     case Outcome::Done:
         return 0;
     case Outcome::NoAnswer:
@@ -115,11 +115,11 @@ int runWriteConfig(const CommandLine &cl)
             QStringLiteral("the module does not answer at address %1 (see --slave)").arg(model.moduleAddress()));
     case Outcome::PortNotOpen:
         return fail(QStringLiteral("nothing was written"));
-    default:
-        // Given up at the first register, or later.
-        if (last < 0)
-            return fail(QStringLiteral("nothing was written"));
-        return fail(QStringLiteral("the configuration was not completely written"));
+    default: {
+        // Given up at the first register, or later: which registers went out.
+        const WriteStopWords words = configWriteStopWords(written);
+        return fail(words.lines.isEmpty() ? QStringLiteral("nothing was written") : words.line());
+    }
     }
 }
 

@@ -112,17 +112,28 @@ bool encodeRegister(const ConfigModel &model, int reg, qint64 &value)
     return false;
 }
 
-bool writerList(const ConfigModel &model, int accessLevel, QList<ConfigModel::RegisterValue> &out)
+QList<int> writerRegisters(int accessLevel)
 {
-    out.clear();
+    QList<int> out;
     for (int reg = ConfigFirstRegister; reg <= ConfigLastRegister; ++reg) {
         if (isFreeRegister(reg))
             continue;
         const QList<const ParamDef *> rows = paramsForRegister(reg);
+        // The module type is never sent; the top levels clear it.
+        if (!rows.isEmpty() && rows.first()->codec == RegisterCodec::ModuleType && accessLevel < 4)
+            continue;
+        out.append(reg);
+    }
+    return out;
+}
+
+bool writerList(const ConfigModel &model, int accessLevel, QList<ConfigModel::RegisterValue> &out)
+{
+    out.clear();
+    for (const int reg : writerRegisters(accessLevel)) {
+        const QList<const ParamDef *> rows = paramsForRegister(reg);
         if (!rows.isEmpty() && rows.first()->codec == RegisterCodec::ModuleType) {
-            // The module type is never sent; the top levels clear it.
-            if (accessLevel >= 4)
-                out.append({reg, 0});
+            out.append({reg, 0});
             continue;
         }
         qint64 v = 0;

@@ -11,6 +11,8 @@ namespace rdx::codec {
 
 void decodeImage(ConfigModel &model, const QByteArray &image);
 bool encodeRegister(const ConfigModel &model, int reg, qint64 &value);
+// The registers the writer sends at an access level, in order.
+QList<int> writerRegisters(int accessLevel);
 bool writerList(const ConfigModel &model, int accessLevel, QList<ConfigModel::RegisterValue> &out);
 bool fileText(const ConfigModel &model, QString &text);
 ConfigModel::LoadResult loadFileText(ConfigModel &model, const QString &configVal, const QString &fileName);

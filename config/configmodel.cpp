@@ -362,6 +362,8 @@ bool ConfigModel::writerList(int accessLevel, QList<RegisterValue> &out) const
     return codec::writerList(*this, accessLevel, out);
 }
 
+QList<int> ConfigModel::writerRegisters(int accessLevel) { return codec::writerRegisters(accessLevel); }
+
 bool ConfigModel::SaveConfigVal1(QString &text) const { return codec::fileText(*this, text); }
 
 ConfigModel::LoadResult ConfigModel::LoadConfigVal1(const QString &configVal, const QString &fileName)

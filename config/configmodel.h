@@ -123,6 +123,8 @@ public:
     // levels 4 and 5 with 355 = 0). Returns false when a text box does not
     // hold a number; out then holds the registers before it.
     bool writerList(int accessLevel, QList<RegisterValue> &out) const;
+    // The registers of that list, whatever the controls hold.
+    static QList<int> writerRegisters(int accessLevel);
     // The value one register encodes to (free registers 0, 355 as 11 or 10).
     bool encodeRegister(int reg, qint64 &value) const;
 

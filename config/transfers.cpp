@@ -145,28 +145,36 @@ ConfigModel &ConfigTransfers::model() const { return d->model; }
 
 ControllerLink &ConfigTransfers::link() const { return d->link; }
 
-Outcome ConfigTransfers::writeToController(int accessLevel)
+WriteOutcome ConfigTransfers::writeToController(int accessLevel)
 {
+    // Every register of the list counts as not sent until it goes out.
+    WriteOutcome result;
+    result.notSent = ConfigModel::writerRegisters(accessLevel);
+    auto nothingSent = [&result](Outcome outcome) {
+        result.outcome = outcome;
+        return result;
+    };
     if (d->running || d->link.busy())
-        return Outcome::Busy;
+        return nothingSent(Outcome::Busy);
     Running running(*this, d->running);
 
     if (!d->link.openPort()) {
         d->link.prompt().inform(UserPrompt::Icon::Warning, tr("Error"), tr("The COM can't open!"));
-        return Outcome::PortNotOpen;
+        return nothingSent(Outcome::PortNotOpen);
     }
     // The module must answer before anything is written.
     if (!d->link.Read(static_cast<quint8>(d->model.moduleAddress()), kReadFunction, kProbeRegister, 1, kProbeLength))
-        return Outcome::NoAnswer;
+        return nothingSent(Outcome::NoAnswer);
 
     QList<ConfigModel::RegisterValue> registers;
     const bool complete = d->model.writerList(accessLevel, registers);
 
     d->cancel = false;
     emit writeStarted();
-    auto finish = [this](Outcome outcome) {
+    auto finish = [this, &result](Outcome outcome) {
+        result.outcome = outcome;
         emit writeFinished(outcome);
-        return outcome;
+        return result;
     };
     // After a cancel the progress goes back to 0.
     auto setProgress = [this](int percent) {
@@ -178,8 +186,14 @@ Outcome ConfigTransfers::writeToController(int accessLevel)
     for (const ConfigModel::RegisterValue &r : std::as_const(registers)) {
         const qint32 value = toWriteValue(r.value);
         // false: the user answered Cancel to the transaction's retry question.
-        if (!d->link.WriteConfig_Value(kWriteAddress, kWriteFunction, static_cast<qint16>(r.reg), value))
+        // The list is the writer's list in order: this register is the first
+        // of those not sent.
+        result.notSent.removeOne(r.reg);
+        if (!d->link.WriteConfig_Value(kWriteAddress, kWriteFunction, static_cast<qint16>(r.reg), value)) {
+            result.failedRegister = r.reg;
             return finish(Outcome::Cancelled);
+        }
+        result.written.append(r.reg);
         emit registerWritten(r.reg, value);
         setProgress(percentAfter(r.reg));
         if (d->cancel)

@@ -11,6 +11,7 @@
 // progress follow the signals. No widget is touched here.
 #include "config/configfile.h"
 #include "config/outcome.h"
+#include "config/writeoutcome.h"
 
 #include <QObject>
 #include <QString>
@@ -30,8 +31,10 @@ public:
     // "Read from controller": both reads, decoded into the model.
     Outcome readFromController();
     // "Write to controller" at an access level (355 is written as 0 at levels
-    // 4 and 5). Done when every register was written.
-    Outcome writeToController(int accessLevel);
+    // 4 and 5). Done when every register was written; otherwise the outcome
+    // says which registers the module confirmed, which one it did not, and
+    // which were never sent.
+    WriteOutcome writeToController(int accessLevel);
     // "Save to disk" / "Load from disk" for a chosen path.
     ConfigSave saveToFile(const QString &path);
     Outcome loadFromFile(const QString &path);

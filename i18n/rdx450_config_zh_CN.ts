@@ -805,6 +805,65 @@
     </message>
 </context>
 <context>
+    <name>WriteOutcome</name>
+    <message>
+        <source>A text box does not hold a number. The write was stopped.</source>
+        <translation>有文本框的内容不是数字，写入已停止。</translation>
+    </message>
+    <message>
+        <source>The module did not confirm register %1.</source>
+        <translation>控制器未确认寄存器 %1 的写入。</translation>
+    </message>
+    <message>
+        <source>The write was cancelled.</source>
+        <translation>写入已取消。</translation>
+    </message>
+    <message>
+        <source>No register was written.</source>
+        <translation>未写入任何寄存器。</translation>
+    </message>
+    <message>
+        <source>Registers written: %1 (%2 of %3).</source>
+        <translation>已写入的寄存器：%1（%3 个中的 %2 个）。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>写入错误</translation>
+    </message>
+    <message>
+        <source>Write cancelled</source>
+        <translation>写入已取消</translation>
+    </message>
+    <message>
+        <source>The module now holds a mix of old and new values. Write the configuration again.</source>
+        <translation>控制器中现为新旧参数混合的配置。请重新写入配置。</translation>
+    </message>
+    <message>
+        <source>The module may now hold a mix of old and new values. Write the configuration again.</source>
+        <translation>控制器中可能为新旧参数混合的配置。请重新写入配置。</translation>
+    </message>
+    <message>
+        <source>The module may have taken that register only. Write the configuration again.</source>
+        <translation>控制器可能只接收了该寄存器。请重新写入配置。</translation>
+    </message>
+    <message>
+        <source>The module keeps its configuration.</source>
+        <translation>控制器保持原有配置。</translation>
+    </message>
+    <message>
+        <source>No register was written. Not sent: %1.</source>
+        <translation>未写入任何寄存器。未发送：%1。</translation>
+    </message>
+    <message>
+        <source>Registers written: %1 (%2 of %3). Not sent: %4.</source>
+        <translation>已写入的寄存器：%1（%3 个中的 %2 个）。未发送：%4。</translation>
+    </message>
+</context>
+<context>
     <name>rdx::CompareWindow</name>
     <message>
         <source>Compare with %1</source>
@@ -907,10 +966,6 @@
     <message>
         <source>The module does not answer. Nothing was written.</source>
         <translation>控制器无应答，未写入任何参数。</translation>
-    </message>
-    <message>
-        <source>A text box does not hold a number. The write was stopped.</source>
-        <translation>有文本框的内容不是数字，写入已停止。</translation>
     </message>
     <message>
         <source>A text box does not hold a number. Nothing was saved.</source>

@@ -925,6 +925,38 @@
         <source>The value is too large for the module&apos;s counter! Nothing was written.</source>
         <translation>数值超出模块计数器的范围！未写入任何数据。</translation>
     </message>
+    <message>
+        <source>engine run time</source>
+        <translation>发电机运行时间</translation>
+    </message>
+    <message>
+        <source>number of starts</source>
+        <translation>起动次数</translation>
+    </message>
+    <message>
+        <source>generator energy</source>
+        <translation>发电机电能</translation>
+    </message>
+    <message>
+        <source>The %1 now holds a mix of old and new values. Set it again.</source>
+        <translation>%1现为新旧数值的混合。请重新设置。</translation>
+    </message>
+    <message>
+        <source>The %1 may now hold a mix of old and new values. Set it again.</source>
+        <translation>%1可能为新旧数值的混合。请重新设置。</translation>
+    </message>
+    <message>
+        <source>The module may have taken that register only. Set the %1 again.</source>
+        <translation>控制器可能只接收了该寄存器。请重新设置%1。</translation>
+    </message>
+    <message>
+        <source>The %1 keeps its value.</source>
+        <translation>%1保持原值。</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>写入错误</translation>
+    </message>
 </context>
 <context>
     <name>rdx::StatePanel</name>

@@ -137,14 +137,46 @@ void PollCycle::pageChanged(MainPage page, EditPage inner)
 
 void PollCycle::retryDeferredPage()
 {
-    if (!m_pageDeferred || m_transferRunning)
+    if ((!m_pageDeferred && m_waiting.isEmpty()) || m_transferRunning)
         return;
     if (engaged()) {
+        // The tick that holds the link runs what waits when it ends.
         if (!m_inTick)
             m_deferTimer.start();
         return;
     }
-    runPageLogic();
+    if (m_pageDeferred)
+        runPageLogic();
+    runWaitingActions();
+}
+
+bool PollCycle::linkEngaged() const { return engaged() || m_pageDeferred || m_transferRunning; }
+
+void PollCycle::whenLinkFree(QObject *context, std::function<void()> action)
+{
+    if (m_waiting.isEmpty() && !linkEngaged()) {
+        action();
+        return;
+    }
+    m_waiting.append({context, std::move(action)});
+    if (!m_inTick && !m_transferRunning)
+        m_deferTimer.start();
+}
+
+void PollCycle::runWaitingActions()
+{
+    while (!m_waiting.isEmpty()) {
+        if (linkEngaged()) {
+            // Something took the link again (an action's own transfer ends
+            // with setTransferRunning(false), which comes back here).
+            if (!m_inTick && !m_transferRunning)
+                m_deferTimer.start();
+            return;
+        }
+        const WaitingAction next = m_waiting.takeFirst();
+        if (next.context)
+            next.run();
+    }
 }
 
 void PollCycle::innerPageChanged(EditPage inner)
@@ -161,11 +193,20 @@ void PollCycle::innerPageChanged(EditPage inner)
 void PollCycle::setTransferRunning(bool running)
 {
     m_transferRunning = running;
-    if (running || !m_pageDeferred)
+    if (running)
         return;
-    // The page shown now takes effect, as a page change would.
-    followAdjustPage();
-    retryDeferredPage();
+    if (m_pageDeferred) {
+        // The page shown now takes effect, as a page change would.
+        followAdjustPage();
+        if (engaged())
+            m_deferTimer.start();
+        else
+            runPageLogic();
+    }
+    // Work that waits runs from the event loop, not from inside the end of
+    // the transfer.
+    if (!m_waiting.isEmpty())
+        m_deferTimer.start();
 }
 
 void PollCycle::runPageLogic()
@@ -203,6 +244,8 @@ void PollCycle::runPageLogic()
         m_clockTimer.stop();
     }
     followAdjustPage();
+    if (!m_waiting.isEmpty())
+        m_deferTimer.start();
 }
 
 bool PollCycle::TypeCom_Normal()
@@ -235,7 +278,9 @@ bool PollCycle::readCaptions()
 
 PollCycle::TickOutcome PollCycle::pollTick()
 {
-    if (engaged()) {
+    // A configuration transfer owns the port from its first request to its
+    // last message, the pauses between its transactions included.
+    if (engaged() || m_transferRunning) {
         emit tickDone(TickOutcome::Skipped);
         return TickOutcome::Skipped;
     }
@@ -283,6 +328,10 @@ PollCycle::TickOutcome PollCycle::pollTick()
     if (m_pageDeferred && !m_transferRunning)
         runPageLogic();
     emit tickDone(outcome);
+    // What waited for the link runs from the event loop, not inside the
+    // tick's caller.
+    if (!m_waiting.isEmpty())
+        QTimer::singleShot(0, this, &PollCycle::retryDeferredPage);
     return outcome;
 }
 

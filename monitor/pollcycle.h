@@ -19,6 +19,9 @@
 //    request to its last message, questions included) a page change is only
 //    remembered, the calibration timer included, and takes effect when the
 //    transfer ends.
+//  - work that needs the port to itself (the configuration commands clicked
+//    while a poll read waits) is kept, in order, and carried out as soon as
+//    the link is free, after a page change that waits: no click is lost.
 //  - pending requests are taken and cleared before they are sent, so each is
 //    consumed exactly once; a button pressed while the send waits queues a new
 //    request for the next tick instead of being wiped by the clearing.
@@ -30,9 +33,12 @@
 #include "monitor/pagekind.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <functional>
 
 namespace rdx {
 
@@ -90,8 +96,20 @@ public:
     // True while a page change waits for the link or a transfer.
     bool pageChangePending() const { return m_pageDeferred; }
     // A configuration transfer starts (true) or ends (false). Page changes
-    // meanwhile wait for its end.
+    // and poll ticks meanwhile wait for its end.
     void setTransferRunning(bool running);
+
+    // ---- work that needs the port to itself ----
+    // True while a transaction waits, a tick or the page logic runs, a page
+    // change waits to run its page logic, or a configuration transfer runs.
+    bool linkEngaged() const;
+    // Runs action at once when the link is free. Otherwise keeps it and runs
+    // it as soon as the link is free (after the page logic of a page change
+    // that waits); kept actions run in the order given. An action whose
+    // context has gone by then is dropped.
+    void whenLinkFree(QObject *context, std::function<void()> action);
+    // Actions kept for a free link.
+    qsizetype waitingActions() const { return m_waiting.size(); }
 
     // ---- operations of a live page ----
     // Connection test: one read of register 355. Enables (success) or
@@ -140,6 +158,7 @@ private:
     bool engaged() const;
     void runPageLogic();
     void retryDeferredPage();
+    void runWaitingActions();
     void followAdjustPage();
 
     ControllerLink &m_link;
@@ -166,6 +185,11 @@ private:
     bool m_inPageLogic = false;
     bool m_pageDeferred = false;
     bool m_transferRunning = false;
+    struct WaitingAction {
+        QPointer<QObject> context;
+        std::function<void()> run;
+    };
+    QList<WaitingAction> m_waiting;
 };
 
 } // namespace rdx

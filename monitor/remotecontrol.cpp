@@ -113,9 +113,10 @@ Outcome RemoteControl::sendGain(int index)
     return outcome;
 }
 
-Outcome RemoteControl::sendCounterPreset(int which)
+WriteOutcome RemoteControl::sendCounterPreset(int which)
 {
-    Outcome outcome = Outcome::ValueOutOfRange;
+    WriteOutcome result;
+    result.outcome = Outcome::ValueOutOfRange;
     // The boxes are read now, not at the click: they may have changed since.
     const auto writes
         = which >= 1 && which <= 3 ? commands::presetWrites(commands::Counter(which), m_runText) : std::nullopt;
@@ -123,15 +124,51 @@ Outcome RemoteControl::sendCounterPreset(int which)
         if (which >= 1 && which <= 3)
             tellTooLarge();
     } else {
-        outcome = Outcome::Done;
+        result.outcome = Outcome::Done;
+        for (const commands::RegisterWrite &w : *writes)
+            result.notSent.append(w.reg);
         for (const commands::RegisterWrite &w : *writes) {
-            outcome = write(kPresetAddress, kPresetRegister, w.reg, w.value);
-            if (outcome != Outcome::Done)
-                break; // the rest stays unwritten
+            result.outcome = write(kPresetAddress, kPresetRegister, w.reg, w.value);
+            if (result.outcome == Outcome::Busy)
+                break; // not sent
+            result.notSent.removeFirst();
+            if (result.outcome != Outcome::Done) {
+                // The rest stays unwritten; the registers before keep their
+                // new values.
+                result.failedRegister = w.reg;
+                break;
+            }
+            result.written.append(w.reg);
         }
     }
-    emit counterPresetSent(which, outcome);
-    return outcome;
+    emit counterPresetSent(which, result);
+    return result;
+}
+
+WriteStopWords RemoteControl::presetStopWords(int which, const WriteOutcome &w)
+{
+    // A preset stops early at a write the user gave up on.
+    if (w.outcome != Outcome::Cancelled || which < 1 || which > 3)
+        return {};
+    QString counter;
+    switch (commands::Counter(which)) {
+    case commands::Counter::RunTime:
+        counter = tr("engine run time");
+        break;
+    case commands::Counter::Starts:
+        counter = tr("number of starts");
+        break;
+    case commands::Counter::Energy:
+        counter = tr("generator energy");
+        break;
+    }
+    const WriteStopAdvice advice{
+        tr("The %1 now holds a mix of old and new values. Set it again.").arg(counter),
+        tr("The %1 may now hold a mix of old and new values. Set it again.").arg(counter),
+        tr("The module may have taken that register only. Set the %1 again.").arg(counter),
+        tr("The %1 keeps its value.").arg(counter),
+    };
+    return writeStopWords(w, tr("Write error"), advice);
 }
 
 void RemoteControl::tellTooLarge()

@@ -18,8 +18,12 @@
 //    only after the one before it succeeded.
 // A write that is not echoed asks Retry or Cancel (the link's own question);
 // Cancel ends that request. A counter that does not fit its two registers is
-// refused with a message and nothing of it is written.
+// refused with a message and nothing of it is written. A preset that stops at
+// a failed write keeps the registers written before it: the module's counter
+// then holds a mix of old and new values (98765 kWh whose low register did not
+// go out reads 9 x 10000 + the old low part), which presetStopWords() says.
 #include "config/outcome.h"
+#include "config/writeoutcome.h"
 
 #include <QObject>
 #include <QStringList>
@@ -63,15 +67,20 @@ public:
     // another transaction holds the link.
     Outcome sendRemoteCommand(int coil);
     Outcome sendGain(int index);
-    // As above, and ValueOutOfRange (message shown, nothing written).
-    Outcome sendCounterPreset(int which);
+    // As above, and ValueOutOfRange (message shown, nothing written); with
+    // the registers the module confirmed and those it did not get.
+    WriteOutcome sendCounterPreset(int which);
+    // What to say about a preset that stopped before its last register
+    // (which registers, the counter's mixed value, set it again); empty
+    // when it did not stop early.
+    static WriteStopWords presetStopWords(int which, const WriteOutcome &w);
 
 signals:
     void runTextChanged(int box);
     // After each send, with how it ended.
     void remoteCommandSent(int coil, rdx::Outcome outcome);
     void gainSent(int index, rdx::Outcome outcome);
-    void counterPresetSent(int which, rdx::Outcome outcome);
+    void counterPresetSent(int which, const rdx::WriteOutcome &result);
 
 private:
     Outcome write(quint8 slave, quint8 function, int address, int value);

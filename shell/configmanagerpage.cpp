@@ -4,6 +4,7 @@
 #include "config/transfers.h"
 #include "config/ui/deliverdialog.h"
 #include "config/ui/transferwindows.h"
+#include "monitor/pollcycle.h"
 #include "shell/accesslevel.h"
 
 #include <QFormLayout>
@@ -39,8 +40,8 @@ QLabel *infoLabel(const char *name, QWidget *parent)
 } // namespace
 
 ConfigManagerPage::ConfigManagerPage(
-    ConfigModel &model, ConfigTransfers &transfers, TransferWindows &windows, QWidget *parent)
-    : QWidget(parent), m_model(model)
+    ConfigModel &model, ConfigTransfers &transfers, TransferWindows &windows, PollCycle &poll, QWidget *parent)
+    : QWidget(parent), m_model(model), m_transfers(transfers), m_poll(poll)
 {
     setObjectName(QStringLiteral("ConfigManagerPage"));
     auto *frame6 = new QGroupBox(this);
@@ -92,8 +93,12 @@ ConfigManagerPage::ConfigManagerPage(
 
     // The transfer windows tell the user how each command ended; the page
     // has nothing to add.
-    connect(m_read, &QPushButton::clicked, &windows, [&windows] { static_cast<void>(windows.read()); });
-    connect(m_write, &QPushButton::clicked, &windows, [this, &windows] { static_cast<void>(windows.write(m_level)); });
+    connect(m_read, &QPushButton::clicked, &windows,
+        [this, &windows] { runWhenLinkFree([&windows] { static_cast<void>(windows.read()); }); });
+    connect(m_write, &QPushButton::clicked, &windows, [this, &windows] {
+        // The level of the login, as it is when the click is carried out.
+        runWhenLinkFree([this, &windows] { static_cast<void>(windows.write(m_level)); });
+    });
     connect(m_save, &QPushButton::clicked, &windows, [&windows] { static_cast<void>(windows.saveToDisk()); });
     connect(m_load, &QPushButton::clicked, &windows, [&windows] { static_cast<void>(windows.loadFromDisk()); });
     connect(m_compare, &QPushButton::clicked, this, &ConfigManagerPage::compareRequested);
@@ -114,6 +119,22 @@ void ConfigManagerPage::setAccessLevel(int level)
 {
     m_level = level;
     m_accessLabel->setText(levelName(level));
+}
+
+void ConfigManagerPage::runWhenLinkFree(const std::function<void()> &command)
+{
+    if (!m_poll.linkEngaged()) {
+        command();
+        return;
+    }
+    // A poll read or the page logic of a page change holds the port: the
+    // transfer would be refused now. Keep the click; the commands rest until
+    // it runs (its transfer then holds them until it ends).
+    setCommandsEnabled(false);
+    m_poll.whenLinkFree(this, [this, command] {
+        setCommandsEnabled(!m_transfers.inProgress());
+        command();
+    });
 }
 
 void ConfigManagerPage::setCommandsEnabled(bool enabled)

@@ -4,6 +4,7 @@
 // the editor's configuration came from). The commands run the configuration
 // transfers; all four are disabled while one of them runs.
 #include <QWidget>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -13,13 +14,17 @@ namespace rdx {
 
 class ConfigModel;
 class ConfigTransfers;
+class PollCycle;
 class TransferWindows;
 
 class ConfigManagerPage : public QWidget {
     Q_OBJECT
 public:
-    ConfigManagerPage(
-        ConfigModel &model, ConfigTransfers &transfers, TransferWindows &windows, QWidget *parent = nullptr);
+    // Read and Write need the port to themselves: clicked while the poll
+    // cycle holds the link (a poll read waits, say, after a page change from
+    // a live page), they are carried out as soon as it is free.
+    ConfigManagerPage(ConfigModel &model, ConfigTransfers &transfers, TransferWindows &windows, PollCycle &poll,
+        QWidget *parent = nullptr);
 
     // The level of the login: its name in "Access level", and the level the
     // write runs at.
@@ -35,9 +40,14 @@ signals:
 
 private:
     void setCommandsEnabled(bool enabled);
+    // Runs a command that uses the link now, or when the link is free; the
+    // commands rest until then, so the click shows as taken.
+    void runWhenLinkFree(const std::function<void()> &command);
     void showLabel(const QString &label);
 
     ConfigModel &m_model;
+    ConfigTransfers &m_transfers;
+    PollCycle &m_poll;
     int m_level = 0;
     QPushButton *m_read;
     QPushButton *m_write;

@@ -87,7 +87,7 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     m_tab1 = std::make_unique<QTabWidget>(this);
     m_tab1->setObjectName(QStringLiteral("SSTab1"));
     QTabWidget *tabs = m_tab1.get();
-    m_configManager = new ConfigManagerPage(*m_model, *m_transfers, *m_transferWindows, tabs);
+    m_configManager = new ConfigManagerPage(*m_model, *m_transfers, *m_transferWindows, *m_poll, tabs);
     m_editor = new EditorPage(*m_model, tabs);
     m_editor->attachDisplay(*m_display);
     m_supervision = new SupervisionPage(*m_model, *m_display, tabs);
@@ -144,6 +144,13 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     // A port that does not open is told to the user; nothing is queued then.
     connect(m_editor, &EditorPage::gainSetClicked, m_remote,
         [this](int index) { static_cast<void>(m_remote->gainSetClicked(index)); });
+    // A preset cut part-way leaves the counter with a mix of old and new
+    // values: the user is told which registers went out.
+    connect(m_remote, &RemoteControl::counterPresetSent, this, [this](int which, const WriteOutcome &result) {
+        const WriteStopWords words = RemoteControl::presetStopWords(which, result);
+        if (!words.lines.isEmpty())
+            prompt().inform(UserPrompt::Icon::Warning, words.title, words.text());
+    });
     connect(m_supervision, &SupervisionPage::lnClicked, this,
         [this](int index) { monitor::switchLineKind(*m_display, index); });
 

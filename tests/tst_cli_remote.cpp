@@ -45,6 +45,7 @@ private slots:
     void startsAndEnergy();
     void refusals_data();
     void refusals();
+    void presetCutPartWay();
 };
 
 void TstCliRemote::initTestCase()
@@ -153,6 +154,33 @@ void TstCliRemote::refusals()
     QVERIFY2(r.err.at(0).contains(errPart), qPrintable(r.err.at(0)));
     QVERIFY(sim.writes().isEmpty());
     QVERIFY(coilWrites(sim).isEmpty());
+}
+
+// The module misses the minutes of a run-time preset: the hours are new, the
+// seconds old, and the command says which registers went out and that the
+// counter must be set again.
+void TstCliRemote::presetCutPartWay()
+{
+    SimFixture sim;
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    sim.sim().setHoldingRegister(451, 17);
+    bool lost = false;
+    connect(&sim.sim(), &ModuleSimulator::requestReceived, this,
+        [&](const QByteArray &, int, int function, int address, int) {
+            if (function == 6 && address == 450 && !lost) {
+                lost = true;
+                sim.sim().setFault(Fault::NoAnswer, 1);
+            }
+        });
+    const CliRun r = runCli({"--port", sim.devicePath(), "preset", "runtime", "--hours", "123456", "--minutes", "30"});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err,
+        (QStringList{"rdx450-cli: Write error: Communication failure!",
+            "rdx450-cli: The module did not confirm register 450. Registers written: 448..449 (2 of 4). Not sent: "
+            "451. The engine run time now holds a mix of old and new values. Set it again."}));
+    QCOMPARE(sim.sim().holdingRegister(448), quint16(12));
+    QCOMPARE(sim.sim().holdingRegister(449), quint16(3456));
+    QCOMPARE(sim.sim().holdingRegister(451), quint16(17));
 }
 
 QTEST_GUILESS_MAIN(TstCliRemote)

@@ -252,8 +252,14 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<int>("lastRegister");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("cancel at once") << 300 << 0 << 1 << 300 << "the configuration was not completely written";
-        QTest::newRow("first register given up") << 256 << 0 << 1 << 256 << "nothing was written";
+        QTest::newRow("cancel at once")
+            << 300 << 0 << 1 << 300
+            << "rdx450-cli: The module did not confirm register 300. Registers written: 256..299 (44 of 159). Not "
+               "sent: 302..447. The module now holds a mix of old and new values. Write the configuration again.\n";
+        QTest::newRow("first register given up")
+            << 256 << 0 << 1 << 256
+            << "rdx450-cli: The module did not confirm register 256. No register was written. Not sent: 257..447. "
+               "The module may have taken that register only. Write the configuration again.\n";
         QTest::newRow("two retries carry it") << 300 << 2 << 0 << 447 << "";
     }
     void unansweredRegister()
@@ -281,9 +287,20 @@ private slots:
         const CliRun run = runCli(args);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.contains(QStringLiteral("Write error")), qPrintable(run.err));
+        // The last line says which registers went out, so the technician
+        // knows the module holds a mix and writes again.
         if (!summary.isEmpty())
-            QVERIFY2(run.err.contains(summary), qPrintable(run.err));
+            QVERIFY2(run.err.endsWith(summary), qPrintable(run.err));
         QCOMPARE(target->writes().last().address, lastRegister);
+        if (exitCode != 0) {
+            QList<int> confirmed;
+            for (const auto &w : target->writes())
+                if (w.address != faultAt && !confirmed.contains(w.address))
+                    confirmed << w.address;
+            QCOMPARE(confirmed.isEmpty(), faultAt == 256);
+            if (!confirmed.isEmpty())
+                QCOMPARE(confirmed.last(), faultAt - 1);
+        }
     }
 };
 

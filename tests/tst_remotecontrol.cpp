@@ -22,6 +22,8 @@ using Writes = QList<commands::RegisterWrite>;
 Q_DECLARE_METATYPE(rdx::commands::Counter)
 Q_DECLARE_METATYPE(rdx::Outcome)
 
+using C = rdx::commands::Counter;
+
 namespace {
 
 // The simulator, a link on it with a scripted prompt, the poll cycle on the
@@ -268,40 +270,94 @@ void TstRemoteControl::gainClickWithPortShut()
 
 void TstRemoteControl::failedWriteEndsPreset_data()
 {
+    QTest::addColumn<commands::Counter>("which");
+    QTest::addColumn<QString>("value"); // hours for the run time (30 minutes), else the count
+    QTest::addColumn<int>("lostAt");    // the write whose answer the module loses once
     QTest::addColumn<bool>("retry");
     QTest::addColumn<QStringList>("writes");
     QTest::addColumn<Outcome>("outcome");
-    QTest::newRow("cancel: nothing more") << false << QStringList{"0 f6 454 12345"} << Outcome::Cancelled;
-    QTest::newRow("retry: the rest follows")
-        << true << QStringList{"0 f6 454 12345", "0 f6 454 12345", "0 f6 455 6789"} << Outcome::Done;
+    QTest::addColumn<QList<int>>("written");
+    QTest::addColumn<QList<int>>("notSent");
+    QTest::addColumn<QString>("words"); // what the user is told after the retry prompt
+    QTest::newRow("energy, high part lost, cancel")
+        << C::Energy << "123456789" << 454 << false << QStringList{"0 f6 454 12345"} << Outcome::Cancelled
+        << QList<int>{} << QList<int>{455}
+        << "The module did not confirm register 454.\nNo register was written. Not sent: 455.\nThe module may have "
+           "taken that register only. Set the generator energy again.";
+    QTest::newRow("energy, high part lost, retry: the rest follows")
+        << C::Energy << "123456789" << 454 << true << QStringList{"0 f6 454 12345", "0 f6 454 12345", "0 f6 455 6789"}
+        << Outcome::Done << QList<int>{454, 455} << QList<int>{} << "";
+    QTest::newRow("energy 98765, low part lost")
+        << C::Energy << "98765" << 455 << false << QStringList{"0 f6 454 9", "0 f6 455 8765"} << Outcome::Cancelled
+        << QList<int>{454} << QList<int>{}
+        << "The module did not confirm register 455.\nRegisters written: 454 (1 of 2).\nThe generator energy may now "
+           "hold a mix of old and new values. Set it again.";
+    QTest::newRow("run time, minutes lost: a mix")
+        << C::RunTime << "123456" << 450 << false << QStringList{"0 f6 448 12", "0 f6 449 3456", "0 f6 450 30"}
+        << Outcome::Cancelled << QList<int>{448, 449} << QList<int>{451}
+        << "The module did not confirm register 450.\nRegisters written: 448..449 (2 of 4). Not sent: 451.\nThe "
+           "engine run time now holds a mix of old and new values. Set it again.";
 }
 
 void TstRemoteControl::failedWriteEndsPreset()
 {
+    QFETCH(commands::Counter, which);
+    QFETCH(QString, value);
+    QFETCH(int, lostAt);
     QFETCH(bool, retry);
     QFETCH(QStringList, writes);
     QFETCH(Outcome, outcome);
+    QFETCH(QList<int>, written);
+    QFETCH(QList<int>, notSent);
+    QFETCH(QString, words);
     Rig rig;
     START_RIG(rig);
-    const quint16 before = rig.reg(455);
-    rig.remote.setRunText(3, QStringLiteral("123456789"));
-    QCOMPARE(rig.remote.counterPresetClicked(3), Outcome::Done);
-    std::optional<Outcome> sent;
-    connect(&rig.remote, &RemoteControl::counterPresetSent, this, [&](int, Outcome o) { sent = o; });
+    // Old counter values unlike any the presets send.
+    for (int r = 448; r <= 455; ++r)
+        rig.sim.sim().setHoldingRegister(r, quint16(7000 + r));
+    if (which == C::RunTime) {
+        rig.remote.setRunText(0, value);
+        rig.remote.setRunText(1, QStringLiteral("30"));
+    } else {
+        rig.remote.setRunText(which == C::Starts ? 2 : 3, value);
+    }
+    QCOMPARE(rig.remote.counterPresetClicked(int(which)), Outcome::Done);
+    std::optional<WriteOutcome> sent;
+    connect(&rig.remote, &RemoteControl::counterPresetSent, this, [&](int, const WriteOutcome &w) { sent = w; });
     rig.prompt.script({retry ? UserPrompt::Answer::Retry : UserPrompt::Answer::Cancel});
-    // The two reads answer; the first write is lost.
-    connect(&rig.poll, &PollCycle::chartsDue, this, [&] { rig.sim.sim().setFault(Fault::NoAnswer, 1); });
+    // The two reads answer; the module takes one write and loses its answer.
+    bool lost = false;
+    connect(&rig.sim.sim(), &ModuleSimulator::requestReceived, this,
+        [&](const QByteArray &, int, int function, int address, int) {
+            if (function == 6 && address == lostAt && !lost) {
+                lost = true;
+                rig.sim.sim().setFault(Fault::NoAnswer, 1);
+            }
+        });
     QCOMPARE(rig.poll.pollTick(), PollCycle::TickOutcome::Polled);
 
     QStringList line;
     for (const SimRequest &r : rig.sim.writes())
         line << QStringLiteral("%1 f%2 %3 %4").arg(r.slave).arg(r.function).arg(r.address).arg(r.value);
     QCOMPARE(line, writes);
-    QCOMPARE(sent, std::optional<Outcome>(outcome));
+    QVERIFY(sent.has_value());
+    QCOMPARE(sent->outcome, outcome);
+    QCOMPARE(sent->written, written);
+    QCOMPARE(sent->failedRegister, outcome == Outcome::Done ? -1 : lostAt);
+    QCOMPARE(sent->notSent, notSent);
+    // The retry prompt comes first, unchanged.
     QCOMPARE(rig.prompt.records.size(), 1);
     QCOMPARE(rig.prompt.records.first().title, QStringLiteral("Write error"));
     QCOMPARE(rig.prompt.records.first().text, QStringLiteral("Communication failure!"));
-    QCOMPARE(rig.reg(455), retry ? quint16(6789) : before);
+    const WriteStopWords stop = RemoteControl::presetStopWords(int(which), *sent);
+    QCOMPARE(stop.text(), words);
+    QCOMPARE(stop.title, words.isEmpty() ? QString() : QStringLiteral("Write error"));
+    // The registers named written hold their new values, those never sent
+    // their old ones.
+    for (const int r : written)
+        QVERIFY(line.contains(QStringLiteral("0 f6 %1 %2").arg(r).arg(rig.reg(r))));
+    for (const int r : notSent)
+        QCOMPARE(rig.reg(r), quint16(7000 + r));
     QVERIFY(!rig.poll.linkLost()); // a write failure does not lose the link
 }
 

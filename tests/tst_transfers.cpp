@@ -204,7 +204,7 @@ private slots:
         if (operation.startsWith(QLatin1String("read")))
             QCOMPARE(transfers->readFromController() == Outcome::Done, operation == QLatin1String("read"));
         else
-            QVERIFY(transfers->writeToController(3) != Outcome::Done);
+            QVERIFY(transfers->writeToController(3).outcome != Outcome::Done);
         QCOMPARE(prompt->records.size(), 1);
         const auto &msg = prompt->records.first();
         QCOMPARE(int(msg.icon), icon);
@@ -240,7 +240,7 @@ private slots:
         QSignalSpy progress(transfers.get(), &ConfigTransfers::writeProgress);
         sim->sim().setHoldingRegister(355, 11);
 
-        QCOMPARE(transfers->writeToController(level), Outcome::Done);
+        QCOMPARE(transfers->writeToController(level).outcome, Outcome::Done);
 
         // The probe read of register 50 at the module address comes first.
         QVERIFY(!sim->requests.isEmpty());
@@ -301,7 +301,7 @@ private slots:
                 }
             });
         });
-        QCOMPARE(transfers->writeToController(3), Outcome::Done);
+        QCOMPARE(transfers->writeToController(3).outcome, Outcome::Done);
         QCOMPARE(type, int(Qt::PreciseTimer));
         QCOMPARE(interval, 1000);
     }
@@ -314,7 +314,7 @@ private slots:
                 transfers->cancelWrite();
         });
         QSignalSpy progress(transfers.get(), &ConfigTransfers::writeProgress);
-        QVERIFY(transfers->writeToController(3) != Outcome::Done);
+        QVERIFY(transfers->writeToController(3).outcome != Outcome::Done);
         QCOMPARE(sim->writes().last().address, 300);
         QCOMPARE(sim->sim().holdingRegister(302), quint16(777)); // later registers keep their old values
         // Register 300's progress is set, then put back to 0 by the cancel.
@@ -332,7 +332,7 @@ private slots:
             aux.setValue(p, 1, QString::number(p * 11));
         }
         const SenderCurveTable fuel = model->curves().FuelCurve;
-        QCOMPARE(transfers->writeToController(3), Outcome::Done);
+        QCOMPARE(transfers->writeToController(3).outcome, Outcome::Done);
         for (int p = 0; p < SenderCurveTable::Points; ++p) {
             QCOMPARE(qint64(sim->sim().holdingRegister(432 + p)), ohmsToRegister(aux.ohms(p, 1)));
             QCOMPARE(qint64(sim->sim().holdingRegister(440 + p)), qint64(p * 11));
@@ -351,10 +351,10 @@ private slots:
                 return;
             inProgress = transfers->inProgress();
             readRefused = transfers->readFromController() != Outcome::Done;
-            writeRefused = transfers->writeToController(3) != Outcome::Done;
+            writeRefused = transfers->writeToController(3).outcome != Outcome::Done;
             fileRefused = transfers->loadFromFile(QStringLiteral("/nonexistent.Tqv")) != Outcome::Done;
         });
-        QCOMPARE(transfers->writeToController(3), Outcome::Done);
+        QCOMPARE(transfers->writeToController(3).outcome, Outcome::Done);
         QVERIFY(inProgress);
         QVERIFY(readRefused);
         QVERIFY(writeRefused);

@@ -40,7 +40,7 @@ private slots:
     {
         useWindow();
         sim->sim().setFault(ModuleSimulator::Fault::NoAnswer);
-        QVERIFY(transfers->writeToController(3) != Outcome::Done);
+        QVERIFY(transfers->writeToController(3).outcome != Outcome::Done);
         QVERIFY(prompt->records.isEmpty());
         QVERIFY(sim->writes().isEmpty());
         QVERIFY(window->findChildren<DeliverDialog *>().isEmpty()); // never created
@@ -82,7 +82,7 @@ private slots:
         });
         watch.start(20);
 
-        QCOMPARE(transfers->writeToController(3), Outcome::Done);
+        QCOMPARE(transfers->writeToController(3).outcome, Outcome::Done);
         watch.stop();
 
         QVERIFY(windowDisabled);
@@ -168,7 +168,7 @@ private slots:
         });
         QSignalSpy progress(transfers.get(), &ConfigTransfers::writeProgress);
 
-        QVERIFY(transfers->writeToController(3) != Outcome::Done);
+        QVERIFY(transfers->writeToController(3).outcome != Outcome::Done);
 
         QCOMPARE(written.last(), lastWritten);
         QCOMPARE(progress.last().at(0).toInt(), lastProgress);
@@ -241,6 +241,87 @@ private slots:
         QCOMPARE(prompt->records.first().icon, Icon::Warning);
         QCOMPARE(prompt->records.first().text, text);
         QCOMPARE(editorState(), before);
+        QVERIFY(window->isEnabled());
+    }
+
+    // A write that stops part-way says, after the exchange's own question,
+    // which registers went out, that the module holds a mix of old and new
+    // values, and to write again; the module holds exactly that mix.
+    void writeCutPartWayNamesTheRegisters_data()
+    {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("stopAt"); // the register lost, cancelled after, or the text box's
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("module stops answering at 300")
+            << false << "retry" << 300 << "Write error"
+            << "The module did not confirm register 300.\nRegisters written: 256..299 (44 of 159). Not sent: "
+               "302..447.\nThe module now holds a mix of old and new values. Write the configuration again.";
+        QTest::newRow("zh: module stops answering at 300")
+            << true << "retry" << 300 << "写入错误"
+            << "控制器未确认寄存器 300 的写入。\n已写入的寄存器：256..299（159 个中的 44 个）。未发送：302..447。\n"
+               "控制器中现为新旧参数混合的配置。请重新写入配置。";
+        QTest::newRow("Cancel in the progress window after 270")
+            << false << "dialog" << 270 << "Write cancelled"
+            << "The write was cancelled.\nRegisters written: 256..270 (15 of 159). Not sent: 271..447.\n"
+               "The module now holds a mix of old and new values. Write the configuration again.";
+        QTest::newRow("text box not a number at 302")
+            << false << "text" << 302 << "Error"
+            << "A text box does not hold a number. The write was stopped.\nRegisters written: 256..300 (45 of 159). "
+               "Not sent: 302..447.\nThe module now holds a mix of old and new values. Write the configuration "
+               "again.";
+        QTest::newRow("first register lost")
+            << false << "retry" << 256 << "Write error"
+            << "The module did not confirm register 256.\nNo register was written. Not sent: 257..447.\nThe module "
+               "may have taken that register only. Write the configuration again.";
+        QTest::newRow("zh: first register lost")
+            << true << "retry" << 256 << "写入错误"
+            << "控制器未确认寄存器 256 的写入。\n未写入任何寄存器。未发送：257..447。\n"
+               "控制器可能只接收了该寄存器。请重新写入配置。";
+    }
+    void writeCutPartWayNamesTheRegisters()
+    {
+        QFETCH(bool, chinese);
+        QFETCH(QString, how);
+        QFETCH(int, stopAt);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        if (chinese)
+            QVERIFY(setLanguage(Language::Chinese));
+        useWindow();
+        // Old values in the module, unlike those the write sends, at a
+        // register early in the list and one at its end.
+        qint64 sent262 = 0, sent446 = 0;
+        QVERIFY(model->encodeRegister(262, sent262) && model->encodeRegister(446, sent446));
+        const auto early = quint16(sent262 + 1), late = quint16(sent446 + 1);
+        sim->sim().setHoldingRegister(262, early);
+        sim->sim().setHoldingRegister(446, late);
+        if (how == QLatin1String("dialog")) {
+            connect(transfers.get(), &ConfigTransfers::registerWritten, this, [this, stopAt](int reg, int) {
+                if (reg == stopAt)
+                    window->findChild<QPushButton *>(QStringLiteral("CancelButton"))->click();
+            });
+        } else if (how == QLatin1String("retry")) {
+            silenceFrom(6, stopAt);
+        } else {
+            model->setText(Param::CT_Prinary_Text, QStringLiteral("abc"));
+        }
+        QCOMPARE(windows->write(3), how == QLatin1String("text") ? Outcome::NotANumber : Outcome::Cancelled);
+
+        // The retry question of a lost answer comes first, as it always did.
+        const int first = how == QLatin1String("retry") ? 1 : 0;
+        QCOMPARE(prompt->records.size(), first + 1);
+        if (first)
+            QCOMPARE(prompt->records.first().buttons, UserPrompt::Buttons::RetryCancel);
+        const auto &msg = prompt->records.at(first);
+        QCOMPARE(msg.icon, Icon::Warning);
+        QCOMPARE(msg.buttons, UserPrompt::Buttons::Ok);
+        QCOMPARE(msg.title, title);
+        QCOMPARE(msg.text, text);
+        // The module holds the mix the message names.
+        QCOMPARE(sim->sim().holdingRegister(262), stopAt > 262 ? quint16(sent262) : early);
+        QCOMPARE(sim->sim().holdingRegister(446), late);
         QVERIFY(window->isEnabled());
     }
 };

@@ -104,9 +104,21 @@ Outcome TransferWindows::read()
 
 Outcome TransferWindows::write(int accessLevel)
 {
-    const Outcome outcome = m_transfers.writeToController(accessLevel);
-    report(outcome);
-    return outcome;
+    const WriteOutcome written = m_transfers.writeToController(accessLevel);
+    reportWrite(written);
+    return written.outcome;
+}
+
+void TransferWindows::reportWrite(const WriteOutcome &written)
+{
+    // A write that stopped after its first register leaves the module with
+    // a mix of old and new values: say which registers went out and that the
+    // write must be made again.
+    const WriteStopWords words = configWriteStopWords(written);
+    if (words.lines.isEmpty())
+        report(written.outcome);
+    else
+        m_prompt.inform(UserPrompt::Icon::Warning, words.title, words.text());
 }
 
 Outcome TransferWindows::saveToDisk()
@@ -167,9 +179,8 @@ void TransferWindows::report(Outcome outcome, const QString &path)
         else
             text = tr("The module does not answer. Nothing was written.");
         break;
-    case Outcome::NotANumber:
-        text = path.isEmpty() ? tr("A text box does not hold a number. The write was stopped.")
-                              : tr("A text box does not hold a number. Nothing was saved.");
+    case Outcome::NotANumber: // a save; a write says it through reportWrite()
+        text = tr("A text box does not hold a number. Nothing was saved.");
         break;
     case Outcome::FileUnreadable:
         text = tr("The file %1 could not be read.").arg(name);

@@ -6,6 +6,7 @@
 #include "common/guardedsave.h"
 #include "config/outcome.h"
 #include "config/ui/deliverdialog.h"
+#include "config/writeoutcome.h"
 
 #include <QObject>
 #include <QPointer>
@@ -44,6 +45,9 @@ public:
     void report(Outcome outcome, const QString &path = QString());
     // Says why a save did not write the file at path, with the reason.
     void reportSave(const SaveOutcome &saved, const QString &path);
+    // Says how a write ended when it did not end well: the module's silence,
+    // or the registers written and not written of a write that stopped early.
+    void reportWrite(const WriteOutcome &written);
 
     DeliverDialog *progressWindow() const { return m_dialog; }
 
