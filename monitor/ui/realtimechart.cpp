@@ -264,6 +264,10 @@ void RealtimeChart::reload()
 {
     for (QCPGraph *g : m_graphs)
         g->data()->clear();
+    // The data started afresh: the first 500 samples in view.
+    setRange(0, VisibleSamples);
+    if (!m_autoY)
+        restoreFixedY();
     setLive(true);
     sync();
 }
