@@ -338,7 +338,8 @@ void RealtimeChart::showLinkedCursor(int tick)
     m_cursorX->point2->setCoords(point, 1);
     m_cursorX->setVisible(point > 0);
     m_cursorY->setVisible(false);
-    m_plot->layer(QLatin1String(kCursorLayer))->replot();
+    // Queued: a burst of mouse moves over the other chart repaints this one once.
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 bool RealtimeChart::cursorShown() const { return m_cursorX->visible(); }
