@@ -263,9 +263,12 @@ void TstChartView::timeAxisShowsTimesOfDay()
         const int sample = int(ticks[i]);
         QCOMPARE(labels[i], sample <= 700 ? kStart.addSecs(sample).toString("HH:mm:ss") : QString());
     }
+    // 500 samples in view: two minutes between labels.
+    QCOMPARE(ticks[1] - ticks[0], 120.0);
     w.timeAxisSwitch()->setChecked(false);
     chart->replotNow();
-    QCOMPARE(chart->plot()->xAxis->tickVectorLabels().first(), QString::number(int(ticks.first())));
+    const QVector<double> numbers = chart->plot()->xAxis->tickVector();
+    QCOMPARE(chart->plot()->xAxis->tickVectorLabels().first(), QString::number(int(numbers.first())));
 }
 
 void TstChartView::cursorsLinkedAtTheSameInstant()

@@ -36,6 +36,18 @@ int SampleTicker::getSubTickCount(double tickStep)
 
 TimeTicker::TimeTicker(std::function<QString(qint64)> label) : m_label(std::move(label)) { }
 
+double TimeTicker::getTickStep(const QCPRange &range)
+{
+    static constexpr double kSteps[]
+        = {1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600, 7200, 10800, 21600, 43200, 86400};
+    const double wanted = range.size() / qMax(1.0, double(tickCount()));
+    for (double step : kSteps) {
+        if (step >= wanted)
+            return step;
+    }
+    return SampleTicker::getTickStep(range);
+}
+
 QString TimeTicker::getTickLabel(double tick, const QLocale &, QChar, int)
 {
     const double whole = std::round(tick);

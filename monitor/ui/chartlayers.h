@@ -19,14 +19,17 @@ protected:
     int getSubTickCount(double tickStep) override;
 };
 
-// The same ticks, labelled with the time of day (hh:mm:ss) of the sample
-// there; a tick where no sample is has no label.
+// Ticks labelled with the time of day (hh:mm:ss) of the sample there; a
+// tick where no sample is has no label. At one sample a second the steps are
+// whole clock units (5 s, 10 s, 30 s, 1 min, 5 min, ...) apart while the
+// chart runs.
 class TimeTicker : public SampleTicker {
 public:
     // label: the text of sample index, or empty.
     explicit TimeTicker(std::function<QString(qint64)> label);
 
 protected:
+    double getTickStep(const QCPRange &range) override;
     QString getTickLabel(double tick, const QLocale &locale, QChar formatChar, int precision) override;
 
 private:
