@@ -5,16 +5,21 @@
 // Run it through scripts/bench.sh.
 //
 // chartbench --day-rss (a child the runner starts): the chart window fed a
-// day of samples and repainted, then ends; its peak RSS is the figure.
+// day of samples and repainted, with the legends, the time axis and event
+// markers on, then ends; its peak RSS is the figure. chartbench --bare-rss:
+// the reference, a bare QCustomPlot holding the same points in five graphs.
 #include "bench/benchrun.h"
 #include "monitor/chartdata.h"
 #include "monitor/ui/frmteechart.h"
 #include "monitor/ui/realtimechart.h"
 
+#include <QCheckBox>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <qcustomplot.h>
 #include <time.h>
@@ -73,7 +78,17 @@ struct Figures {
     double cursorMs;
 };
 
-Figures run(int points, int rounds)
+// Legends, time axis and an event marker every five minutes of the run.
+void switchAdditionsOn(Frm_TeeChart &window, ChartData &data, int points)
+{
+    window.legendSwitch()->setChecked(true);
+    window.timeAxisSwitch()->setChecked(true);
+    const QDateTime start = data.tickTime(0);
+    for (int i = 0; i < points; i += 300)
+        data.addMarker(start.addSecs(i), ChartMarkerKind(i / 300 % 3), QStringLiteral("event %1").arg(i));
+}
+
+Figures run(int points, int rounds, bool additions)
 {
     ChartData data;
     Frm_TeeChart window(data, nullptr);
@@ -81,6 +96,8 @@ Figures run(int points, int rounds)
     QApplication::processEvents();
     for (int i = 1; i < points; ++i)
         data.feed(sampleAt(i));
+    if (additions)
+        switchAdditionsOn(window, data, points);
     QApplication::processEvents();
 
     std::vector<double> ticksWall, ticks, feeds, repaints, cursor;
@@ -132,8 +149,45 @@ int dayInCharts(int argc, char **argv)
     QApplication::processEvents();
     for (int i = 1; i < kDay; ++i)
         data.feed(sampleAt(i));
+    switchAdditionsOn(window, data, kDay);
     window.TChart1()->replotNow();
     window.TChart2()->replotNow();
+    QApplication::processEvents();
+    return 0;
+}
+
+// The same day in a bare QCustomPlot: two plots, the five graphs' points,
+// shown and painted once.
+int dayInBarePlot(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    auto *top = new QCustomPlot(&window);
+    auto *bottom = new QCustomPlot(&window);
+    top->setGeometry(0, 0, 800, 280);
+    bottom->setGeometry(0, 280, 800, 280);
+    window.resize(800, 580);
+    QVector<double> keys(kDay);
+    std::array<QVector<double>, 5> values;
+    for (auto &v : values)
+        v.resize(kDay);
+    for (int i = 0; i < kDay; ++i) {
+        const ChartSample s = sampleAt(i);
+        keys[i] = i;
+        values[0][i] = s.targetSpeed;
+        values[1][i] = s.speed;
+        values[2][i] = s.targetThrottle;
+        values[3][i] = s.throttle1;
+        values[4][i] = s.throttle2;
+    }
+    for (int g = 0; g < 5; ++g)
+        (g < 2 ? top : bottom)->addGraph()->setData(keys, values[g], true);
+    keys = {};
+    values = {};
+    window.show();
+    QApplication::processEvents();
+    top->replot(QCustomPlot::rpImmediateRefresh);
+    bottom->replot(QCustomPlot::rpImmediateRefresh);
     QApplication::processEvents();
     return 0;
 }
@@ -141,12 +195,18 @@ int dayInCharts(int argc, char **argv)
 void memoryRow()
 {
     const int runs = 5;
-    std::vector<double> day, minimal;
+    std::vector<double> day, minimal, bare;
     const QString self = QCoreApplication::applicationFilePath();
     for (int i = 0; i < runs; ++i) {
         day.push_back(bench::runProcess(self, {QStringLiteral("--day-rss")}).peakRssMiB);
+        bare.push_back(bench::runProcess(self, {QStringLiteral("--bare-rss")}).peakRssMiB);
         minimal.push_back(bench::runProcess(QStringLiteral(RDX_BENCH_MINIMALWIDGETS), {}).peakRssMiB);
     }
+    const double b = bench::median(bare);
+    bench::printRow(
+        QStringLiteral("GUI charts peak RSS after a day of samples / bare QCustomPlot with the same points"),
+        bench::mib(bench::median(day)), bench::mib(b), bench::median(day) / b, QStringLiteral("<= 1.2"),
+        bench::median(day) <= 1.2 * b);
     const double d = bench::median(day), m = bench::median(minimal);
     const double reference = m + kDaySampleMiB;
     bench::printRow(QStringLiteral("GUI charts peak RSS after a day of samples / (minimal Widgets + sample data)"),
@@ -158,12 +218,15 @@ int main(int argc, char **argv)
 {
     if (argc == 2 && QByteArray(argv[1]) == "--day-rss")
         return dayInCharts(argc, argv);
+    if (argc == 2 && QByteArray(argv[1]) == "--bare-rss")
+        return dayInBarePlot(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int rounds = 300;
-    const Figures small = run(1000, rounds);
-    const Figures day = run(kDay, rounds);
+    const Figures small = run(1000, rounds, false);
+    const Figures day = run(kDay, rounds, false);
+    const Figures dressed = run(kDay, rounds, true);
     bench::progress(QStringLiteral("chartbench: median CPU time of this thread over %1 ticks, platform %2; wall per "
                                    "tick %3 / %4 ms; feed %5 / %6 ms, repaint %7 / %8 ms (1,000 / 86,400 points)")
                         .arg(rounds)
@@ -179,6 +242,9 @@ int main(int argc, char **argv)
     bench::printRow(QStringLiteral("chart feed+repaint per tick, 86,400 / 1,000 points a series (CPU)"),
         bench::ms(day.tickMs), bench::ms(small.tickMs) + QStringLiteral(" at 1,000"), day.tickMs / small.tickMs,
         QStringLiteral("<= 1.2"), day.tickMs <= 1.2 * small.tickMs);
+    bench::printRow(QStringLiteral("chart feed+repaint per tick, 86,400 points, legends, time axis, markers (CPU)"),
+        bench::ms(dressed.tickMs), bench::ms(day.tickMs) + QStringLiteral(" without"), dressed.tickMs / day.tickMs,
+        QStringLiteral("<= 3 ms"), dressed.tickMs <= 3.0);
     bench::printRow(QStringLiteral("chart crosshair move, 86,400 points a series (CPU)"), bench::ms(day.cursorMs),
         bench::ms(small.cursorMs) + QStringLiteral(" at 1,000"), -1, QStringLiteral("<= 3 ms"), day.cursorMs <= 3.0);
     memoryRow();

@@ -23,6 +23,22 @@
         <source>Actual Position(2):</source>
         <translation>实际位置(2):</translation>
     </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间:</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
 </context>
 <context>
     <name>Monitor</name>
@@ -726,6 +742,50 @@
         <source>The file %1 could not be written: %2.</source>
         <translation>文件 %1 无法写入：%2。</translation>
     </message>
+    <message>
+        <source>Legend</source>
+        <translation>图例</translation>
+    </message>
+    <message>
+        <source>Time axis</source>
+        <translation>时间轴</translation>
+    </message>
+    <message>
+        <source>Y autoscale</source>
+        <translation>Y轴自动缩放</translation>
+    </message>
+    <message>
+        <source>Range in view…</source>
+        <translation>可见范围…</translation>
+    </message>
+    <message>
+        <source>Whole run…</source>
+        <translation>整个运行…</translation>
+    </message>
+    <message>
+        <source>Target speed</source>
+        <translation>目标转速</translation>
+    </message>
+    <message>
+        <source>Actual speed</source>
+        <translation>实际转速</translation>
+    </message>
+    <message>
+        <source>Target position</source>
+        <translation>目标位置</translation>
+    </message>
+    <message>
+        <source>Actual position(1)</source>
+        <translation>实际位置(1)</translation>
+    </message>
+    <message>
+        <source>Actual position(2)</source>
+        <translation>实际位置(2)</translation>
+    </message>
+    <message>
+        <source>The run is not kept: %1</source>
+        <translation>运行数据未保存: %1</translation>
+    </message>
 </context>
 <context>
     <name>rdx::MimicPanel</name>
@@ -909,6 +969,13 @@
     <message>
         <source>Load</source>
         <translation>负载</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::RealtimeChart</name>
+    <message>
+        <source>Live</source>
+        <translation>实时</translation>
     </message>
 </context>
 <context>

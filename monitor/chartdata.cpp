@@ -40,8 +40,19 @@ const ReadoutRow kThrottleChartReadouts[] = {
     {4, ChartData::ThrottleChart, 2, QT_TRANSLATE_NOOP("Charts", "Actual Position(2):"), "%"},
 };
 
-// A value as the table holds it: as plain as the display showed it.
-QString cell(double v) { return plainNumber(v); }
+// A value as the table holds it: with the decimals the display shows
+// (speeds "###0", throttle positions "##0.0"), so that "45.0" stays "45.0".
+QString cell(double v, int decimals)
+{
+    QString text = QString::number(v, 'f', decimals);
+    // No "-0" or "-0.0" for a value that rounds to zero.
+    if (text.startsWith(QLatin1Char('-')) && text.toDouble() == 0)
+        text.remove(0, 1);
+    return text;
+}
+
+// Decimals of each chart's fed series in the table.
+constexpr int kDecimals[ChartData::ChartCount][ChartData::SeriesPerChart] = {{0, 0, 0}, {1, 1, 1}};
 
 } // namespace
 
@@ -68,6 +79,7 @@ ChartData::ChartData(QObject *parent) : QObject(parent) { reset(); }
 void ChartData::reset(const QDateTime &now)
 {
     m_tickTimes = {now};
+    m_markers.clear();
     for (int c = 0; c < ChartCount; ++c) {
         ChartPoints &chart = m_charts[c];
         chart.running = true;
@@ -100,14 +112,46 @@ int ChartData::ChartPoints::tickOf(int index) const
     return run.firstTick + (index - run.firstPoint);
 }
 
+int ChartData::ChartPoints::firstPointFrom(int tick) const
+{
+    // The last run that starts at or before tick.
+    const auto after
+        = std::upper_bound(runs.cbegin(), runs.cend(), tick, [](int t, const TickRun &r) { return t < r.firstTick; });
+    if (after == runs.cbegin())
+        return 0;
+    const TickRun &run = *(after - 1);
+    const int runEnd = after == runs.cend() ? count : after->firstPoint;
+    const int point = run.firstPoint + (tick - run.firstTick);
+    return point < runEnd ? point : runEnd;
+}
+
+int ChartData::pointAtTick(int chart, int tick) const
+{
+    const ChartPoints &c = m_charts.at(chart);
+    const int point = c.firstPointFrom(tick);
+    return point < c.count && c.tickOf(point) == tick ? point : -1;
+}
+
 void ChartData::feed(const ChartSample &sample)
 {
     m_tickTimes.append(sample.time);
     const int tick = tickCount();
-    if (m_charts[SpeedChart].running)
+    std::array<int, ChartCount> points = {-1, -1};
+    if (m_charts[SpeedChart].running) {
+        points[SpeedChart] = m_charts[SpeedChart].count;
         append(m_charts[SpeedChart], tick, {sample.targetSpeed, sample.speed});
-    if (m_charts[ThrottleChart].running)
+    }
+    if (m_charts[ThrottleChart].running) {
+        points[ThrottleChart] = m_charts[ThrottleChart].count;
         append(m_charts[ThrottleChart], tick, {sample.targetThrottle, sample.throttle1, sample.throttle2});
+    }
+    if (m_archive.isOpen()) {
+        const SaveOutcome kept = m_archive.append(row(tick, points));
+        if (!kept.ok()) {
+            m_archiveProblem = kept.localizedReason();
+            emit runKeepingFailed(m_archiveProblem);
+        }
+    }
     emit fed();
 }
 
@@ -132,14 +176,15 @@ double ChartData::y(int chart, int series, int index) const { return m_charts.at
 
 QDateTime ChartData::time(int chart, int index) const { return m_tickTimes.value(m_charts.at(chart).tickOf(index)); }
 
-int ChartData::readoutValue(int chart, int series, qint64 x) const
+std::optional<int> ChartData::readoutValue(int chart, int series, qint64 x) const
 {
     const QVector<double> &points = m_charts.at(chart).series.at(series);
-    if (x <= 0 || points.isEmpty())
+    if (x <= 0)
         return 0;
-    // Past the newest sample the read-out stays on it.
-    const qint64 index = qMin<qint64>(x, points.size() - 1);
-    return int(roundHalfEven(points.at(index)));
+    // Past the newest sample there is nothing to read.
+    if (x >= points.size())
+        return std::nullopt;
+    return int(roundHalfEven(points.at(x)));
 }
 
 QList<ChartReadout> ChartData::readouts(int chart, double x, double y) const
@@ -154,38 +199,104 @@ QList<ChartReadout> ChartData::readouts(int chart, double x, double y) const
     const auto rows = speed ? std::span<const ReadoutRow>(kSpeedChartReadouts)
                             : std::span<const ReadoutRow>(kThrottleChartReadouts);
     for (const ReadoutRow &row : rows) {
+        const std::optional<int> v = readoutValue(row.chart, row.series, px);
         out.append({row.tool,
-            QCoreApplication::translate(kContext, row.label) + annotationNumber(readoutValue(row.chart, row.series, px))
-                + QLatin1String(row.unit)});
+            QCoreApplication::translate(kContext, row.label)
+                + (v ? annotationNumber(*v) + QLatin1String(row.unit) : QString())});
     }
+    // The time of day of a real sample of this chart (not the starting point).
+    const bool sampled = px > 0 && px < m_charts.at(chart).count;
+    out.append({TimeTool,
+        sampled ? QCoreApplication::translate("Charts", "Time:") + QLatin1Char(' ')
+                + time(chart, int(px)).toString(QStringLiteral("HH:mm:ss"))
+                : QString()});
     return out;
 }
 
-QString ChartData::csv() const
+void ChartData::addMarker(const QDateTime &time, ChartMarkerKind kind, const QString &text)
 {
-    QString text = csvRow({QStringLiteral("Sample"), QStringLiteral("PC time"), QStringLiteral("Target speed [RPM]"),
-        QStringLiteral("Speed [RPM]"), QStringLiteral("Target throttle [%]"), QStringLiteral("Throttle 1 [%]"),
-        QStringLiteral("Throttle 2 [%]")});
-    // Each chart's points are in tick order: walk them alongside the ticks.
-    std::array<int, ChartCount> next = {0, 0};
-    for (int tick = 0; tick < int(m_tickTimes.size()); ++tick) {
-        QStringList row = {QString::number(tick), m_tickTimes.at(tick).toString(kTimeFormat)};
-        for (int c = 0; c < ChartCount; ++c) {
-            const ChartPoints &chart = m_charts[c];
-            const bool has = next[c] < chart.count && chart.tickOf(next[c]) == tick;
-            for (int s = 0; s < SeriesPerChart; ++s) {
-                if (!isFed(c, s))
-                    continue;
-                row.append(has ? cell(chart.series[s].at(next[c])) : QString());
-            }
-            if (has)
-                ++next[c];
+    // Events come in time order; one that does not goes to its place.
+    const auto at = std::upper_bound(
+        m_markers.begin(), m_markers.end(), time, [](const QDateTime &t, const ChartMarker &m) { return t < m.time; });
+    m_markers.insert(at, {time, kind, text});
+    if (m_markers.size() > MaxMarkers)
+        m_markers.removeFirst();
+    emit markersChanged();
+}
+
+int ChartData::markerPoint(int chart, const ChartMarker &marker) const
+{
+    if (marker.time < m_tickTimes.first())
+        return -1;
+    // The first tick at or after the marker (tickCount() + 1: the next one).
+    const int tick
+        = int(std::lower_bound(m_tickTimes.cbegin() + 1, m_tickTimes.cend(), marker.time) - m_tickTimes.cbegin());
+    return m_charts.at(chart).firstPointFrom(tick);
+}
+
+QString ChartData::csvHeader()
+{
+    return csvRow({QStringLiteral("PC time"), QStringLiteral("Speed chart point"), QStringLiteral("Target speed [RPM]"),
+        QStringLiteral("Speed [RPM]"), QStringLiteral("Throttle chart point"), QStringLiteral("Target throttle [%]"),
+        QStringLiteral("Throttle 1 [%]"), QStringLiteral("Throttle 2 [%]")});
+}
+
+QString ChartData::row(int tick, const std::array<int, ChartCount> &points) const
+{
+    QStringList fields = {m_tickTimes.at(tick).toString(kTimeFormat)};
+    for (int c = 0; c < ChartCount; ++c) {
+        const int p = points[c];
+        fields.append(p >= 0 ? QString::number(p) : QString());
+        for (int s = 0; s < SeriesPerChart; ++s) {
+            if (isFed(c, s))
+                fields.append(p >= 0 ? cell(m_charts[c].series[s].at(p), kDecimals[c][s]) : QString());
         }
-        text += csvRow(row);
+    }
+    return csvRow(fields);
+}
+
+QString ChartData::csv(int firstTick, int lastTick) const
+{
+    QString text = csvHeader();
+    const int from = qMax(1, firstTick);
+    const int to = qMin(lastTick, tickCount());
+    // Each chart's points are in tick order: walk them alongside the ticks.
+    std::array<int, ChartCount> next = {m_charts[0].firstPointFrom(from), m_charts[1].firstPointFrom(from)};
+    for (int tick = from; tick <= to; ++tick) {
+        std::array<int, ChartCount> points = {-1, -1};
+        for (int c = 0; c < ChartCount; ++c) {
+            if (next[c] < m_charts[c].count && m_charts[c].tickOf(next[c]) == tick)
+                points[c] = next[c]++;
+        }
+        text += row(tick, points);
     }
     return text;
 }
 
-SaveOutcome ChartData::saveCsv(const QString &path) const { return saveFileAtomically(path, csv().toUtf8()); }
+SaveOutcome ChartData::saveCsv(const QString &path, int firstTick, int lastTick) const
+{
+    return saveFileAtomically(path, csv(firstTick, lastTick).toUtf8());
+}
+
+SaveOutcome ChartData::keepRunIn(const QString &path, int maxRows)
+{
+    const QString all = csv();
+    const QString header = csvHeader();
+    const SaveOutcome kept = m_archive.start(path, header, all.mid(header.size()), tickCount(), maxRows);
+    m_archiveProblem = kept.ok() ? QString() : kept.localizedReason();
+    return kept;
+}
+
+QString ChartData::wholeRunCsv() const
+{
+    bool ok = false;
+    const QByteArray kept = m_archive.path().isEmpty() ? QByteArray() : m_archive.contents(&ok);
+    return ok ? QString::fromUtf8(kept) : csv();
+}
+
+SaveOutcome ChartData::saveWholeRun(const QString &path) const
+{
+    return saveFileAtomically(path, wholeRunCsv().toUtf8());
+}
 
 } // namespace rdx

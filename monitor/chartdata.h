@@ -11,9 +11,16 @@
 // its index, so a sample is appended at x = the point count and a paused chart
 // resumes at the next x, leaving no gap. The chart and series numbers are
 // those of the window: series 2 of the speed chart exists but is never fed.
+//
+// Beyond the curves it keeps the markers of events (alarms, state changes,
+// commands) to show on the charts, and, when given a file, the rows of the
+// whole run, which outlive a reset (see ChartArchive).
 #include "common/guardedsave.h"
 #include "config/outcome.h"
+#include "monitor/chartarchive.h"
 #include "monitor/displaystate.h"
+
+#include <optional>
 
 #include <QDateTime>
 #include <QList>
@@ -21,6 +28,7 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <climits>
 
 namespace rdx {
 
@@ -32,6 +40,14 @@ struct ChartSample {
     double targetThrottle = 0;
     double throttle1 = 0;
     double throttle2 = 0;
+};
+
+// An event to mark on both charts at its time.
+enum class ChartMarkerKind { Alarm, StateChange, Command };
+struct ChartMarker {
+    QDateTime time;
+    ChartMarkerKind kind;
+    QString text;
 };
 
 // An annotation text that the pointer position produced.
@@ -46,6 +62,10 @@ public:
     enum Chart { SpeedChart = 0, ThrottleChart = 1 };
     static constexpr int ChartCount = 2;
     static constexpr int SeriesPerChart = 3;
+    // The annotation that shows the time of the point under the pointer.
+    static constexpr int TimeTool = 7;
+    // Markers kept at most (the oldest go first).
+    static constexpr int MaxMarkers = 5000;
 
     explicit ChartData(QObject *parent = nullptr);
 
@@ -68,27 +88,60 @@ public:
     QDateTime time(int chart, int index) const;
     // Poll ticks since the last reset (0 right after it).
     int tickCount() const { return int(m_tickTimes.size()) - 1; }
+    // The poll tick of point index of a chart (0, the reset, outside).
+    int tickOfPoint(int chart, int index) const { return m_charts.at(chart).tickOf(index); }
+    // The point of a chart fed by poll tick tick, or -1 (paused then).
+    int pointAtTick(int chart, int tick) const;
+    QDateTime tickTime(int tick) const { return m_tickTimes.value(tick); }
 
     // What a read-out shows for sample x of a series, rounded to a whole
-    // number: 0 for x <= 0, the last sample's value past the end.
-    int readoutValue(int chart, int series, qint64 x) const;
+    // number: 0 for x <= 0, nothing past the last sample.
+    std::optional<int> readoutValue(int chart, int series, qint64 x) const;
     // The annotation texts for the pointer at (x, y) in the axis values of
     // chart: tool 0 with the coordinates, then one value tool per curve, with
-    // labels in the language installed now.
+    // labels in the language installed now (past the last sample the label
+    // alone), then TimeTool with the time of day of the point (empty where
+    // there is no sample).
     QList<ChartReadout> readouts(int chart, double x, double y) const;
 
-    // The table of what was seen: one row per poll tick since the reset
-    // (sample 0 is the starting point), its PC time, and each chart's values
-    // at that tick; a chart that was paused leaves its cells empty.
-    QString csv() const;
+    // Event markers, in time order.
+    void addMarker(const QDateTime &time, ChartMarkerKind kind, const QString &text);
+    const QVector<ChartMarker> &markers() const { return m_markers; }
+    // Where a marker stands on a chart: the first point fed at or after its
+    // time (the point count when that tick is still to come), or -1 when it
+    // lies before the reset.
+    int markerPoint(int chart, const ChartMarker &marker) const;
+
+    // The table of what was seen: one row per poll tick from firstTick to
+    // lastTick (clamped to 1..tickCount(); the starting point is no reading),
+    // its PC time, then for each chart the number of its point and its values
+    // with the decimals the display shows; a chart that was paused leaves its
+    // cells empty. With the header row, in English.
+    QString csv(int firstTick = 1, int lastTick = INT_MAX) const;
+    static QString csvHeader();
     // Writes csv() to a file the user named, through the guarded save.
-    SaveOutcome saveCsv(const QString &path) const;
+    SaveOutcome saveCsv(const QString &path, int firstTick = 1, int lastTick = INT_MAX) const;
+
+    // Keeps the rows of the whole run in path (a file of the data folder)
+    // from now on, beginning with the rows since the reset.
+    [[nodiscard("a run that is not kept must be told")]] SaveOutcome keepRunIn(
+        const QString &path, int maxRows = ChartArchive::DefaultMaxRows);
+    // Why the run is not kept (after a failed write), or empty.
+    QString runKeepingProblem() const { return m_archiveProblem; }
+    bool keepsRun() const { return m_archive.isOpen(); }
+    // The table of the whole run: the kept file when there is one, else the
+    // rows since the reset.
+    QString wholeRunCsv() const;
+    SaveOutcome saveWholeRun(const QString &path) const;
 
 signals:
     void wasReset();
     // A poll tick was fed (the charts that ran have a new point).
     void fed();
     void runningChanged(int chart, bool running);
+    void markersChanged();
+    // Writing the kept run failed (reason in the interface's language).
+    void runKeepingFailed(const QString &reason);
 
 private:
     // The poll ticks of a chart's points, as runs of consecutive ticks: a
@@ -104,11 +157,18 @@ private:
         int count = 0; // points
         // The poll tick of point index; 0 (the reset) outside the points.
         int tickOf(int index) const;
+        // The first point fed at or after tick (count when none is).
+        int firstPointFrom(int tick) const;
     };
     void append(ChartPoints &chart, int tick, std::initializer_list<double> values);
+    // The table row of a tick (>= 1), given each chart's point at it or -1.
+    QString row(int tick, const std::array<int, ChartCount> &points) const;
 
     std::array<ChartPoints, ChartCount> m_charts;
     QVector<QDateTime> m_tickTimes;
+    QVector<ChartMarker> m_markers;
+    ChartArchive m_archive;
+    QString m_archiveProblem;
 };
 
 // The number as the annotations show it: "-" before a negative number, one

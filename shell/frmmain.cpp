@@ -157,6 +157,9 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     // The charts are fed by every poll tick, their window open or not;
     // "Monitoring" shows it.
     m_chartData = std::make_unique<ChartData>();
+    // The run's samples are also kept in the data folder, so that closing
+    // the chart window loses none; a failure is shown by the chart window.
+    static_cast<void>(m_chartData->keepRunIn(QDir(m_options.places.folder).filePath(QStringLiteral("charts-run.csv"))));
     m_charts = std::make_unique<ChartWindowHost>(*m_chartData, this, &m_link.prompt());
     connect(m_poll, &PollCycle::chartsDue, this, [this] { m_charts->feed(*m_display, m_poll->targetSpeed()); });
     connect(m_supervision, &SupervisionPage::monitoringClicked, m_charts.get(), &ChartWindowHost::showWindow);

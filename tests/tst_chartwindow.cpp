@@ -15,6 +15,7 @@
 #include "support/simfixture.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -39,6 +40,7 @@ private slots:
     void windowLivesBesideThePoll();
     void pictureIsSaved();
     void monitoringAfterSomePolls();
+    void dataSavedAfterReopen();
 };
 
 void TstChartWindow::cleanup() { setLanguage(Language::English); }
@@ -224,6 +226,63 @@ void TstChartWindow::monitoringAfterSomePolls()
     QCOMPARE(w->TChart1()->series(0)->data()->at(4)->value, 1500.0);
     QCOMPARE(w->TChart1()->series(1)->data()->at(4)->value, 1502.0);
     QCOMPARE(w->TChart2()->series(1)->data()->at(4)->value, 45.7);
+}
+
+void TstChartWindow::dataSavedAfterReopen()
+{
+    QTemporaryDir dir;
+    QWidget owner;
+    ChartData data;
+    QVERIFY(data.keepRunIn(dir.filePath("charts-run.csv")).ok());
+    ChartWindowHost host(data, &owner);
+    DisplayState display;
+    display.setText(DisplayId::Label16_3, "45.0");
+    for (int n = 0; n < 3; ++n) {
+        display.setText(DisplayId::Speed_Label, QString::number(1490 + n));
+        host.feed(display, 1500);
+    }
+    host.showWindow();
+    QPointer<Frm_TeeChart> first = host.window();
+    first->close();
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 5000);
+    for (int n = 3; n < 8; ++n) {
+        display.setText(DisplayId::Speed_Label, QString::number(1490 + n));
+        host.feed(display, 1500);
+    }
+    host.showWindow();
+    Frm_TeeChart *w = host.window();
+    QCOMPARE(data.pointCount(ChartData::SpeedChart, 1), 6);
+
+    auto rows = [](const QString &path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringList();
+        QStringList lines = QString::fromUtf8(f.readAll()).split("\r\n");
+        lines.removeLast();
+        return lines;
+    };
+    // The whole run: all eight ticks, the first a real reading.
+    const QString whole = dir.filePath("whole.csv");
+    QVERIFY(w->saveDataTo(whole, Frm_TeeChart::DataRange::WholeRun).ok());
+    const QStringList all = rows(whole);
+    QCOMPARE(all.size(), 9);
+    QCOMPARE(all[1].section(',', 1, 3), QString("1,1500,1490"));
+    QCOMPARE(all[1].section(',', 5, 5), QString("45.0"));
+    QCOMPARE(all[8].section(',', 3, 3), QString("1497"));
+    // The range in view: the five samples of this window.
+    const QString visible = dir.filePath("visible.csv");
+    QVERIFY(w->saveDataTo(visible, Frm_TeeChart::DataRange::Visible).ok());
+    const QStringList shown = rows(visible);
+    QCOMPARE(shown.size(), 6);
+    QCOMPARE(shown.mid(1), all.mid(4));
+    // Zoomed in: the ticks in view of either chart.
+    for (int n = 8; n < 40; ++n)
+        host.feed(display, 1500);
+    w->TChart1()->plot()->xAxis->setRange(10, 20);
+    w->TChart2()->plot()->xAxis->setRange(15, 25);
+    QCOMPARE(w->visibleTicks(), qMakePair(10, 25));
+    QVERIFY(w->saveDataTo(visible, Frm_TeeChart::DataRange::Visible).ok());
+    QCOMPARE(rows(visible).size(), 17);
 }
 
 QTEST_MAIN(TstChartWindow)

@@ -1,8 +1,12 @@
 #include "monitor/ui/realtimechart.h"
 
+#include "common/numbers.h"
 #include "monitor/chartdata.h"
+#include "monitor/ui/chartlayers.h"
 
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
@@ -32,16 +36,6 @@ constexpr int kTopMargin = 66;
 // The title sits between the coordinate read-out and the value read-outs.
 constexpr int kTitleCentreX = 345;
 
-// Sample numbers are whole: never a step below one sample between labels.
-class SampleTicker : public QCPAxisTicker {
-protected:
-    double getTickStep(const QCPRange &range) override { return qMax(1.0, QCPAxisTicker::getTickStep(range)); }
-    int getSubTickCount(double tickStep) override
-    {
-        return tickStep < 5 ? 0 : QCPAxisTicker::getSubTickCount(tickStep);
-    }
-};
-
 void styleAxis(QCPAxis *axis)
 {
     axis->setBasePen(QPen(kSilver));
@@ -70,7 +64,8 @@ RealtimeChart::RealtimeChart(ChartData &data, const Setup &setup, QWidget *paren
       m_data(data),
       m_chart(setup.chart),
       m_plot(new QCustomPlot(this)),
-      m_button(new QPushButton(m_plot))
+      m_button(new QPushButton(m_plot)),
+      m_liveButton(new QPushButton(tr("Live"), m_plot))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -80,16 +75,29 @@ RealtimeChart::RealtimeChart(ChartData &data, const Setup &setup, QWidget *paren
     m_button->setObjectName(QStringLiteral("Command1(%1)").arg(setup.chart));
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setGeometry(3, 3, 56, 22);
+    m_liveButton->setObjectName(QStringLiteral("Live(%1)").arg(setup.chart));
+    m_liveButton->setFocusPolicy(Qt::NoFocus);
+    m_liveButton->setGeometry(3, 28, 56, 22);
+    m_plot->setFocusPolicy(Qt::StrongFocus);
+    m_plot->installEventFilter(this);
 
     buildLook(setup);
     buildTools(setup);
+    buildAdditions();
 
     connect(m_plot, &QCustomPlot::mouseMove, this, [this](QMouseEvent *e) { pointerAt(e->pos()); });
     connect(m_plot, &QCustomPlot::mouseDoubleClick, this, [this] { goLive(); });
-    // A drag or a zoom by the user leaves the live view.
-    connect(m_plot->xAxis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), this, [this] {
+    connect(m_liveButton, &QPushButton::clicked, this, &RealtimeChart::goLive);
+    // A drag, a zoom or a box by the user; the live view's own scrolling.
+    connect(m_plot->xAxis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), this, [this](const QCPRange &r) {
         if (!m_settingRange)
-            m_live = false;
+            userRangeChanged(r);
+        if (m_pointerIn)
+            refreshReadouts();
+    });
+    connect(&m_data, &ChartData::markersChanged, this, [this] {
+        if (isVisible())
+            m_plot->replot(QCustomPlot::rpQueuedReplot);
     });
     reload();
 }
@@ -110,11 +118,13 @@ void RealtimeChart::buildLook(const Setup &setup)
     styleAxis(m_plot->yAxis);
     styleFrameAxis(m_plot->xAxis2);
     styleFrameAxis(m_plot->yAxis2);
-    m_plot->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new SampleTicker));
+    m_sampleTicker.reset(new SampleTicker);
+    m_plot->xAxis->setTicker(m_sampleTicker);
     m_plot->xAxis->setNumberPrecision(0);
     m_plot->yAxis->setNumberPrecision(setup.yPrecision);
     m_plot->yAxis->setLabel(setup.yTitle);
     m_plot->yAxis->setRange(0, setup.yMax);
+    m_yMax = setup.yMax;
     // The room left of the plot is fixed and the same in every chart,
     // whatever its scale, so that charts stacked in one window start their
     // plot areas at the same x: a tick label of seven characters ("00000.0")
@@ -193,6 +203,7 @@ void RealtimeChart::buildTools(const Setup &setup)
         font.setPixelSize(kToolPixels);
         font.setStretch(QFont::SemiCondensed);
         t->setFont(font);
+        t->setVisible(false);
         m_tools.at(a.tool) = t;
         m_toolPos.at(a.tool) = a.pos;
     }
@@ -205,8 +216,10 @@ QString RealtimeChart::title() const { return m_title->text(); }
 void RealtimeChart::setToolText(int tool, const QString &text)
 {
     if (QCPItemText *t = m_tools.at(tool)) {
+        if (t->text() == text && t->visible() == !text.isEmpty())
+            return;
         t->setText(text);
-        t->setVisible(true);
+        t->setVisible(!text.isEmpty());
         placeTools();
     }
 }
@@ -221,16 +234,16 @@ void RealtimeChart::placeTools()
         return QRectF(x, 0, fm.horizontalAdvance(t->text()) + 2 * kToolPadding + 2, fm.height() + 2);
     };
     // Left to right, so that a tool's pushers are placed before it.
-    std::array<int, 7> order{};
+    std::array<int, std::tuple_size_v<decltype(m_tools)>> order{};
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [this](int p, int q) { return m_toolPos[p].x() < m_toolPos[q].x(); });
-    std::array<double, 7> x{};
+    std::array<double, std::tuple_size_v<decltype(m_tools)>> x{};
     for (int a : order) {
-        if (!m_tools[a])
+        if (!m_tools[a] || !m_tools[a]->visible())
             continue;
         x[a] = m_toolPos[a].x();
         for (int b = 0; b < int(m_tools.size()); ++b) {
-            if (!m_tools[b] || m_toolPos[b].x() >= m_toolPos[a].x())
+            if (!m_tools[b] || !m_tools[b]->visible() || m_toolPos[b].x() >= m_toolPos[a].x())
                 continue;
             const QRectF left = extent(m_tools[b], x[b]).translated(0, m_toolPos[b].y());
             const QRectF self = extent(m_tools[a], x[a]).translated(0, m_toolPos[a].y());
@@ -251,7 +264,11 @@ void RealtimeChart::reload()
 {
     for (QCPGraph *g : m_graphs)
         g->data()->clear();
-    m_live = true;
+    // The data started afresh: the first 500 samples in view.
+    setRange(0, VisibleSamples);
+    if (!m_autoY)
+        restoreFixedY();
+    setLive(true);
     sync();
 }
 
@@ -268,50 +285,81 @@ void RealtimeChart::sync()
         for (int i = have; i < want; ++i)
             g->addData(i, m_data.y(m_chart, s, i));
     }
-    if (m_live)
+    if (m_live) {
         applyLiveRange();
+        fitY();
+    }
+    if (m_pointerIn)
+        refreshReadouts();
     if (isVisible())
         m_plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void RealtimeChart::replotNow() { m_plot->replot(QCustomPlot::rpImmediateRefresh); }
 
-void RealtimeChart::applyLiveRange()
-{
-    const double last = m_data.pointCount(m_chart, 0) - 1;
-    const double from = qMax(0.0, last - VisibleSamples);
-    m_settingRange = true;
-    m_plot->xAxis->setRange(from, from + VisibleSamples);
-    m_settingRange = false;
-}
-
-void RealtimeChart::goLive()
-{
-    m_live = true;
-    applyLiveRange();
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
-}
-
-double RealtimeChart::visibleFrom() const { return m_plot->xAxis->range().lower; }
-double RealtimeChart::visibleTo() const { return m_plot->xAxis->range().upper; }
-
 void RealtimeChart::pointerAt(const QPoint &pos)
 {
-    const double x = m_plot->xAxis->pixelToCoord(pos.x());
-    const double y = m_plot->yAxis->pixelToCoord(pos.y());
+    m_pointer = pos;
+    m_pointerIn = true;
+    refreshReadouts();
+    const QString marker = markerTextAt(pos);
+    if (marker.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(m_plot->mapToGlobal(pos), marker, m_plot);
+    m_plot->layer(QLatin1String(kCursorLayer))->replot();
+    const qint64 sample = roundHalfEven(m_plot->xAxis->pixelToCoord(pos.x()));
+    emit pointerAtTick(sample > 0 && sample <= lastPoint() ? m_data.tickOfPoint(m_chart, int(sample)) : -1);
+}
+
+void RealtimeChart::refreshReadouts()
+{
+    const double x = m_plot->xAxis->pixelToCoord(m_pointer.x());
+    const double y = m_plot->yAxis->pixelToCoord(m_pointer.y());
     for (const ChartReadout &r : m_data.readouts(m_chart, x, y))
         setToolText(r.tool, r.text);
 
-    // The cursor stands on series 0 at the sample under the pointer.
-    const double sample = std::round(x);
-    m_cursorX->point1->setCoords(sample, 0);
-    m_cursorX->point2->setCoords(sample, 1);
-    const double value = m_data.readoutValue(m_chart, 0, qint64(sample));
-    m_cursorY->point1->setCoords(0, value);
-    m_cursorY->point2->setCoords(1, value);
-    m_cursorX->setVisible(true);
-    m_cursorY->setVisible(true);
-    m_plot->layer(QLatin1String(kCursorLayer))->replot();
+    // The cursor stands on series 0 at the sample under the pointer; past
+    // the last sample there is none.
+    const qint64 sample = roundHalfEven(x);
+    const std::optional<int> value = m_data.readoutValue(m_chart, 0, sample);
+    m_cursorX->point1->setCoords(double(sample), 0);
+    m_cursorX->point2->setCoords(double(sample), 1);
+    m_cursorY->point1->setCoords(0, value.value_or(0));
+    m_cursorY->point2->setCoords(1, value.value_or(0));
+    m_cursorX->setVisible(value.has_value());
+    m_cursorY->setVisible(value.has_value());
+}
+
+void RealtimeChart::showLinkedCursor(int tick)
+{
+    const int point = tick > 0 ? m_data.pointAtTick(m_chart, tick) : -1;
+    m_cursorX->point1->setCoords(point, 0);
+    m_cursorX->point2->setCoords(point, 1);
+    m_cursorX->setVisible(point > 0);
+    m_cursorY->setVisible(false);
+    // Queued: a burst of mouse moves over the other chart repaints this one once.
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+bool RealtimeChart::cursorShown() const { return m_cursorX->visible(); }
+
+double RealtimeChart::cursorSample() const { return m_cursorX->point1->key(); }
+
+QString RealtimeChart::markerTextAt(const QPoint &pos) const { return m_markers->textNear(pos); }
+
+bool RealtimeChart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_plot && event->type() == QEvent::Leave)
+        m_pointerIn = false;
+    if (watched == m_plot && event->type() == QEvent::MouseButtonPress) {
+        // Ctrl+drag or a right-button drag draws a box to zoom to; a plain
+        // drag moves the view.
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const bool box = press->button() == Qt::RightButton || press->modifiers().testFlag(Qt::ControlModifier);
+        m_plot->setSelectionRectMode(box ? QCP::srmZoom : QCP::srmNone);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace rdx

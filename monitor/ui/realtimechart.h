@@ -4,9 +4,17 @@
 // positions and a cursor that follows the mouse on series 0).
 //
 // Live view. The x axis shows samples 0..500 until the curve reaches the
-// right edge; from then on it scrolls so that the newest 500 samples stay in
+// right edge; from then on it scrolls so that the newest samples stay in
 // sight. Every point is kept: the user may drag and zoom the x axis with the
-// mouse, which leaves the live view, and a double-click returns to it.
+// mouse or the keyboard, which leaves the live view when the newest point
+// goes out of sight; the "Live" button then lights, and it, End or a
+// double-click return to the live view of 500 samples. The view never
+// starts before the first point. Ctrl+drag or a right-button drag zooms to a
+// box.
+//
+// Additions that are off until switched on: the legend (its entries hide
+// and show a series, which keeps recording), the time of day on the x axis,
+// and a vertical axis that follows the visible values.
 //
 // Drawing cost stays flat however long the day: a new point is appended at
 // the end of each series and only the visible samples are drawn, for a
@@ -15,12 +23,15 @@
 #include <QColor>
 #include <QList>
 #include <QPoint>
+#include <QSharedPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
 
 class QCustomPlot;
+class QCPAxisTicker;
 class QCPGraph;
+struct QCPRange;
 class QCPItemStraightLine;
 class QCPItemText;
 class QPushButton;
@@ -28,6 +39,7 @@ class QPushButton;
 namespace rdx {
 
 class ChartData;
+class MarkerLayer;
 
 class RealtimeChart : public QWidget {
     Q_OBJECT
@@ -55,6 +67,8 @@ public:
     QCustomPlot *plot() const { return m_plot; }
     // The small Run/Pause button in the top-left corner.
     QPushButton *button() const { return m_button; }
+    // "Live", lit while the view has left the newest samples.
+    QPushButton *liveButton() const { return m_liveButton; }
     // Series 0..2 (series 2 of the speed chart stays empty and hidden).
     QCPGraph *series(int index) const { return m_graphs.at(index); }
     int seriesCount() const { return int(m_graphs.size()); }
@@ -74,32 +88,92 @@ public:
     void replotNow();
 
     bool isLive() const { return m_live; }
+    // Back to the newest 500 samples (and the fixed vertical range unless it
+    // follows the values).
     void goLive();
-    // The x range shown, for tests.
+    // The x range shown.
     double visibleFrom() const;
     double visibleTo() const;
+    // The points in view (first > last when none).
+    int firstVisiblePoint() const;
+    int lastVisiblePoint() const;
+    // Zooms the x axis by factor (2: half as many samples), at the newest
+    // samples when live, else about the middle; pans by a fraction of the
+    // view (negative: back in time).
+    void zoomBy(double factor);
+    void panBy(double fraction);
+    // The chart's keys: Space pause/run, End live, + and - zoom, the left
+    // and right arrows pan. False for any other key.
+    bool handleKey(int key);
+
+    void setSeriesNames(const QStringList &names);
+    void setLegendShown(bool shown);
+    bool legendShown() const;
+    // Hides or shows a series; it keeps recording either way.
+    void setSeriesShown(int series, bool shown);
+    bool seriesShown(int series) const;
+    void setTimeAxis(bool on);
+    bool timeAxis() const { return m_timeAxis; }
+    void setAutoScaleY(bool on);
+    bool autoScaleY() const { return m_autoY; }
 
     // The pointer moved to pos (chart pixels): read-outs and cursor follow.
     void pointerAt(const QPoint &pos);
+    // The cursor of the other chart stands at poll tick tick: this chart's
+    // cursor goes to its point of that tick (hidden when it has none).
+    void showLinkedCursor(int tick);
+    bool cursorShown() const;
+    double cursorSample() const;
+    MarkerLayer *markers() const { return m_markers; }
+    // The text of the event marker at pos (pixels), or empty.
+    QString markerTextAt(const QPoint &pos) const;
+
+signals:
+    void liveChanged(bool live);
+    // The pointer stands on the point of poll tick tick (-1: on no sample).
+    void pointerAtTick(int tick);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLook(const Setup &setup);
     void buildTools(const Setup &setup);
+    void buildAdditions();
     void applyLiveRange();
     void placeTools();
+    // Keeps a range the user chose inside the data, then decides liveness.
+    void userRangeChanged(const QCPRange &range);
+    void setRange(double from, double to);
+    void setLive(bool live);
+    void fitY();
+    void restoreFixedY();
+    // Read-outs and cursor for the pointer's last position.
+    void refreshReadouts();
+    int lastPoint() const;
 
     ChartData &m_data;
     int m_chart;
     QCustomPlot *m_plot;
     QPushButton *m_button;
     std::array<QCPGraph *, 3> m_graphs{};
-    std::array<QCPItemText *, 7> m_tools{};
-    std::array<QPoint, 7> m_toolPos{};
+    QPushButton *m_liveButton;
+    std::array<QCPItemText *, 8> m_tools{};
+    std::array<QPoint, 8> m_toolPos{};
     QCPItemText *m_title = nullptr;
     QCPItemStraightLine *m_cursorX = nullptr;
     QCPItemStraightLine *m_cursorY = nullptr;
+    MarkerLayer *m_markers = nullptr;
+    QSharedPointer<QCPAxisTicker> m_sampleTicker;
+    QSharedPointer<QCPAxisTicker> m_timeTicker;
+    double m_yMax = 0;
+    QPoint m_pointer;
+    bool m_pointerIn = false;
     bool m_live = true;
     bool m_settingRange = false;
+    bool m_timeAxis = false;
+    bool m_autoY = false;
 };
 
 } // namespace rdx
