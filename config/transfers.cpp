@@ -96,7 +96,7 @@ bool ConfigTransfers::inProgress() const { return d->running; }
 
 void ConfigTransfers::cancelWrite() { d->cancel = true; }
 
-Outcome ConfigTransfers::readFromController()
+Outcome ConfigTransfers::readNow()
 {
     if (d->running || d->link.busy())
         return Outcome::Busy;
@@ -139,7 +139,7 @@ Outcome ConfigTransfers::readFromController()
 
 ConfigModel &ConfigTransfers::model() const { return d->model; }
 
-Outcome ConfigTransfers::writeToController(int accessLevel)
+Outcome ConfigTransfers::writeNow(int accessLevel)
 {
     if (d->running || d->link.busy())
         return Outcome::Busy;
@@ -194,7 +194,7 @@ Outcome ConfigTransfers::writeToController(int accessLevel)
     return finish(Outcome::Done);
 }
 
-ConfigSave ConfigTransfers::saveToFile(const QString &path)
+ConfigSave ConfigTransfers::saveNow(const QString &path)
 {
     if (d->running)
         return {Outcome::Busy, SaveOutcome::saved()};
@@ -208,7 +208,7 @@ ConfigSave ConfigTransfers::saveToFile(const QString &path)
     return saved;
 }
 
-Outcome ConfigTransfers::loadFromFile(const QString &path)
+Outcome ConfigTransfers::loadNow(const QString &path)
 {
     if (d->running)
         return Outcome::Busy;
@@ -219,6 +219,35 @@ Outcome ConfigTransfers::loadFromFile(const QString &path)
         d->model.setModified(false);
     if (outcome == Outcome::WrongFile)
         d->link.prompt().inform(UserPrompt::Icon::Information, wrongFileTitle(), wrongFileText());
+    return outcome;
+}
+
+// The commands report how they ended, whichever way they return.
+Outcome ConfigTransfers::readFromController()
+{
+    const Outcome outcome = readNow();
+    emit commandEnded(Command::Read, outcome, QString());
+    return outcome;
+}
+
+Outcome ConfigTransfers::writeToController(int accessLevel)
+{
+    const Outcome outcome = writeNow(accessLevel);
+    emit commandEnded(Command::Write, outcome, QString());
+    return outcome;
+}
+
+ConfigSave ConfigTransfers::saveToFile(const QString &path)
+{
+    ConfigSave saved = saveNow(path);
+    emit commandEnded(Command::Save, saved.outcome, path);
+    return saved;
+}
+
+Outcome ConfigTransfers::loadFromFile(const QString &path)
+{
+    const Outcome outcome = loadNow(path);
+    emit commandEnded(Command::Load, outcome, path);
     return outcome;
 }
 
