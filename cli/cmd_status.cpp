@@ -45,7 +45,9 @@ void printText(const DisplayState &display)
     }
 }
 
-void printJson(const DisplayState &display)
+// The display items, then the link as the last read found it ("answering"
+// or "silent") and the PC time of the last answer.
+void printJson(const DisplayState &display, const PollCycle &poll)
 {
     QStringList members;
     for (const monitor::CatalogItem &item : monitor::supervisionCatalog()) {
@@ -60,6 +62,8 @@ void printJson(const DisplayState &display)
         }
         members.append(jsonString(item.name) + QLatin1Char(':') + value);
     }
+    members.append(QStringLiteral("\"Link\":") + jsonString(poll.answering() ? QStringLiteral("answering") : QStringLiteral("silent")));
+    members.append(QStringLiteral("\"LastAnswer\":") + jsonString(poll.lastAnswer().toString(Qt::ISODateWithMs)));
     out() << '{' << members.join(QLatin1Char(',')) << "}\n";
 }
 
@@ -67,7 +71,7 @@ int cmdStatus(const QStringList &args)
 {
     QCommandLineParser p;
     addCommonOptions(p);
-    p.addOption({kJson, QStringLiteral("Print one JSON object (one per poll with --watch).")});
+    p.addOption({kJson, QStringLiteral("Print one JSON object (one per poll with --watch); \"Link\" says \"answering\" or \"silent\", \"LastAnswer\" when the module last answered.")});
     p.addOption({kWatch, QStringLiteral("Poll every second until interrupted.")});
     int rc = 0;
     if (!parse(p, args, rc))
@@ -106,7 +110,7 @@ int cmdStatus(const QStringList &args)
     const bool json = p.isSet(kJson);
     auto print = [&] {
         if (json)
-            printJson(display);
+            printJson(display, poll);
         else
             printText(display);
         out().flush();
@@ -144,6 +148,9 @@ int cmdStatus(const QStringList &args)
             }
         } else if (poll.linkLost()) {
             err() << "rdx450-cli: " << noAnswer << "; retrying" << Qt::endl;
+            // The last values, marked as no longer live.
+            if (json && poll.linkKnown() && !poll.answering())
+                print();
         }
         if (stop.requested())
             QCoreApplication::exit(0);

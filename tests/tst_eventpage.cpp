@@ -162,12 +162,16 @@ void TestEventPage::eventsListed()
     const int before = r.events()->rowCount();
     QVERIFY(before >= 2); // the module state and the mode of the first poll
 
+    // The shutdown also stops the set: the generator state clears in the
+    // same poll, after it in coil order.
     QVERIFY(r.sim.sim().engine().setAlarm(8, true));
     r.tick();
-    QCOMPARE(r.row(0), raised);
+    QVERIFY2(r.rows().contains(raised), qPrintable(r.rows().join(QLatin1Char('\n'))));
     QVERIFY(r.sim.sim().engine().setAlarm(8, false));
     r.tick();
-    QCOMPARE(r.row(0), cleared);
+    const QStringList rows = r.rows();
+    QVERIFY2(rows.contains(cleared), qPrintable(rows.join(QLatin1Char('\n'))));
+    QVERIFY(rows.indexOf(cleared) < rows.indexOf(raised)); // newest first
     r.main->remote().remoteCommandClicked(1);
     r.tick();
     // The command goes out before the reads that show what it did.
@@ -217,7 +221,7 @@ void TestEventPage::keptForTheNextRun()
 
     r.open();
     QCOMPARE(r.events()->rowCount(), rows);
-    QCOMPARE(r.row(0), QStringLiteral("Shutdown|Failed to start|raised"));
+    QVERIFY(r.rows().contains(QStringLiteral("Shutdown|Failed to start|raised")));
     QVERIFY(QFile::exists(
         r.dir.filePath(QStringLiteral("events-%1.log").arg(QDate::currentDate().toString(Qt::ISODate)))));
 }
