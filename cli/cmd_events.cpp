@@ -33,7 +33,7 @@ void printEvent(const Event &e, bool json)
         out() << e.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) << '\t' << eventKindName(eventKind(e))
               << '\t' << eventText(e) << '\t' << eventDetail(e) << '\n';
     } else {
-        QJsonObject o {{QStringLiteral("time"), e.time.toString(Qt::ISODateWithMs)},
+        QJsonObject o{{QStringLiteral("time"), e.time.toString(Qt::ISODateWithMs)},
             {QStringLiteral("kind"), eventKindKey(eventKind(e))}, {QStringLiteral("type"), eventTypeKey(e.type)},
             {QStringLiteral("code"), e.code}, {QStringLiteral("text"), eventText(e)},
             {QStringLiteral("detail"), eventDetail(e)}};

@@ -62,7 +62,8 @@ void printJson(const DisplayState &display, const PollCycle &poll)
         }
         members.append(jsonString(item.name) + QLatin1Char(':') + value);
     }
-    members.append(QStringLiteral("\"Link\":") + jsonString(poll.answering() ? QStringLiteral("answering") : QStringLiteral("silent")));
+    members.append(QStringLiteral("\"Link\":")
+        + jsonString(poll.answering() ? QStringLiteral("answering") : QStringLiteral("silent")));
     members.append(QStringLiteral("\"LastAnswer\":") + jsonString(poll.lastAnswer().toString(Qt::ISODateWithMs)));
     out() << '{' << members.join(QLatin1Char(',')) << "}\n";
 }
@@ -71,7 +72,9 @@ int cmdStatus(const QStringList &args)
 {
     QCommandLineParser p;
     addCommonOptions(p);
-    p.addOption({kJson, QStringLiteral("Print one JSON object (one per poll with --watch); \"Link\" says \"answering\" or \"silent\", \"LastAnswer\" when the module last answered.")});
+    p.addOption({kJson,
+        QStringLiteral("Print one JSON object (one per poll with --watch); \"Link\" says \"answering\" or \"silent\", "
+                       "\"LastAnswer\" when the module last answered.")});
     p.addOption({kWatch, QStringLiteral("Poll every second until interrupted.")});
     int rc = 0;
     if (!parse(p, args, rc))

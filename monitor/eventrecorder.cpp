@@ -75,8 +75,8 @@ void EventRecorder::watch(RemoteControl &remote, const ConfigModel &model)
 
 void EventRecorder::watch(CalibrationCycle &calibration)
 {
-    connect(&calibration, &CalibrationCycle::tickDone, this,
-        [this, &calibration](CalibrationCycle::TickOutcome outcome) {
+    connect(
+        &calibration, &CalibrationCycle::tickDone, this, [this, &calibration](CalibrationCycle::TickOutcome outcome) {
             if (outcome != CalibrationCycle::TickOutcome::Carried)
                 return;
             for (const CalibrationCycle::RowResult &r : calibration.lastResults()) {

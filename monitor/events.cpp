@@ -192,13 +192,13 @@ Words textWords(const Event &e)
     case EventType::RemoteCommand:
         if (e.code >= 0 && e.code < commands::kRemoteCommandCount)
             return words(kCommands[e.code]);
-        return filled(words(QT_TRANSLATE_NOOP3("Events", "Command coil %1", "remote command")),
-            {QString::number(e.code)});
+        return filled(
+            words(QT_TRANSLATE_NOOP3("Events", "Command coil %1", "remote command")), {QString::number(e.code)});
     case EventType::GainSet:
         return filled(words(QT_TRANSLATE_NOOP3("Events", "Gain: register %1 = %2", "gain")),
             {QString::number(commands::gainRegister(e.code)), QString::number(e.value)});
     case EventType::CounterPreset: {
-        const Words w = e.code >= 1 && e.code <= 3 ? words(kPresets[e.code - 1]) : Words {};
+        const Words w = e.code >= 1 && e.code <= 3 ? words(kPresets[e.code - 1]) : Words{};
         return {w.english + QStringLiteral(": ") + e.note, w.shown + QStringLiteral(": ") + e.note};
     }
     case EventType::Calibration:
@@ -408,9 +408,9 @@ QString oneLine(QString text)
 
 QString eventStoreLine(const Event &event)
 {
-    return QStringList {event.time.toString(Qt::ISODateWithMs), eventTypeKey(event.type), QString::number(event.code),
-        QString::number(event.value), eventResultKey(event.result), oneLine(event.note),
-        eventKindKey(eventKind(event)), oneLine(eventTextEnglish(event)), oneLine(eventDetailEnglish(event))}
+    return QStringList{event.time.toString(Qt::ISODateWithMs), eventTypeKey(event.type), QString::number(event.code),
+        QString::number(event.value), eventResultKey(event.result), oneLine(event.note), eventKindKey(eventKind(event)),
+        oneLine(eventTextEnglish(event)), oneLine(eventDetailEnglish(event))}
         .join(QLatin1Char('\t'));
 }
 

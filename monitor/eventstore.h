@@ -27,7 +27,7 @@ public:
     };
     enum class Appended { Written, DayFull, Failed };
 
-    explicit EventStore(const QString &folder) : EventStore(folder, Limits {}) { }
+    explicit EventStore(const QString &folder) : EventStore(folder, Limits{}) { }
     EventStore(const QString &folder, const Limits &limits);
 
     QString folder() const { return m_folder; }

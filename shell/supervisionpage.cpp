@@ -7,8 +7,8 @@
 #include "monitor/ui/displaybinder.h"
 #include "monitor/ui/eventview.h"
 #include "monitor/ui/mimicpanel.h"
-#include "monitor/ui/statepanel.h"
 #include "monitor/ui/stalelook.h"
+#include "monitor/ui/statepanel.h"
 #include "monitor/ui/statusstrip.h"
 
 #include <QGridLayout>

@@ -36,7 +36,7 @@ std::optional<AlarmCycle> parseAlarmCycle(const QString &text)
     const auto off = duration(parts.at(2));
     if (!on || !off)
         return std::nullopt;
-    return AlarmCycle {int(coil), *on, *off};
+    return AlarmCycle{int(coil), *on, *off};
 }
 
 AlarmSchedule::AlarmSchedule(ModuleSimulator &sim, QObject *parent) : QObject(parent), m_sim(sim) { }

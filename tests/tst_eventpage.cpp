@@ -48,7 +48,7 @@ struct Rig {
     }
     void open()
     {
-        main = std::make_unique<FrmMain>(FrmMain::Options {sim.portMap(), dir.path(), 3, &prompt});
+        main = std::make_unique<FrmMain>(FrmMain::Options{sim.portMap(), dir.path(), 3, &prompt});
         main->load();
         main->link().setTimeouts(300, 150);
         main->SSTab1()->setCurrentIndex(FrmMain::RemoteSupervision);
@@ -77,8 +77,8 @@ struct Rig {
     bool stale() const
     {
         const QTabWidget *tabs = page()->SSTab9();
-        return hasStaleLook(tabs->widget(0)) && hasStaleLook(tabs->widget(1)) && strip()->linkLabel()->isVisibleTo(page())
-            && strip()->normalBanner()->isStale();
+        return hasStaleLook(tabs->widget(0)) && hasStaleLook(tabs->widget(1))
+            && strip()->linkLabel()->isVisibleTo(page()) && strip()->normalBanner()->isStale();
     }
     bool live() const
     {
@@ -142,9 +142,12 @@ void TestEventPage::eventsListed_data()
     QTest::addColumn<QString>("raised");
     QTest::addColumn<QString>("cleared");
     QTest::addColumn<QString>("command");
-    QTest::newRow("English") << false << "Shutdown|Emergency stop|raised" << "Shutdown|Emergency stop|cleared"
+    QTest::newRow("English") << false << "Shutdown|Emergency stop|raised"
+                             << "Shutdown|Emergency stop|cleared"
                              << "Command|Stop|done";
-    QTest::newRow("Chinese") << true << "停机|紧急停机|出现" << "停机|紧急停机|消失" << "命令|停机|完成";
+    QTest::newRow("Chinese") << true << "停机|紧急停机|出现"
+                             << "停机|紧急停机|消失"
+                             << "命令|停机|完成";
 }
 
 void TestEventPage::eventsListed()
@@ -222,8 +225,8 @@ void TestEventPage::keptForTheNextRun()
     r.open();
     QCOMPARE(r.events()->rowCount(), rows);
     QVERIFY(r.rows().contains(QStringLiteral("Shutdown|Failed to start|raised")));
-    QVERIFY(QFile::exists(
-        r.dir.filePath(QStringLiteral("events-%1.log").arg(QDate::currentDate().toString(Qt::ISODate)))));
+    QVERIFY(
+        QFile::exists(r.dir.filePath(QStringLiteral("events-%1.log").arg(QDate::currentDate().toString(Qt::ISODate)))));
 }
 
 QTEST_MAIN(TestEventPage)

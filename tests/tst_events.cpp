@@ -61,10 +61,7 @@ QString brief(const Event &e)
     }
 }
 
-Event at(const QDateTime &time, EventType type, int code = -1)
-{
-    return makeEvent(time, type, code);
-}
+Event at(const QDateTime &time, EventType type, int code = -1) { return makeEvent(time, type, code); }
 
 } // namespace
 
@@ -97,28 +94,23 @@ void TestEvents::detection_data()
     QTest::addColumn<QList<Poll>>("polls");
     QTest::addColumn<QStringList>("expected");
     const QString autoMode = QStringLiteral("41 ");
-    QTest::newRow("nothing changes") << QList<Poll> {{autoMode}, {autoMode}} << QStringList {};
+    QTest::newRow("nothing changes") << QList<Poll>{{autoMode}, {autoMode}} << QStringList{};
     QTest::newRow("an alarm rises and falls")
-        << QList<Poll> {{autoMode + "8"}, {autoMode + "8"}, {autoMode}}
-        << QStringList {"raised 8", "cleared 8"};
+        << QList<Poll>{{autoMode + "8"}, {autoMode + "8"}, {autoMode}} << QStringList{"raised 8", "cleared 8"};
     QTest::newRow("two at once, in coil order")
-        << QList<Poll> {{autoMode + "17 8"}} << QStringList {"raised 8", "raised 17"};
-    QTest::newRow("a failed coil read neither clears nor raises again")
-        << QList<Poll> {{autoMode + "24"}, {"fail", -1}, {autoMode + "24"}, {autoMode}}
-        << QStringList {"raised 24", "cleared 24"};
+        << QList<Poll>{{autoMode + "17 8"}} << QStringList{"raised 8", "raised 17"};
+    QTest::newRow("a failed coil read neither clears nor raises again") << QList<Poll>{
+        {autoMode + "24"}, {"fail", -1}, {autoMode + "24"}, {autoMode}} << QStringList{"raised 24", "cleared 24"};
     QTest::newRow("an alarm that came and went while the link was down")
-        << QList<Poll> {{autoMode}, {"fail", -1}, {autoMode}} << QStringList {};
+        << QList<Poll>{{autoMode}, {"fail", -1}, {autoMode}} << QStringList{};
     QTest::newRow("same words on two lists are two alarms")
-        << QList<Poll> {{autoMode + "11 33"}, {autoMode + "33"}}
-        << QStringList {"raised 11", "raised 33", "cleared 11"};
+        << QList<Poll>{{autoMode + "11 33"}, {autoMode + "33"}} << QStringList{"raised 11", "raised 33", "cleared 11"};
     QTest::newRow("generator state list")
-        << QList<Poll> {{autoMode + "72"}, {autoMode + "72 73"}} << QStringList {"raised 72", "raised 73"};
-    QTest::newRow("coils on no list are no alarms")
-        << QList<Poll> {{autoMode + "0 49 56 62"}} << QStringList {};
-    QTest::newRow("mode change") << QList<Poll> {{"42"}, {"43"}} << QStringList {"mode 4", "mode 8"};
-    QTest::newRow("state change, then kept on a failed status read")
-        << QList<Poll> {{autoMode, 10}, {autoMode, -1}, {autoMode, 10}, {autoMode, 0}}
-        << QStringList {"state 10", "state 0"};
+        << QList<Poll>{{autoMode + "72"}, {autoMode + "72 73"}} << QStringList{"raised 72", "raised 73"};
+    QTest::newRow("coils on no list are no alarms") << QList<Poll>{{autoMode + "0 49 56 62"}} << QStringList{};
+    QTest::newRow("mode change") << QList<Poll>{{"42"}, {"43"}} << QStringList{"mode 4", "mode 8"};
+    QTest::newRow("state change, then kept on a failed status read") << QList<Poll>{{autoMode, 10}, {autoMode, -1},
+        {autoMode, 10}, {autoMode, 0}} << QStringList{"state 10", "state 0"};
 }
 
 void TestEvents::detection()
@@ -148,7 +140,7 @@ void TestEvents::firstPollDatesWhatIsThere()
     QStringList got;
     for (const Event &e : first)
         got << brief(e);
-    QCOMPARE(got, (QStringList {"mode 2", "raised 8", "raised 24"}));
+    QCOMPARE(got, (QStringList{"mode 2", "raised 8", "raised 24"}));
     QCOMPARE(first.at(1).note, QStringLiteral("active at the first poll"));
     QVERIFY(d.poll(sample({QStringLiteral("41 8 24"), 3}), kT0.addSecs(2)).isEmpty());
 }
@@ -157,9 +149,9 @@ void TestEvents::linkChanges_data()
 {
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("answers from the start") << QList<bool> {true, true} << QStringList {};
-    QTest::newRow("lost and recovered") << QList<bool> {true, false, false, true} << QStringList {"lost", "recovered"};
-    QTest::newRow("silent from the start") << QList<bool> {false, false, true} << QStringList {"lost", "recovered"};
+    QTest::newRow("answers from the start") << QList<bool>{true, true} << QStringList{};
+    QTest::newRow("lost and recovered") << QList<bool>{true, false, false, true} << QStringList{"lost", "recovered"};
+    QTest::newRow("silent from the start") << QList<bool>{false, false, true} << QStringList{"lost", "recovered"};
 }
 
 void TestEvents::linkChanges()
@@ -209,30 +201,52 @@ void TestEvents::kindsAndTexts_data()
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("chinese");
     QTest::addColumn<QString>("detailEnglish");
-    QTest::newRow("shutdown") << at(kT0, EventType::AlarmRaised, 8) << "shutdown" << "Emergency stop" << "紧急停机"
+    QTest::newRow("shutdown") << at(kT0, EventType::AlarmRaised, 8) << "shutdown"
+                              << "Emergency stop"
+                              << "紧急停机"
                               << "raised";
-    QTest::newRow("warning") << at(kT0, EventType::AlarmCleared, 33) << "warning" << "Lost speed" << "转速丢失警告报警"
+    QTest::newRow("warning") << at(kT0, EventType::AlarmCleared, 33) << "warning"
+                             << "Lost speed"
+                             << "转速丢失警告报警"
                              << "cleared";
-    QTest::newRow("same words as a shutdown")
-        << at(kT0, EventType::AlarmCleared, 11) << "shutdown" << "Lost speed" << "速度信号丢失停机" << "cleared";
-    QTest::newRow("generator state") << at(kT0, EventType::AlarmRaised, 72) << "state" << "Gens normal" << "发电正常"
+    QTest::newRow("same words as a shutdown") << at(kT0, EventType::AlarmCleared, 11) << "shutdown"
+                                              << "Lost speed"
+                                              << "速度信号丢失停机"
+                                              << "cleared";
+    QTest::newRow("generator state") << at(kT0, EventType::AlarmRaised, 72) << "state"
+                                     << "Gens normal"
+                                     << "发电正常"
                                      << "raised";
-    QTest::newRow("module state, blanks dropped")
-        << at(kT0, EventType::ModuleState, 3) << "module" << "Cranking" << "正在起动" << "";
-    QTest::newRow("start delay") << at(kT0, EventType::ModuleState, kStateStartDelay) << "module" << "Start delay"
-                                 << "开机延时" << "";
-    QTest::newRow("mode") << at(kT0, EventType::Mode, 2) << "module" << "Auto" << "自动模式" << "";
+    QTest::newRow("module state, blanks dropped") << at(kT0, EventType::ModuleState, 3) << "module"
+                                                  << "Cranking"
+                                                  << "正在起动"
+                                                  << "";
+    QTest::newRow("start delay") << at(kT0, EventType::ModuleState, kStateStartDelay) << "module"
+                                 << "Start delay"
+                                 << "开机延时"
+                                 << "";
+    QTest::newRow("mode") << at(kT0, EventType::Mode, 2) << "module"
+                          << "Auto"
+                          << "自动模式"
+                          << "";
     Event start = at(kT0, EventType::RemoteCommand, 0);
     start.result = EventResult::Cancelled;
-    QTest::newRow("command") << start << "command" << "Start" << "起动" << "cancelled";
+    QTest::newRow("command") << start << "command"
+                             << "Start"
+                             << "起动"
+                             << "cancelled";
     Event read = at(kT0, EventType::ConfigRead);
     read.result = EventResult::Failed;
     read.note = outcomeNote(Outcome::NoAnswer);
-    QTest::newRow("configuration read") << read << "configuration" << "Read from controller" << "读取配置"
+    QTest::newRow("configuration read") << read << "configuration"
+                                        << "Read from controller"
+                                        << "读取配置"
                                         << "failed: no answer";
     Event lost = at(kT0.addSecs(30), EventType::LinkLost);
     lost.value = kT0.toMSecsSinceEpoch();
-    QTest::newRow("link lost") << lost << "link" << "No answer from the module" << "模块无应答"
+    QTest::newRow("link lost") << lost << "link"
+                               << "No answer from the module"
+                               << "模块无应答"
                                << "last answer 12:03:05";
 }
 
@@ -309,7 +323,7 @@ void TestEvents::oldDaysPruned()
     QTemporaryDir dir;
     EventStore store(dir.path(), {1 << 20, 5});
     const QDate today = kT0.date();
-    const QStringList names {EventStore::dayFileName(today.addDays(-6)), EventStore::dayFileName(today.addDays(-5)),
+    const QStringList names{EventStore::dayFileName(today.addDays(-6)), EventStore::dayFileName(today.addDays(-5)),
         EventStore::dayFileName(today), QStringLiteral("events-notes.log"), QStringLiteral("pw.dat")};
     for (const QString &n : names) {
         QFile f(dir.filePath(n));
@@ -356,7 +370,8 @@ void TestEvents::laterRunReadsEarlierDays()
         EventStore store(dir.path());
         for (int day = 2; day >= 0; --day)
             for (int i = 0; i < 4; ++i)
-                QCOMPARE(store.append(at(QDateTime(today.addDays(-day), QTime(10, 0, i)), EventType::AlarmRaised, 8 + i)),
+                QCOMPARE(
+                    store.append(at(QDateTime(today.addDays(-day), QTime(10, 0, i)), EventType::AlarmRaised, 8 + i)),
                     EventStore::Appended::Written);
     }
     EventStore store(dir.path());

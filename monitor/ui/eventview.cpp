@@ -92,8 +92,10 @@ SaveOutcome EventView::saveCsvTo(const QString &path) const
 
 void EventView::saveCsv()
 {
-    const QString suggested = QDir(saveFolder()).filePath(
-        QStringLiteral("RDX450-events-%1.csv").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    const QString suggested
+        = QDir(saveFolder())
+              .filePath(QStringLiteral("RDX450-events-%1.csv")
+                            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     const QString path = m_chooser(this, suggested);
     if (path.isEmpty())
         return;
