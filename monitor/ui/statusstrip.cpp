@@ -67,6 +67,10 @@ StatusStrip::StatusStrip(QWidget *parent) : QFrame(parent)
     m_link = new QLabel(this);
     m_link->setObjectName(QStringLiteral("Link_Label"));
     m_link->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+    // It breaks into lines rather than widen the strip: the window must
+    // still fit the smallest screen with every banner shown.
+    m_link->setWordWrap(true);
+    m_link->setAlignment(Qt::AlignCenter);
     m_link->hide();
 
     m_layout = new QHBoxLayout(this);
