@@ -71,6 +71,8 @@ StatusStrip::StatusStrip(QWidget *parent) : QFrame(parent)
     // still fit the smallest screen with every banner shown.
     m_link->setWordWrap(true);
     m_link->setAlignment(Qt::AlignCenter);
+    // ... and takes the room there is, on one line where it fits.
+    m_link->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_link->hide();
 
     m_layout = new QHBoxLayout(this);
