@@ -15,6 +15,8 @@
 #include "link/controllerlink.h"
 #include "link/serialports.h"
 #include "monitor/csvtext.h"
+#include "monitor/eventlog.h"
+#include "monitor/eventrecorder.h"
 #include "monitor/pollcycle.h"
 #include "monitor/recordcolumns.h"
 
@@ -28,6 +30,18 @@ namespace {
 
 const QString kOut = QStringLiteral("out");
 const QString kSeconds = QStringLiteral("seconds");
+const QString kEvents = QStringLiteral("events");
+
+// A new file for a recording: a FIFO, a folder or a link to nothing is
+// refused, and so is a file that holds data. Empty when it may be written.
+QString refusedTarget(const QString &path)
+{
+    if (SaveOutcome target = checkSaveTarget(path, LinkRule::FollowToRegularFile); !target.ok())
+        return saveFailureText(target, path);
+    if (QFileInfo(path).size() > 0)
+        return QStringLiteral("%1 exists; choose a new file").arg(path);
+    return {};
+}
 
 } // namespace
 
@@ -48,6 +62,15 @@ int runRecord(const CommandLine &p)
         return fail(saveFailureText(target, path));
     if (QFileInfo(path).size() > 0)
         return fail(QStringLiteral("%1 exists; choose a new file").arg(path));
+    const QString eventsPath = p.value(kEvents);
+    if (p.isSet(kEvents)) {
+        if (eventsPath.isEmpty())
+            return usage(QStringLiteral("--events takes a file"));
+        if (QFileInfo(eventsPath).absoluteFilePath() == QFileInfo(path).absoluteFilePath())
+            return usage(QStringLiteral("--events needs a file of its own"));
+        if (const QString refused = refusedTarget(eventsPath); !refused.isEmpty())
+            return fail(refused);
+    }
 
     // Outlives the link: a signal while the port closes is still only noted.
     StopSignals stop;
@@ -60,6 +83,11 @@ int runRecord(const CommandLine &p)
     const int slave = m.slave;
     DisplayState display;
     PollCycle poll(link, display);
+    // The events are dated from the first read; they wait in memory until
+    // the files are begun.
+    EventLog events;
+    EventRecorder recorder(events);
+    recorder.watch(poll);
     enterLivePage(poll, slave);
     const QString noAnswer = noAnswerText(link, slave);
     int polls = 0;
@@ -85,6 +113,32 @@ int runRecord(const CommandLine &p)
     int rows = 0;
     bool polling = false;
     int exitCode = 0;
+
+    QFile eventsFile;
+    auto writeEvent = [&eventsFile](const QString &text) {
+        const QByteArray bytes = text.toUtf8();
+        return eventsFile.write(bytes) == bytes.size() && eventsFile.flush();
+    };
+    if (p.isSet(kEvents)) {
+        if (SaveOutcome opened = openForAppending(eventsPath, eventsFile); !opened.ok())
+            return fail(saveFailureText(opened, eventsPath));
+        if (eventsFile.size() > 0)
+            return fail(QStringLiteral("%1 exists; choose a new file").arg(eventsPath));
+        bool written = writeEvent(eventCsvHeader());
+        for (int i = 0; written && i < events.size(); ++i)
+            written = writeEvent(eventCsvRow(events.at(i)));
+        if (!written) {
+            fail(saveFailureText(SaveOutcome::failed(eventsFile.errorString()), eventsPath));
+            return 2;
+        }
+        QObject::connect(&events, &EventLog::eventAdded, &events, [&](const Event &e) {
+            if (exitCode == 0 && !writeEvent(eventCsvRow(e))) {
+                fail(saveFailureText(SaveOutcome::failed(eventsFile.errorString()), eventsPath));
+                exitCode = 2;
+                QCoreApplication::exit(exitCode);
+            }
+        });
+    }
     QTimer pace;
     pace.setInterval(1000);
     pace.setTimerType(Qt::PreciseTimer);
@@ -132,6 +186,7 @@ int runRecord(const CommandLine &p)
         rcLoop = QCoreApplication::exec();
     }
     file.close();
+    eventsFile.close();
     err() << "rdx450-cli: " << rows << (rows == 1 ? " row" : " rows") << " written to " << path << Qt::endl;
     return rcLoop;
 }

@@ -45,7 +45,9 @@ void printText(const DisplayState &display)
     }
 }
 
-void printJson(const DisplayState &display)
+// The display items, then the link as the last read found it ("answering"
+// or "silent") and the PC time of the last answer.
+void printJson(const DisplayState &display, const PollCycle &poll)
 {
     QStringList members;
     for (const monitor::CatalogItem &item : monitor::supervisionCatalog()) {
@@ -60,6 +62,9 @@ void printJson(const DisplayState &display)
         }
         members.append(jsonString(item.name) + QLatin1Char(':') + value);
     }
+    members.append(QStringLiteral("\"Link\":")
+        + jsonString(poll.answering() ? QStringLiteral("answering") : QStringLiteral("silent")));
+    members.append(QStringLiteral("\"LastAnswer\":") + jsonString(poll.lastAnswer().toString(Qt::ISODateWithMs)));
     out() << '{' << members.join(QLatin1Char(',')) << "}\n";
 }
 
@@ -98,7 +103,7 @@ int runStatus(const CommandLine &p)
     const bool json = p.isSet(kJson);
     auto print = [&] {
         if (json)
-            printJson(display);
+            printJson(display, poll);
         else
             printText(display);
         out().flush();
@@ -136,6 +141,9 @@ int runStatus(const CommandLine &p)
             }
         } else if (poll.linkLost()) {
             err() << "rdx450-cli: " << noAnswer << "; retrying" << Qt::endl;
+            // The last values, marked as no longer live.
+            if (json && poll.linkKnown() && !poll.answering())
+                print();
         }
         if (stop.requested())
             QCoreApplication::exit(0);

@@ -113,6 +113,7 @@ int runPreset(const CommandLine &cl);
 int runRecord(const CommandLine &cl);
 int runCalibrate(const CommandLine &cl);
 int runReport(const CommandLine &cl);
+int runEvents(const CommandLine &cl);
 
 // Runs rdx450-cli with its whole argument list (program name first).
 int runCommandLine(const QStringList &args);

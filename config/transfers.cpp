@@ -96,7 +96,7 @@ bool ConfigTransfers::inProgress() const { return d->running; }
 
 void ConfigTransfers::cancelWrite() { d->cancel = true; }
 
-Outcome ConfigTransfers::readFromController()
+Outcome ConfigTransfers::readNow()
 {
     if (d->running || d->link.busy())
         return Outcome::Busy;
@@ -145,7 +145,7 @@ ConfigModel &ConfigTransfers::model() const { return d->model; }
 
 ControllerLink &ConfigTransfers::link() const { return d->link; }
 
-WriteOutcome ConfigTransfers::writeToController(int accessLevel)
+WriteOutcome ConfigTransfers::writeNow(int accessLevel)
 {
     // Every register of the list counts as not sent until it goes out.
     WriteOutcome result;
@@ -214,7 +214,7 @@ WriteOutcome ConfigTransfers::writeToController(int accessLevel)
     return finish(Outcome::Done);
 }
 
-ConfigSave ConfigTransfers::saveToFile(const QString &path)
+ConfigSave ConfigTransfers::saveNow(const QString &path)
 {
     if (d->running)
         return {Outcome::Busy, SaveOutcome::saved()};
@@ -228,7 +228,7 @@ ConfigSave ConfigTransfers::saveToFile(const QString &path)
     return saved;
 }
 
-Outcome ConfigTransfers::loadFromFile(const QString &path)
+Outcome ConfigTransfers::loadNow(const QString &path)
 {
     if (d->running)
         return Outcome::Busy;
@@ -239,6 +239,35 @@ Outcome ConfigTransfers::loadFromFile(const QString &path)
         d->model.setModified(false);
     if (outcome == Outcome::WrongFile)
         d->link.prompt().inform(UserPrompt::Icon::Information, wrongFileTitle(), wrongFileText());
+    return outcome;
+}
+
+// The commands report how they ended, whichever way they return.
+Outcome ConfigTransfers::readFromController()
+{
+    const Outcome outcome = readNow();
+    emit commandEnded(Command::Read, outcome, QString());
+    return outcome;
+}
+
+WriteOutcome ConfigTransfers::writeToController(int accessLevel)
+{
+    const WriteOutcome written = writeNow(accessLevel);
+    emit commandEnded(Command::Write, written.outcome, QString());
+    return written;
+}
+
+ConfigSave ConfigTransfers::saveToFile(const QString &path)
+{
+    ConfigSave saved = saveNow(path);
+    emit commandEnded(Command::Save, saved.outcome, path);
+    return saved;
+}
+
+Outcome ConfigTransfers::loadFromFile(const QString &path)
+{
+    const Outcome outcome = loadNow(path);
+    emit commandEnded(Command::Load, outcome, path);
     return outcome;
 }
 

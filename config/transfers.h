@@ -47,6 +47,10 @@ public:
     // Cancel button of the progress window (also for scripted use).
     void cancelWrite();
 
+    // The four commands, as commandEnded() names them.
+    enum class Command { Read, Write, Load, Save };
+    Q_ENUM(Command)
+
 signals:
     void inProgressChanged(bool running);
     // A write has proved that the module answers and starts sending: the
@@ -59,8 +63,16 @@ signals:
     void writeFinished(rdx::Outcome outcome);
     // A register has been written (for diagnostics and tests).
     void registerWritten(int reg, int value);
+    // Each command as it returns, refused ones included (the event history
+    // dates them); path: the file of a load or save.
+    void commandEnded(rdx::ConfigTransfers::Command command, rdx::Outcome outcome, const QString &path);
 
 private:
+    Outcome readNow();
+    WriteOutcome writeNow(int accessLevel);
+    ConfigSave saveNow(const QString &path);
+    Outcome loadNow(const QString &path);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -41,6 +41,269 @@
     </message>
 </context>
 <context>
+    <name>Events</name>
+    <message>
+        <source>Shutdown</source>
+        <comment>event kind</comment>
+        <translation>停机</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>event kind</comment>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Generator state</source>
+        <comment>event kind</comment>
+        <translation>发电状态</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <comment>event kind</comment>
+        <translation>模块</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <comment>event kind</comment>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <comment>event kind</comment>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <comment>event kind</comment>
+        <translation>通讯</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <comment>result</comment>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>result</comment>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <comment>result</comment>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <comment>result</comment>
+        <translation>忙</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <comment>result</comment>
+        <translation>被拒绝</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <comment>result</comment>
+        <translation>未确认</translation>
+    </message>
+    <message>
+        <source>port not open</source>
+        <comment>reason</comment>
+        <translation>串口未打开</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <comment>reason</comment>
+        <translation>无应答</translation>
+    </message>
+    <message>
+        <source>file not written</source>
+        <comment>reason</comment>
+        <translation>文件未写入</translation>
+    </message>
+    <message>
+        <source>file not read</source>
+        <comment>reason</comment>
+        <translation>文件未读取</translation>
+    </message>
+    <message>
+        <source>not a configuration file</source>
+        <comment>reason</comment>
+        <translation>不是配置文件</translation>
+    </message>
+    <message>
+        <source>value out of range</source>
+        <comment>reason</comment>
+        <translation>数值超出范围</translation>
+    </message>
+    <message>
+        <source>a box does not hold a number</source>
+        <comment>reason</comment>
+        <translation>有输入框不是数字</translation>
+    </message>
+    <message>
+        <source>active at the first poll</source>
+        <comment>reason</comment>
+        <translation>首次查询时已存在</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <comment>mode</comment>
+        <translation>试机模式</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <comment>mode</comment>
+        <translation>自动模式</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <comment>mode</comment>
+        <translation>手动模式</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>mode</comment>
+        <translation>停机模式</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>remote command</comment>
+        <translation>起动</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>remote command</comment>
+        <translation>停机</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <comment>remote command</comment>
+        <translation>试机</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <comment>remote command</comment>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <comment>remote command</comment>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Engine run time preset</source>
+        <comment>counter</comment>
+        <translation>发电机运行时间预置</translation>
+    </message>
+    <message>
+        <source>Number of starts preset</source>
+        <comment>counter</comment>
+        <translation>起动次数预置</translation>
+    </message>
+    <message>
+        <source>Generator energy preset</source>
+        <comment>counter</comment>
+        <translation>发电机电能预置</translation>
+    </message>
+    <message>
+        <source>(no state text)</source>
+        <comment>module state</comment>
+        <translation>（无状态文字）</translation>
+    </message>
+    <message>
+        <source>(no mode)</source>
+        <comment>mode</comment>
+        <translation>（无模式）</translation>
+    </message>
+    <message>
+        <source>Coil %1</source>
+        <comment>alarm</comment>
+        <translation>线圈 %1</translation>
+    </message>
+    <message>
+        <source>Command coil %1</source>
+        <comment>remote command</comment>
+        <translation>命令线圈 %1</translation>
+    </message>
+    <message>
+        <source>Gain: register %1 = %2</source>
+        <comment>gain</comment>
+        <translation>增益：寄存器 %1 = %2</translation>
+    </message>
+    <message>
+        <source>Calibration row %1: register %2 = %3</source>
+        <comment>calibration</comment>
+        <translation>校准第 %1 行：寄存器 %2 = %3</translation>
+    </message>
+    <message>
+        <source>Read from controller</source>
+        <comment>configuration</comment>
+        <translation>读取配置</translation>
+    </message>
+    <message>
+        <source>Write to controller</source>
+        <comment>configuration</comment>
+        <translation>写入配置</translation>
+    </message>
+    <message>
+        <source>Load from disk</source>
+        <comment>configuration</comment>
+        <translation>载入配置</translation>
+    </message>
+    <message>
+        <source>Save to disk</source>
+        <comment>configuration</comment>
+        <translation>保存配置</translation>
+    </message>
+    <message>
+        <source>No answer from the module</source>
+        <comment>link</comment>
+        <translation>模块无应答</translation>
+    </message>
+    <message>
+        <source>The module answers again</source>
+        <comment>link</comment>
+        <translation>模块恢复应答</translation>
+    </message>
+    <message>
+        <source>raised</source>
+        <comment>alarm</comment>
+        <translation>出现</translation>
+    </message>
+    <message>
+        <source>cleared</source>
+        <comment>alarm</comment>
+        <translation>消失</translation>
+    </message>
+    <message>
+        <source>last answer %1</source>
+        <comment>link</comment>
+        <translation>最后应答 %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>column</comment>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <comment>column</comment>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <comment>column</comment>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <comment>column</comment>
+        <translation>详情</translation>
+    </message>
+</context>
+<context>
     <name>Monitor</name>
     <message>
         <source>Not used</source>
@@ -653,6 +916,60 @@
     </message>
 </context>
 <context>
+    <name>rdx::EventTableModel</name>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>详情</translation>
+    </message>
+</context>
+<context>
+    <name>rdx::EventView</name>
+    <message>
+        <source>All events</source>
+        <translation>全部事件</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>保存为 CSV…</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>保存为 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>文件 %1 无法写入：%2。</translation>
+    </message>
+    <message>
+        <source>The history is not being kept on disk: %1</source>
+        <translation>事件记录未能保存到磁盘：%1</translation>
+    </message>
+</context>
+<context>
     <name>rdx::Frm_TeeChart</name>
     <message>
         <source>Save data…</source>
@@ -1093,6 +1410,18 @@
     <message>
         <source>SHUTDOWN</source>
         <translation>停机</translation>
+    </message>
+    <message>
+        <source>No answer since %1</source>
+        <translation>自 %1 起无应答</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>无应答</translation>
+    </message>
+    <message>
+        <source>The values shown were read at %1 and are not live.</source>
+        <translation>所显示的数值读取于 %1，并非实时数据。</translation>
     </message>
 </context>
 </TS>

@@ -297,5 +297,9 @@
         <source>State display</source>
         <translation>状态显示</translation>
     </message>
+    <message>
+        <source>Events</source>
+        <translation>事件记录</translation>
+    </message>
 </context>
 </TS>

@@ -248,9 +248,22 @@ void PollCycle::runPageLogic()
         m_deferTimer.start();
 }
 
+bool PollCycle::read(quint8 function, int start, int count, int answerLength)
+{
+    const bool ok = m_link.Read(quint8(m_moduleAddress), function, qint16(start), qint32(count), quint8(answerLength));
+    if (ok)
+        m_lastAnswer = QDateTime::currentDateTime();
+    if (!m_answerKnown || ok != m_answering) {
+        m_answerKnown = true;
+        m_answering = ok;
+        emit linkStateChanged(ok, m_lastAnswer);
+    }
+    return ok;
+}
+
 bool PollCycle::TypeCom_Normal()
 {
-    const bool ok = m_link.Read(quint8(m_moduleAddress), 3, kProbeRegister, 1, kProbeAnswerLength);
+    const bool ok = read(3, kProbeRegister, 1, kProbeAnswerLength);
     if (ok) {
         m_moduleType = kModuleType;
         m_display.setText(DisplayId::Label55_0, kModuleType);
@@ -265,8 +278,7 @@ bool PollCycle::TypeCom_Normal()
 
 bool PollCycle::readCaptions()
 {
-    if (!m_link.Read(quint8(m_moduleAddress), 3, monitor::kCaptionBlockStart, monitor::kCaptionBlockCount,
-            monitor::kCaptionAnswerLength)) {
+    if (!read(3, monitor::kCaptionBlockStart, monitor::kCaptionBlockCount, monitor::kCaptionAnswerLength)) {
         m_linkLost = true;
         return false;
     }
@@ -296,7 +308,6 @@ PollCycle::TickOutcome PollCycle::pollTick()
             m_display.setBackground(txd, Shade::White);
             outcome = TickOutcome::Reconnect;
         } else {
-            const quint8 addr = quint8(m_moduleAddress);
             // Taken before sending, so each request goes out once and a press
             // during the send waits for the next tick.
             const int command = std::exchange(m_pendingRemoteCommand, 0);
@@ -306,14 +317,20 @@ PollCycle::TickOutcome PollCycle::pollTick()
             if (gain >= 1 && gain <= 11)
                 emit gainSetDue(gain - 1);
 
-            if (m_link.Read(addr, 3, 0, monitor::kStatusBlockCount, monitor::kStatusAnswerLength))
-                m_targetSpeed = monitor::Set_Display_Value(m_link.responseBuffer(), m_display).targetSpeed;
-            else
+            QByteArray statusAnswer, coilAnswer;
+            if (read(3, 0, monitor::kStatusBlockCount, monitor::kStatusAnswerLength)) {
+                statusAnswer = m_link.responseBuffer();
+                m_targetSpeed = monitor::Set_Display_Value(statusAnswer, m_display).targetSpeed;
+            } else {
                 m_linkLost = true;
-            if (m_link.Read(addr, 1, 0, monitor::kCoilCount, monitor::kCoilAnswerLength))
-                monitor::Display_Status(m_link.responseBuffer(), m_display);
-            else
+            }
+            if (read(1, 0, monitor::kCoilCount, monitor::kCoilAnswerLength)) {
+                coilAnswer = m_link.responseBuffer();
+                monitor::Display_Status(coilAnswer, m_display);
+            } else {
                 m_linkLost = true;
+            }
+            emit polled(statusAnswer, coilAnswer);
 
             emit chartsDue();
 

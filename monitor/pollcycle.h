@@ -82,6 +82,15 @@ public:
     int moduleAddress() const { return m_moduleAddress; }
     void setModuleAddress(int address) { m_moduleAddress = address; }
 
+    // ---- the link as the reads find it ----
+    // Answering: the last read of the cycle (connection test, captions,
+    // status or coils) got a valid answer. Before the first read it is
+    // neither (linkKnown() false).
+    bool linkKnown() const { return m_answerKnown; }
+    bool answering() const { return m_answerKnown && m_answering; }
+    // PC time of the last valid answer; invalid before the first.
+    QDateTime lastAnswer() const { return m_lastAnswer; }
+
     // ---- pages ----
     // Live pages poll: supervision, and Edit Config on Engine Run or Speed Control.
     static bool isLivePage(MainPage page, EditPage inner);
@@ -151,11 +160,20 @@ signals:
     void chartsDue();                 // feed the charts from the display and targetSpeed()
     void counterPresetDue(int which); // 1 run time, 2 starts, 3 energy
     void tickDone(rdx::PollCycle::TickOutcome outcome);
+    // After the two reads of a tick, before chartsDue: the status and coil
+    // answers as decoded (an empty array for a read that failed).
+    void polled(const QByteArray &statusAnswer, const QByteArray &coilAnswer);
+    // A read was answered after one was not (or was the first), or was not
+    // answered after one was: the pages mark their values stale while the
+    // module is silent. lastAnswer: the time of the last valid answer.
+    void linkStateChanged(bool answering, const QDateTime &lastAnswer);
     // TmrAdjust fell due: the calibration tick runs ("Adjust" is shown).
     void calibrationDue();
 
 private:
     bool engaged() const;
+    // A read of the cycle; notes whether the module answered.
+    bool read(quint8 function, int start, int count, int answerLength);
     void runPageLogic();
     void retryDeferredPage();
     void runWaitingActions();
@@ -190,6 +208,9 @@ private:
         std::function<void()> run;
     };
     QList<WaitingAction> m_waiting;
+    bool m_answerKnown = false;
+    bool m_answering = false;
+    QDateTime m_lastAnswer;
 };
 
 } // namespace rdx

@@ -11,6 +11,9 @@
 #include "monitor/calibrationcycle.h"
 #include "monitor/chartdata.h"
 #include "monitor/displaystate.h"
+#include "monitor/eventlog.h"
+#include "monitor/eventrecorder.h"
+#include "monitor/eventstore.h"
 #include "monitor/measurementdecode.h"
 #include "monitor/pollcycle.h"
 #include "monitor/remotecontrol.h"
@@ -163,6 +166,20 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     m_charts = std::make_unique<ChartWindowHost>(*m_chartData, this, &m_link.prompt());
     connect(m_poll, &PollCycle::chartsDue, this, [this] { m_charts->feed(*m_display, m_poll->targetSpeed()); });
     connect(m_supervision, &SupervisionPage::monitoringClicked, m_charts.get(), &ChartWindowHost::showWindow);
+
+    // The event history: from the first poll on, what changed and when; kept
+    // in the data folder across runs, shown on the supervision page.
+    m_events = std::make_unique<EventLog>();
+    if (!options.places.folder.isEmpty())
+        m_events->attachStore(std::make_unique<EventStore>(options.places.folder));
+    m_recorder = new EventRecorder(*m_events, this);
+    m_recorder->watch(*m_poll);
+    m_recorder->watch(*m_remote, *m_model);
+    m_recorder->watch(*m_calibration);
+    m_recorder->watch(*m_transfers);
+    m_supervision->attachEvents(*m_events, &m_link.prompt());
+    // A silent module: the page keeps the last values and marks them stale.
+    connect(m_poll, &PollCycle::linkStateChanged, m_supervision, &SupervisionPage::showLinkState);
 }
 
 // Made on first use; it shows what the traffic log kept before.
@@ -203,6 +220,10 @@ FrmMain::~FrmMain()
     m_tab1->disconnect(this);
     m_editor->disconnect(m_poll);
     m_poll->stopTimers();
+    // The recorder writes to the event history, which goes before the
+    // window's children do.
+    delete m_recorder;
+    m_recorder = nullptr;
     m_link.closePort();
 }
 

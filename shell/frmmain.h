@@ -27,6 +27,8 @@ class ConfigModel;
 class ConfigTransfers;
 class DisplayState;
 class EditorPage;
+class EventLog;
+class EventRecorder;
 class PasswordStore;
 class PollCycle;
 class RemoteControl;
@@ -73,6 +75,9 @@ public:
     // The link's recent transactions, kept from the start for the line monitor.
     TrafficLog &trafficLog() const { return *m_trafficLog; }
     CalibrationCycle &calibration() { return *m_calibration; }
+    // The event history (alarms, states, commands, configuration, link),
+    // kept in the data folder's day files.
+    EventLog &events() { return *m_events; }
     QTabWidget *SSTab1() const { return m_tab1.get(); }
     EditorPage *editorPage() const { return m_editor; }
     SupervisionPage *supervisionPage() const { return m_supervision; }
@@ -113,6 +118,7 @@ private:
     std::unique_ptr<DisplayState> m_display;
     std::unique_ptr<PasswordStore> m_store;
     std::unique_ptr<ChartData> m_chartData;
+    std::unique_ptr<EventLog> m_events;
     // The pages and the chart window refer to the parts above: declared after
     // them, they are destroyed before them.
     std::unique_ptr<QTabWidget> m_tab1;
@@ -127,6 +133,7 @@ private:
     RemoteControl *m_remote = nullptr;
     TrafficWindow *m_traffic = nullptr;
     CalibrationCycle *m_calibration = nullptr;
+    EventRecorder *m_recorder = nullptr;
     bool m_placed = false;
 };
 

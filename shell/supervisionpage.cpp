@@ -5,7 +5,9 @@
 #include "config/paramtable.h"
 #include "editor/spinboxrow.h"
 #include "monitor/ui/displaybinder.h"
+#include "monitor/ui/eventview.h"
 #include "monitor/ui/mimicpanel.h"
+#include "monitor/ui/stalelook.h"
 #include "monitor/ui/statepanel.h"
 #include "monitor/ui/statusstrip.h"
 
@@ -61,6 +63,21 @@ SupervisionPage::SupervisionPage(ConfigModel &model, DisplayState &display, QWid
     connect(m_mimic, &MimicPanel::monitoringClicked, this, &SupervisionPage::monitoringClicked);
 
     m_binder = new DisplayBinder(display, this);
+}
+
+void SupervisionPage::attachEvents(EventLog &log, UserPrompt *prompt)
+{
+    if (m_events)
+        return;
+    m_events = new EventView(log, prompt);
+    m_tab9->addTab(m_events, tr("Events"));
+}
+
+void SupervisionPage::showLinkState(bool answering, const QDateTime &lastAnswer)
+{
+    m_hint->showLinkState(answering, lastAnswer);
+    for (int i = 0; i < 2; ++i)
+        setStaleLook(m_tab9->widget(i), !answering);
 }
 
 // The module address box with its spin buttons, the editor's own row bound

@@ -1,6 +1,7 @@
 #include "sim/simoptions.h"
 
 #include "common/numbers.h"
+#include "sim/alarmschedule.h"
 #include "sim/enginemodel.h"
 #include "sim/modulesimulator.h"
 #include "sim/simcommands.h"
@@ -20,6 +21,7 @@ const QString kSeed = QStringLiteral("seed");
 const QString kMaxDelay = QStringLiteral("max-delay");
 const QString kSet = QStringLiteral("set");
 const QString kCoil = QStringLiteral("coil");
+const QString kAlarmCycle = QStringLiteral("alarm-cycle");
 
 // Numbers are decimal, as the command-line tool reads them: "0300" is 300.
 bool decimalOption(const QCommandLineParser &p, const QString &name, qint64 lo, qint64 hi, qint64 &value)
@@ -56,6 +58,11 @@ void addSimOptions(QCommandLineParser &p)
         QStringLiteral("REG=VALUE")});
     p.addOption(
         {kCoil, QStringLiteral("Set status coil N to 0 or 1 and pin it (repeatable)."), QStringLiteral("N=0|1")});
+    p.addOption({kAlarmCycle,
+        QStringLiteral("Raise and clear an alarm coil on a repeating schedule: clear for OFF, then set for ON,\n"
+                       "and again (repeatable; seconds, or milliseconds with \"ms\": 8:2:3, 24:500ms:1500ms).\n"
+                       "Runs on the PC's clock, also with --static."),
+        QStringLiteral("COIL:ON:OFF")});
 }
 
 bool applySimOptions(const QCommandLineParser &p, ModuleSimulator &sim, QString &error)
@@ -107,6 +114,20 @@ bool applySimOptions(const QCommandLineParser &p, ModuleSimulator &sim, QString 
         if (!c)
             return refuse(QStringLiteral("--coil takes N=0 or N=1 with N 0..79, not '%1'").arg(a));
         sim.setCoil(c->first, c->second);
+    }
+    QList<AlarmCycle> cycles;
+    for (const QString &a : p.values(kAlarmCycle)) {
+        const auto c = parseAlarmCycle(a);
+        if (!c)
+            return refuse(QStringLiteral("--alarm-cycle takes COIL:ON:OFF with an alarm coil (8..39, 44..47, 70, 71, "
+                                         "73..77) and durations of 1..86400 s or 10ms..86400000ms, not '%1'")
+                              .arg(a));
+        cycles.append(*c);
+    }
+    if (!cycles.isEmpty()) {
+        auto *schedule = new AlarmSchedule(sim, &sim);
+        for (const AlarmCycle &c : std::as_const(cycles))
+            schedule->add(c);
     }
     sim.setPacing(p.isSet(kPace));
     sim.setLiveValues(!p.isSet(kStatic));

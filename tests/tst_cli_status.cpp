@@ -121,7 +121,12 @@ void TstCliStatus::json()
     const QJsonDocument doc = QJsonDocument::fromJson(r.rawOut, &error);
     QVERIFY2(doc.isObject(), qPrintable(error.errorString()));
     const QJsonObject o = doc.object();
-    QCOMPARE(o.size(), monitor::supervisionCatalog().size());
+    // Every display item, then the link.
+    QCOMPARE(o.size(), monitor::supervisionCatalog().size() + 2);
+    QCOMPARE(o.value("Link").toString(), QString("answering"));
+    const QDateTime lastAnswer = QDateTime::fromString(o.value("LastAnswer").toString(), Qt::ISODateWithMs);
+    QVERIFY(lastAnswer.isValid());
+    QVERIFY(qAbs(lastAnswer.secsTo(QDateTime::currentDateTime())) < 60);
     QCOMPARE(o.value(displayObjectName(DisplayId::Bat_Label)).toString(), QString("27.6"));
     QCOMPARE(o.value(displayObjectName(DisplayId::SHUTDOWN_List)).toArray(),
         QJsonArray({"Emergency stop", "Failed to start"}));

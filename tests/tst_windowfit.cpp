@@ -10,6 +10,7 @@
 #include "link/ui/trafficwindow.h"
 #include "monitor/displaystate.h"
 #include "monitor/measurementdecode.h"
+#include "monitor/ui/eventview.h"
 #include "monitor/ui/readout.h"
 #include "shell/core/language.h"
 #include "shell/frmmain.h"
@@ -327,6 +328,9 @@ private slots:
         auto *inner = w->supervisionPage()->findChild<QTabWidget *>(QStringLiteral("SSTab9"));
         QVERIFY(inner);
         for (int i = 0; i < inner->count(); ++i) {
+            // The event table scrolls by itself and shows no figures.
+            if (inner->widget(i) == w->supervisionPage()->eventPage())
+                continue;
             inner->setCurrentIndex(i);
             QCoreApplication::processEvents();
             auto *area = qobject_cast<QScrollArea *>(inner->widget(i));

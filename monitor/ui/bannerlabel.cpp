@@ -46,9 +46,22 @@ void BannerLabel::showEvent(QShowEvent *event)
     QLabel::showEvent(event);
 }
 
+void BannerLabel::setStale(bool stale)
+{
+    if (stale == m_stale)
+        return;
+    m_stale = stale;
+    restyle();
+}
+
 void BannerLabel::restyle()
 {
     m_styleStale = false;
+    if (m_stale) {
+        setStyleSheet(QStringLiteral("QLabel { background: #d8d8d8; color: #707070; border: 2px dashed #909090;"
+                                     " border-radius: 5px; padding: 3px 12px; }"));
+        return;
+    }
     const QColor bg = shadeColor(m_shownBackground);
     QColor fg = shadeColor(m_shownForeground);
     if (m_shownForeground == Shade::White)

@@ -19,6 +19,10 @@ public:
     void applyShades(Shade background, Shade foreground) override;
     Shade background() const { return m_shownBackground; }
     Shade foreground() const { return m_shownForeground; }
+    // Stale: the module is silent and the banner stands for the last state
+    // read; it is drawn grey, whatever its shades, until the module answers.
+    void setStale(bool stale);
+    bool isStale() const { return m_stale; }
 
 signals:
     void clicked();
@@ -33,6 +37,7 @@ private:
     Shade m_ownBackground, m_ownForeground;
     Shade m_shownBackground, m_shownForeground;
     bool m_styleStale = false; // shades changed while hidden
+    bool m_stale = false;
 };
 
 } // namespace rdx

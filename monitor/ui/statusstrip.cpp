@@ -64,6 +64,17 @@ StatusStrip::StatusStrip(QWidget *parent) : QFrame(parent)
         connect(b, &BannerLabel::clicked, this, &StatusStrip::bannerClicked);
     }
 
+    m_link = new QLabel(this);
+    m_link->setObjectName(QStringLiteral("Link_Label"));
+    m_link->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+    // It breaks into lines rather than widen the strip: the window must
+    // still fit the smallest screen with every banner shown.
+    m_link->setWordWrap(true);
+    m_link->setAlignment(Qt::AlignCenter);
+    // ... and takes the room there is, on one line where it fits.
+    m_link->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_link->hide();
+
     m_layout = new QHBoxLayout(this);
     m_layout->setContentsMargins(8, 4, 8, 4);
     m_layout->setSpacing(12);
@@ -72,6 +83,7 @@ StatusStrip::StatusStrip(QWidget *parent) : QFrame(parent)
     m_layout->addWidget(namedLamp(new Lamp(DisplayId::TXD_Lamp, Shade::White, 20), QStringLiteral("TXD")));
     m_layout->addWidget(namedLamp(new Lamp(DisplayId::RXD_Lamp, Shade::White, 20), QStringLiteral("RXD")));
     m_layout->addWidget(separator());
+    m_layout->addWidget(m_link);
     m_layout->addStretch(1);
     m_layout->addWidget(m_normal);
     m_layout->addWidget(m_warn);
@@ -82,6 +94,23 @@ StatusStrip::StatusStrip(QWidget *parent) : QFrame(parent)
     m_layout->addWidget(time);
     // The strip keeps its height when every banner is hidden.
     setMinimumHeight(m_normal->sizeHint().height() + 12);
+}
+
+void StatusStrip::showLinkState(bool answering, const QDateTime &lastAnswer)
+{
+    if (answering)
+        m_link->clear();
+    else if (lastAnswer.isValid())
+        m_link->setText(tr("No answer since %1").arg(lastAnswer.toString(QStringLiteral("HH:mm:ss"))));
+    else
+        m_link->setText(tr("No answer"));
+    m_link->setToolTip(answering || !lastAnswer.isValid()
+            ? QString()
+            : tr("The values shown were read at %1 and are not live.")
+                  .arg(lastAnswer.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+    m_link->setVisible(!answering);
+    for (BannerLabel *b : {m_normal, m_warn, m_shutdown})
+        b->setStale(!answering);
 }
 
 void StatusStrip::setAddressWidget(QWidget *widget)
