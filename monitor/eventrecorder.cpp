@@ -61,8 +61,8 @@ void EventRecorder::watch(RemoteControl &remote, const ConfigModel &model)
             e.value = model.value(*bar);
         add(e);
     });
-    connect(&remote, &RemoteControl::counterPresetSent, this, [this, &remote](int which, Outcome outcome) {
-        Event e = outcomeEvent(EventType::CounterPreset, which, outcome);
+    connect(&remote, &RemoteControl::counterPresetSent, this, [this, &remote](int which, const WriteOutcome &result) {
+        Event e = outcomeEvent(EventType::CounterPreset, which, result.outcome);
         const QStringList boxes = remote.runTexts();
         const QString numbers = which == 1
             ? boxNumberText(boxes, 0) + QLatin1Char(':') + boxNumberText(boxes, 1).rightJustified(2, QLatin1Char('0'))

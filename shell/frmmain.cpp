@@ -13,6 +13,7 @@
 #include "monitor/displaystate.h"
 #include "monitor/eventlog.h"
 #include "monitor/eventrecorder.h"
+#include "monitor/events.h"
 #include "monitor/eventstore.h"
 #include "monitor/measurementdecode.h"
 #include "monitor/pollcycle.h"
@@ -38,6 +39,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <optional>
 
 namespace rdx {
 
@@ -178,6 +181,31 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     m_recorder->watch(*m_calibration);
     m_recorder->watch(*m_transfers);
     m_supervision->attachEvents(*m_events, &m_link.prompt());
+    // Alarms, state changes and what was sent stand on the charts as markers.
+    connect(m_events.get(), &EventLog::eventAdded, this, [this](const Event &e) {
+        std::optional<ChartMarkerKind> kind;
+        switch (eventKind(e)) {
+        case EventKind::Shutdown:
+        case EventKind::Warning:
+        case EventKind::State:
+            kind = ChartMarkerKind::Alarm;
+            break;
+        case EventKind::Module:
+        case EventKind::Link:
+            kind = ChartMarkerKind::StateChange;
+            break;
+        case EventKind::Command:
+            kind = ChartMarkerKind::Command;
+            break;
+        case EventKind::Configuration:
+            break;
+        }
+        if (!kind)
+            return;
+        const QString detail = eventDetail(e);
+        m_chartData->addMarker(
+            e.time, *kind, detail.isEmpty() ? eventText(e) : eventText(e) + QStringLiteral(": ") + detail);
+    });
     // A silent module: the page keeps the last values and marks them stale.
     connect(m_poll, &PollCycle::linkStateChanged, m_supervision, &SupervisionPage::showLinkState);
 }

@@ -5,6 +5,7 @@
 // link and the commands as they happen, newest first, in both languages,
 // filters by kind, saves the rows as CSV, and the history is kept in the data
 // folder for the next run.
+#include "monitor/chartdata.h"
 #include "monitor/eventlog.h"
 #include "monitor/eventmodel.h"
 #include "monitor/pollcycle.h"
@@ -180,6 +181,18 @@ void TestEventPage::eventsListed()
     // The command goes out before the reads that show what it did.
     QVERIFY2(r.rows().contains(command), qPrintable(r.rows().join(QLatin1Char('\n'))));
     QCOMPARE(r.main->events().size(), r.events()->rowCount());
+
+    // The charts carry the same moments as markers, with the event's words.
+    QStringList alarms, commands;
+    for (const ChartMarker &m : r.main->chartData().markers()) {
+        if (m.kind == ChartMarkerKind::Alarm)
+            alarms << m.text;
+        else if (m.kind == ChartMarkerKind::Command)
+            commands << m.text;
+    }
+    const QString alarmText = raised.section(QLatin1Char('|'), 1, 1);
+    QCOMPARE(alarms.filter(alarmText).size(), 2); // raised and cleared
+    QVERIFY2(!commands.filter(command.section(QLatin1Char('|'), 1, 1)).isEmpty(), qPrintable(commands.join('\n')));
 }
 
 void TestEventPage::filterAndSave()
