@@ -187,9 +187,9 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
         switch (eventKind(e)) {
         case EventKind::Shutdown:
         case EventKind::Warning:
-        case EventKind::State:
             kind = ChartMarkerKind::Alarm;
             break;
+        case EventKind::State: // generator state coils: "Gens normal", ...
         case EventKind::Module:
         case EventKind::Link:
             kind = ChartMarkerKind::StateChange;
