@@ -6,10 +6,13 @@
 #
 #   scripts/package.sh && sudo apt install ./build-deb/rdx450_*.deb
 #
-# The programs are the same bytes whichever folder the sources and the build
-# are in: the compiler writes the source root as "." and the build folder as
+# The programs are the same bytes whichever folder the sources are in: the
+# compiler writes the source root as "." and the build folder as
 # "./build-deb" (file prefix maps), and the embedded resources carry the time
-# of the last commit (SOURCE_DATE_EPOCH) instead of the checkout's.
+# of the last commit (SOURCE_DATE_EPOCH) instead of the checkout's. (A build
+# folder placed elsewhere changes the relative paths by which the moc's files
+# include the headers, and with them the debug information the build id is
+# computed over.)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${RDX450_PACKAGE_DIR:-$here/build-deb}"
