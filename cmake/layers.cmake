@@ -43,22 +43,36 @@ endfunction()
 # A static library of the .cpp and .h files of FOLDER (not its subfolders; a
 # main.cpp is a program's entry and stays out), publishing FOLDER's headers.
 #   rdx_layer(rdx_config config PUBLIC rdx_curves PRIVATE rdx_common)
+# PCH names its kind of precompiled header (cmake/pch.cmake); by default a
+# ui/ folder, editor/ and shell/ are widgets, any other folder core.
 function(rdx_layer name folder)
-  cmake_parse_arguments(arg "" "ROOT" "PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(arg "" "ROOT;PCH" "PUBLIC;PRIVATE" ${ARGN})
   if(NOT arg_ROOT)
     set(arg_ROOT ${PROJECT_SOURCE_DIR})
+  endif()
+  if(NOT arg_PCH)
+    if(folder MATCHES "(^|/)ui$" OR folder STREQUAL "editor" OR folder STREQUAL "shell")
+      set(arg_PCH widgets)
+    else()
+      set(arg_PCH core)
+    endif()
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${arg_ROOT}/${folder}/*.cpp ${arg_ROOT}/${folder}/*.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC rdx_options ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
   rdx_publish_headers(${name} ${folder} ROOT ${arg_ROOT})
+  rdx_use_pch(${name} ${arg_PCH})
 endfunction()
 
 # A program: SOURCE is a folder (all its .cpp and .h files) or one file (the
-# main.cpp of a library's folder); LIBS are the libraries it uses.
+# main.cpp of a library's folder); LIBS are the libraries it uses; PCH its
+# kind of precompiled header (default core).
 function(rdx_program name source)
-  cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(arg "" "PCH" "LIBS" ${ARGN})
+  if(NOT arg_PCH)
+    set(arg_PCH core)
+  endif()
   if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${source})
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${source}/*.cpp ${PROJECT_SOURCE_DIR}/${source}/*.h)
     add_executable(${name} ${sources})
@@ -67,4 +81,5 @@ function(rdx_program name source)
     add_executable(${name} ${source})
   endif()
   target_link_libraries(${name} PRIVATE rdx_options ${arg_LIBS})
+  rdx_use_pch(${name} ${arg_PCH})
 endfunction()

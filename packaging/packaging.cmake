@@ -6,8 +6,10 @@
 #
 # The package's dependencies are computed from the programs' shared
 # libraries (dpkg-shlibdeps); only what the linker cannot see is named here:
-# the Qt platform plugins a window needs, and the Chinese fonts and Qt's own
-# Chinese texts that the Chinese interface wants.
+# the Qt platform plugins a window needs (X11 in qt6-qpa-plugins, Wayland
+# recommended), a Chinese font (the Chinese interface is the default one and
+# shows empty boxes without; any of three will do, two of them small), and
+# Qt's own Chinese texts.
 include(GNUInstallDirs)
 # Directories the installation creates are 0755 whatever the umask.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -101,8 +103,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${RDX450_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 # The machine's password folders (postinst makes them, postrm purge removes them).
 foreach(script postinst postrm)
   configure_file(${pkg}/debian/${script}.in ${pkg_out}/debian/${script} @ONLY

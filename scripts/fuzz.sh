@@ -22,7 +22,8 @@
 # and nothing is kept. The exit code is 0 only when every target passed.
 #
 # Environment: RDX450_FUZZ_BUILD_DIR (default build-fuzz), RDX450_FUZZ_JOBS
-# (build jobs, default 2), RDX450_FUZZ_NICE (default 19).
+# (build jobs, default 2), RDX450_FUZZ_NICE (default 19), RDX450_CMAKE_INIT
+# (an initial-cache script for a new build folder, as for scripts/build.sh).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${RDX450_FUZZ_BUILD_DIR:-$here/build-fuzz}"
@@ -84,6 +85,7 @@ fi
 # Only the fuzz targets and the logic libraries they link are built.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+[ -n "${RDX450_CMAKE_INIT:-}" ] && launcher+=(-C "$RDX450_CMAKE_INIT")
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DRDX_FUZZ=ON -DBUILD_TESTING=OFF -DRDX_TRANSLATION_UPDATE=OFF "${launcher[@]}" >/dev/null
 nice -n 10 cmake --build "$build" -j"${RDX450_FUZZ_JOBS:-2}" --target "${targets[@]}"

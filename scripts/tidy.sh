@@ -30,10 +30,14 @@ fi
 # compiler's warnings), only the checks count.
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
+# A build with precompiled headers (RDX_PCH) has gcc's in its commands,
+# which clang cannot read: clang-tidy gets the commands without them.
+mkdir "$out/db"
+sed -E 's# -Winvalid-pch -include [^ "]*/cmake_pch\.hxx##g' "$build/compile_commands.json" >"$out/db/compile_commands.json"
 printf '%s\0' "${files[@]}" \
   | xargs -0 -r -P "${RDX450_TIDY_JOBS:-$(nproc)}" -I{} sh -c \
       'clang-tidy -p "$1" --quiet --extra-arg=-Wno-everything "$2" >"$3/$(printf %s "$2" | tr / _).log" 2>/dev/null || true' \
-      sh "$build" {} "$out"
+      sh "$out/db" {} "$out"
 cat "$out"/*.log >"$build/tidy.log"
 cat "$build/tidy.log"
 if grep -q ': error: ' "$build/tidy.log"; then
