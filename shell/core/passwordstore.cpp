@@ -194,8 +194,11 @@ class ParallelCheck {
 public:
     enum Verdict { Unknown, No, Yes };
 
-    ParallelCheck(const QByteArray &typedUtf8, std::vector<QByteArray> lines, std::vector<Verdict> verdicts)
-        : m_typed(typedUtf8), m_lines(std::move(lines)), m_verdicts(std::move(verdicts))
+    // window: how many candidates may be verified at once, counted from the
+    // first one whose verdict is still unknown.
+    ParallelCheck(
+        const QByteArray &typedUtf8, std::vector<QByteArray> lines, std::vector<Verdict> verdicts, size_t window)
+        : m_typed(typedUtf8), m_lines(std::move(lines)), m_verdicts(std::move(verdicts)), m_window(window)
     {
     }
 
@@ -211,6 +214,14 @@ public:
                 ++m_next;
             if (m_answered || decided() || m_next == m_verdicts.size())
                 return;
+            // A worker runs ahead of the first unknown verdict by less than
+            // the window only: the match ends the check with at most the
+            // window's worth of later candidates begun, however the threads
+            // are scheduled. (One ahead of it is being verified: it wakes us.)
+            if (m_next >= firstUnknown() + m_window) {
+                m_changed.wait(lock);
+                continue;
+            }
             const size_t i = m_next++;
             g_hashesStarted.fetch_add(1, std::memory_order_relaxed);
             lock.unlock();
@@ -232,6 +243,14 @@ public:
     }
 
 private:
+    size_t firstUnknown() const
+    {
+        size_t i = 0;
+        while (i < m_verdicts.size() && m_verdicts[i] != Unknown)
+            ++i;
+        return i;
+    }
+
     // The index of the first match, -1 for none, or nothing while an
     // earlier verdict is still unknown.
     std::optional<int> decided() const
@@ -250,6 +269,7 @@ private:
     const QByteArray m_typed;
     const std::vector<QByteArray> m_lines;
     std::vector<Verdict> m_verdicts;
+    const size_t m_window;
     size_t m_next = 0;
     bool m_answered = false;
 };
@@ -274,8 +294,9 @@ int firstMatch(const std::vector<Candidate> &candidates, const QString &typed)
         verdicts.push_back(quick ? (*quick ? ParallelCheck::Yes : ParallelCheck::No) : ParallelCheck::Unknown);
         toHash += quick ? 0 : 1;
     }
-    auto check = std::make_shared<ParallelCheck>(typed.toUtf8(), std::move(lines), std::move(verdicts));
     const int threads = std::min({toHash, QThread::idealThreadCount(), kMaxParallelChecks});
+    auto check = std::make_shared<ParallelCheck>(
+        typed.toUtf8(), std::move(lines), std::move(verdicts), size_t(std::max(threads, 1)));
     int started = 0;
     for (int i = 0; i < threads && threads > 1; ++i) {
         try {
