@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
 
 #include <csignal>
 
@@ -86,25 +85,6 @@ int runEvents(const CommandLine &p)
     }
     stopCycleTimers(poll);
 
-    bool polling = false;
-    int exitCode = 0;
-    auto pollOnce = [&] {
-        if (polling)
-            return;
-        polling = true;
-        const PollCycle::TickOutcome outcome = poll.pollTick();
-        stopCycleTimers(poll); // a reconnection starts them; the command paces itself
-        polling = false;
-        if (outcome != PollCycle::TickOutcome::Skipped)
-            ++polls;
-        if (outputFailed()) {
-            exitCode = 2;
-            QCoreApplication::exit(exitCode);
-            return;
-        }
-        if (stop.requested() || (seconds > 0 && polls >= seconds))
-            QCoreApplication::exit(exitCode);
-    };
     if (!watch) {
         const bool polled = poll.pollTick() == PollCycle::TickOutcome::Polled;
         stopCycleTimers(poll);
@@ -113,20 +93,13 @@ int runEvents(const CommandLine &p)
         return 0; // main() reports a failed output
     }
 
-    QTimer pace;
-    pace.setInterval(1000);
-    pace.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&pace, &QTimer::timeout, &pace, pollOnce);
-    stop.setHandler([&] {
-        pace.stop();
-        if (!polling)
-            QCoreApplication::exit(exitCode);
+    int exitCode = 0;
+    return pacePolls(poll, stop, seconds, polls, exitCode, [&exitCode](PollCycle::TickOutcome) {
+        if (!outputFailed())
+            return true;
+        exitCode = 2;
+        return false;
     });
-    if (stop.requested() || (seconds > 0 && polls >= seconds))
-        return 0;
-    pace.start();
-    QTimer::singleShot(0, &pace, pollOnce);
-    return QCoreApplication::exec();
 }
 
 } // namespace rdx::cli

@@ -23,7 +23,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace rdx::cli {
 namespace {
@@ -111,7 +110,6 @@ int runRecord(const CommandLine &p)
     }
 
     int rows = 0;
-    bool polling = false;
     int exitCode = 0;
 
     QFile eventsFile;
@@ -139,26 +137,14 @@ int runRecord(const CommandLine &p)
             }
         });
     }
-    QTimer pace;
-    pace.setInterval(1000);
-    pace.setTimerType(Qt::PreciseTimer);
-
-    auto pollOnce = [&] {
-        if (polling)
-            return; // the previous poll still waits for the module
-        polling = true;
-        const PollCycle::TickOutcome outcome = poll.pollTick();
-        stopCycleTimers(poll); // a reconnection starts them; the recorder paces itself
-        polling = false;
-        if (outcome != PollCycle::TickOutcome::Skipped)
-            ++polls;
+    // A stop, or the end of --seconds, in the very tick the module first
+    // answered leaves the file with its header only.
+    const int rcLoop = pacePolls(poll, stop, seconds, polls, exitCode, [&](PollCycle::TickOutcome outcome) {
         if (outcome == PollCycle::TickOutcome::Polled && !poll.linkLost()) {
             if (!writeRow(monitor::recordRow(display, poll.targetSpeed(), QDateTime::currentDateTime()))) {
                 fail(saveFailureText(SaveOutcome::failed(file.errorString()), path));
                 exitCode = 2;
-                pace.stop();
-                QCoreApplication::exit(exitCode);
-                return;
+                return false;
             }
             ++rows;
         } else if (outcome != PollCycle::TickOutcome::Skipped) {
@@ -166,25 +152,8 @@ int runRecord(const CommandLine &p)
             // would only repeat the last values.
             err() << "rdx450-cli: " << noAnswer << "; no row for this second, retrying" << Qt::endl;
         }
-        if (stop.requested() || (seconds > 0 && polls >= seconds))
-            QCoreApplication::exit(exitCode);
-    };
-    QObject::connect(&pace, &QTimer::timeout, &pace, pollOnce);
-    stop.setHandler([&] {
-        pace.stop();
-        // A poll under way ends first and writes its row.
-        if (!polling)
-            QCoreApplication::exit(exitCode);
+        return true;
     });
-
-    // A stop, or the end of --seconds, in the very tick the module first
-    // answered leaves the file with its header only.
-    int rcLoop = 0;
-    if (!stop.requested() && (seconds == 0 || polls < seconds)) {
-        pace.start();
-        QTimer::singleShot(0, &pace, pollOnce);
-        rcLoop = QCoreApplication::exec();
-    }
     file.close();
     eventsFile.close();
     err() << "rdx450-cli: " << rows << (rows == 1 ? " row" : " rows") << " written to " << path << Qt::endl;

@@ -6,6 +6,7 @@
 #include "link/serialports.h"
 #include "monitor/pollcycle.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -58,6 +59,45 @@ bool StopSignals::install()
 }
 
 void stopCycleTimers(PollCycle &poll) { poll.stopTimers(); }
+
+int pacePolls(PollCycle &poll, StopSignals &stop, int seconds, int &polls, int &exitCode,
+    const std::function<bool(PollCycle::TickOutcome outcome)> &afterPoll)
+{
+    if (stop.requested() || (seconds > 0 && polls >= seconds))
+        return exitCode;
+    QTimer pace;
+    pace.setInterval(1000);
+    pace.setTimerType(Qt::PreciseTimer);
+    bool polling = false;
+    auto pollOnce = [&] {
+        if (polling)
+            return; // the previous poll still waits for the module
+        polling = true;
+        const PollCycle::TickOutcome outcome = poll.pollTick();
+        stopCycleTimers(poll); // a reconnection starts them; the command paces itself
+        polling = false;
+        if (outcome != PollCycle::TickOutcome::Skipped)
+            ++polls;
+        if (!afterPoll(outcome)) {
+            pace.stop();
+            QCoreApplication::exit(exitCode);
+            return;
+        }
+        if (stop.requested() || (seconds > 0 && polls >= seconds))
+            QCoreApplication::exit(exitCode);
+    };
+    QObject::connect(&pace, &QTimer::timeout, &pace, pollOnce);
+    stop.setHandler([&] {
+        pace.stop();
+        if (!polling)
+            QCoreApplication::exit(exitCode);
+    });
+    pace.start();
+    QTimer::singleShot(0, &pace, pollOnce);
+    const int rc = QCoreApplication::exec();
+    stop.setHandler({});
+    return rc;
+}
 
 QString answersText(const ControllerLink &link, int slave)
 {

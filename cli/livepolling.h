@@ -13,6 +13,8 @@
 // with its connection test and caption read) until it answers. That it waits
 // is said once on stderr, and once more when the module answers, not every
 // second.
+#include "monitor/pollcycle.h"
+
 #include <QString>
 
 #include <functional>
@@ -22,7 +24,6 @@ class QSocketNotifier;
 
 namespace rdx {
 class ControllerLink;
-class PollCycle;
 } // namespace rdx
 
 namespace rdx::cli {
@@ -66,6 +67,16 @@ enum class ModuleWait {
 // ticks spent, so that a command bounded in time can take them off.
 [[nodiscard("the module may not have answered")]] ModuleWait waitForModule(
     PollCycle &poll, const ControllerLink &link, int slave, StopSignals &stop, int maxTicks, int &ticks);
+
+// The paced polls of record and events --watch: one poll tick a second (the
+// first at once), the cycle's own timers kept stopped, until stop is
+// requested, `seconds` polls were run (0: no limit) or afterPoll returns
+// false; a poll under way always ends first. polls counts the polls run (and
+// may hold the ticks a wait already spent). afterPoll gets each tick's
+// outcome, Skipped ones included. Returns the event loop's exit code:
+// exitCode, which afterPoll (or an outside handler) may set before ending.
+int pacePolls(PollCycle &poll, StopSignals &stop, int seconds, int &polls, int &exitCode,
+    const std::function<bool(PollCycle::TickOutcome outcome)> &afterPoll);
 
 // "the module answers at address N on DEVICE".
 QString answersText(const ControllerLink &link, int slave);

@@ -2,12 +2,6 @@
 
 #include "link/frames.h"
 
-#include <QSocketNotifier>
-
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
-
 namespace rdx::test {
 
 namespace {
@@ -23,42 +17,8 @@ QByteArray exception(quint8 address, quint8 function, quint8 code)
 }
 } // namespace
 
-bool StandardSlave::start()
+void StandardSlave::received()
 {
-    m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
-        return false;
-    char name[128];
-    if (::ptsname_r(m_master, name, sizeof name) != 0)
-        return false;
-    m_path = QString::fromLocal8Bit(name);
-    m_hold = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
-    for (int fd : {m_master, m_hold}) {
-        termios t{};
-        ::tcgetattr(fd, &t);
-        ::cfmakeraw(&t);
-        ::tcsetattr(fd, TCSANOW, &t);
-    }
-    m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [this] { readable(); });
-    return true;
-}
-
-StandardSlave::~StandardSlave()
-{
-    delete m_notifier;
-    if (m_hold >= 0)
-        ::close(m_hold);
-    if (m_master >= 0)
-        ::close(m_master);
-}
-
-void StandardSlave::readable()
-{
-    char buf[256];
-    const ssize_t n = ::read(m_master, buf, sizeof buf);
-    if (n > 0)
-        m_rx.append(buf, int(n));
     // Every request the tool sends is 8 bytes; a window without a valid CRC
     // is noise, skipped a byte at a time.
     while (m_rx.size() >= 8) {
@@ -70,8 +30,8 @@ void StandardSlave::readable()
         m_rx.remove(0, 8);
         ++requests;
         const QByteArray out = answer(frame);
-        if (!out.isEmpty()) [[maybe_unused]]
-            const ssize_t w = ::write(m_master, out.constData(), size_t(out.size()));
+        if (!out.isEmpty())
+            send(out);
     }
 }
 

@@ -9,39 +9,25 @@
 //  - a coil is forced on only by the value FF 00; any other value forces it
 //    off, and the echo carries the value it took: 00 FF comes back as 00 00.
 // It answers from the event loop, which the link's waits run.
+#include "support/ptypeer.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QVector>
 
-class QSocketNotifier;
-
 namespace rdx::test {
 
-class StandardSlave : public QObject {
+class StandardSlave : public PtyPeer {
 public:
     quint8 address = 1;
     QVector<quint16> regs = QVector<quint16>(16, 0); // holding registers 0..15
     QVector<bool> coils = QVector<bool>(16, false);  // coils 0..15
     int requests = 0;                                // requests received (any address)
 
-    StandardSlave() = default;
-    StandardSlave(const StandardSlave &) = delete;
-    StandardSlave &operator=(const StandardSlave &) = delete;
-    ~StandardSlave() override;
-
-    bool start();
-    QString devicePath() const { return m_path; }
-
 private:
-    void readable();
+    void received() override;
     QByteArray answer(const QByteArray &request);
-
-    int m_master = -1;
-    int m_hold = -1;
-    QString m_path;
-    QByteArray m_rx;
-    QSocketNotifier *m_notifier = nullptr;
 };
 
 } // namespace rdx::test
