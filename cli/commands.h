@@ -97,6 +97,7 @@ private:
 
 // The commands, each in the file of its subsystem (cmd_*.cpp).
 int runPorts(const CommandLine &cl);
+int runScan(const CommandLine &cl);
 int runFrame(const CommandLine &cl);
 int runRead(const CommandLine &cl);
 int runWrite(const CommandLine &cl);

@@ -158,11 +158,12 @@ StatusDecode Set_Display_Value(const QByteArray &answer, DisplayState &display)
     display.setText(GEnergy_Label, energy);
     display.setText(kRunReadings[2], energy);
 
-    display.setText(
-        ModInf_Ver_Label, QStringLiteral("Version ") + formatPattern(reg(50) / 10.0, QStringLiteral("####0.0")));
+    display.setText(ModInf_Ver_Label, QStringLiteral("Version ") + softwareVersionText(reg(50)));
     result.decoded = true;
     return result;
 }
+
+QString softwareVersionText(quint16 tenths) { return formatPattern(tenths / 10.0, QStringLiteral("####0.0")); }
 
 void switchLineKind(DisplayState &display, int index)
 {

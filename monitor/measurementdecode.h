@@ -48,6 +48,9 @@ struct StatusDecode {
 // complement, and the decode goes on.
 StatusDecode Set_Display_Value(const QByteArray &answer, DisplayState &display);
 
+// The module's software version from register 50 (tenths): 10 gives "1.0".
+QString softwareVersionText(quint16 tenths);
+
 // The module state text from registers 34..38 (g, P, m, D, t); nothing
 // when the text shown is to be kept (m or t outside the tables). A
 // generator state beyond the table gives an empty text.

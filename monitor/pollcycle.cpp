@@ -1,6 +1,7 @@
 #include "monitor/pollcycle.h"
 
 #include "link/controllerlink.h"
+#include "monitor/connectiontest.h"
 #include "monitor/displaycatalog.h"
 #include "monitor/measurementdecode.h"
 #include "monitor/statusdecode.h"
@@ -12,10 +13,8 @@ namespace rdx {
 
 namespace {
 
-constexpr int kProbeRegister = 355;
-constexpr int kProbeAnswerLength = 7;
 constexpr int kDeferRetryMs = 100;
-const QString kModuleType = QStringLiteral("RDX450");
+const QString kModuleType = QString::fromLatin1(monitor::kModuleType);
 
 void setUpTimer(QTimer &t, const char *name, int intervalMs)
 {
@@ -263,7 +262,9 @@ bool PollCycle::read(quint8 function, int start, int count, int answerLength)
 
 bool PollCycle::TypeCom_Normal()
 {
-    const bool ok = read(3, kProbeRegister, 1, kProbeAnswerLength);
+    using monitor::kConnectionTest;
+    const bool ok
+        = read(kConnectionTest.function, kConnectionTest.start, kConnectionTest.count, kConnectionTest.answerLength);
     if (ok) {
         m_moduleType = kModuleType;
         m_display.setText(DisplayId::Label55_0, kModuleType);

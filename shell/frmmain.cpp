@@ -24,6 +24,7 @@
 #include "shell/comparecontroller.h"
 #include "shell/configmanagerpage.h"
 #include "shell/core/passwordstore.h"
+#include "shell/findmodulesdialog.h"
 #include "shell/frmpassword.h"
 #include "shell/reportcontroller.h"
 #include "shell/setuppage.h"
@@ -131,6 +132,13 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     connect(m_setup, &SetupPage::passwordChangeRequested, this, &FrmMain::changePassword);
     // The line monitor, from the Setup page or Ctrl+T anywhere in the window.
     connect(m_setup, &SetupPage::trafficRequested, this, &FrmMain::showTraffic);
+    // The bus scan needs the line to itself: it starts once no transaction waits.
+    connect(m_setup, &SetupPage::findModulesRequested, this, [this] {
+        m_poll->whenLinkFree(this, [this] {
+            FindModulesDialog dialog(m_link, *m_model, this);
+            dialog.exec();
+        });
+    });
     auto *trafficKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
     trafficKey->setObjectName(QStringLiteral("TrafficShortcut"));
     connect(trafficKey, &QShortcut::activated, this, &FrmMain::showTraffic);

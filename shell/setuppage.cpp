@@ -50,6 +50,11 @@ SetupPage::SetupPage(QWidget *parent) : QWidget(parent)
     traffic->setToolTip(tr("Every transaction on the line (Ctrl+T)"));
     connect(traffic, &QPushButton::clicked, this, &SetupPage::trafficRequested);
     grid->addWidget(traffic, 5, 0, 1, 2, Qt::AlignLeft);
+    auto *find = new QPushButton(tr("Find modules…"), comms);
+    find->setObjectName(QStringLiteral("FindModules_Command"));
+    find->setToolTip(tr("Probe every address of the line and list the modules that answer"));
+    connect(find, &QPushButton::clicked, this, &SetupPage::findModulesRequested);
+    grid->addWidget(find, 6, 0, 1, 2, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
 
     auto *security = new QGroupBox(tr("Security settings"), this);

@@ -23,6 +23,8 @@ signals:
     void passwordChangeRequested(int role);
     // "Traffic...": the line monitor.
     void trafficRequested();
+    // "Find modules…": the bus scan.
+    void findModulesRequested();
 
 private:
     QComboBox *m_combo;

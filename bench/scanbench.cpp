@@ -1,0 +1,90 @@
+// Benchmark of the bus scan: `rdx450-cli scan` over all 254 addresses with
+// the default probe time-out, against the paced simulator (its own process,
+// `rdx450-sim --pace --static --address 37`) on a pseudo-terminal, as a
+// technician would run it on a line with one module. The goal is half a
+// minute for the whole range; the reference is the line's own budget: per
+// silent address the frame gap, the request's line time and the probe
+// time-out, and for the module its two exchanges. The run also checks that
+// the module, and nothing else, was found. Not a test: it prints a row
+// (bench/benchrun.h). Run it through scripts/bench.sh.
+#include "bench/benchrun.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <vector>
+
+using namespace rdx::bench;
+
+namespace {
+
+constexpr int kModuleAt = 37;
+constexpr int kAddresses = 254;
+constexpr int kProbeMs = 80;                 // rdx450-cli scan's default
+constexpr double kByteMs = 11000.0 / 9600.0; // line time of one byte, 8N2 at 9600 baud
+constexpr double kGapMs = 3.5 * kByteMs;     // silence before each request
+constexpr double kGoalSeconds = 30.0;
+constexpr int kRuns = 3;
+
+// The time the line needs: every address the gap, the 8-byte request and
+// the probe time-out, except the module's, which takes its 7-byte answer and
+// a second exchange for its version.
+double lineBudgetSeconds()
+{
+    const double silent = kGapMs + 8 * kByteMs + kProbeMs;
+    const double module = 2 * (kGapMs + 8 * kByteMs + 7 * kByteMs);
+    return ((kAddresses - 1) * silent + module) / 1000.0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString name = QStringLiteral("scan of 254 addresses with one module present (paced simulator, serial; "
+                                        "median of %1)")
+                             .arg(kRuns);
+    QProcess sim;
+    sim.start(QStringLiteral(RDX_SIM_PROGRAM),
+        {QStringLiteral("--pace"), QStringLiteral("--static"), QStringLiteral("--address"),
+            QString::number(kModuleAt)});
+    if (!sim.waitForStarted(10000)) {
+        progress(QStringLiteral("scanbench: the simulator did not start"));
+        return 1;
+    }
+    while (!sim.canReadLine())
+        if (!sim.waitForReadyRead(10000)) {
+            progress(QStringLiteral("scanbench: the simulator gave no pty"));
+            return 1;
+        }
+    const QString pty = QString::fromLocal8Bit(sim.readLine()).trimmed();
+    progress(QStringLiteral("scanbench: paced simulator at address %1 on %2").arg(kModuleAt).arg(pty));
+
+    std::vector<double> seconds;
+    QString why;
+    for (int run = 0; run < kRuns && why.isEmpty(); ++run) {
+        const ProcessRun r
+            = runProcess(QStringLiteral(RDX_BENCH_CLI), {QStringLiteral("--port"), pty, QStringLiteral("scan")});
+        const QStringList lines = QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (r.exitCode != 0)
+            why = QStringLiteral("rdx450-cli scan exited with %1").arg(r.exitCode);
+        else if (lines.size() != 2 || !lines.at(0).startsWith(QStringLiteral("%1  RDX450").arg(kModuleAt)))
+            why = QStringLiteral("the scan did not list address %1 alone: %2").arg(kModuleAt).arg(lines.join(" / "));
+        else
+            seconds.push_back(r.wallMs / 1000.0);
+        progress(QStringLiteral("scanbench: run %1: %2 s").arg(run + 1).arg(r.wallMs / 1000.0, 0, 'f', 2));
+    }
+    sim.terminate();
+    sim.waitForFinished(5000);
+    if (!why.isEmpty()) {
+        progress(QStringLiteral("scanbench: ") + why);
+        printRow(name, QStringLiteral("failed: ") + why, QStringLiteral("-"), -1, QStringLiteral("-"), false);
+        return 0;
+    }
+    const double figure = median(seconds);
+    const double budget = lineBudgetSeconds();
+    printRow(name, QStringLiteral("%1 s").arg(figure, 0, 'f', 2),
+        QStringLiteral("%1 s line budget").arg(budget, 0, 'f', 2), figure / budget,
+        QStringLiteral("<= %1 s").arg(kGoalSeconds, 0, 'f', 0), figure <= kGoalSeconds);
+    return 0;
+}
