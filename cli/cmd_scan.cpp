@@ -69,10 +69,10 @@ QString summary(const BusScan &scan, int total, double seconds, BusScan::Outcome
     const qsizetype others = scan.hits().size() - modules;
     QString text
         = modules == 0 ? QStringLiteral("no module answered") : plural(modules, "module", "modules") + " found";
-    if (others > 0)
-        text += QStringLiteral(", %1 answered, not as an RDX450")
-                    .arg(plural(others, "other address", "other addresses"));
     text += QStringLiteral(" at %1 in %2 s").arg(plural(scan.probed(), "address", "addresses")).arg(seconds, 0, 'f', 1);
+    if (others > 0)
+        text += QStringLiteral("; %1 answered, not as an RDX450")
+                    .arg(plural(others, "other address", "other addresses"));
     if (outcome == BusScan::Outcome::Cancelled)
         text += QStringLiteral(" (interrupted: %1 not probed)").arg(total - scan.probed());
     return text;

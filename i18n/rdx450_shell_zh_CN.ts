@@ -116,6 +116,109 @@
     </message>
 </context>
 <context>
+    <name>rdx::FindModulesDialog</name>
+    <message>
+        <source>Find modules</source>
+        <translation>查找模块</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Module type</source>
+        <translation>模块类型</translation>
+    </message>
+    <message>
+        <source>Version / answer</source>
+        <translation>版本 / 应答</translation>
+    </message>
+    <message>
+        <source>Use this address</source>
+        <translation>使用此地址</translation>
+    </message>
+    <message>
+        <source>The module address of the supervision and the configuration transfers</source>
+        <translation>远程监控与配置读写所用的模块地址</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Probing address %1 (%2 of %3)…</source>
+        <translation>正在探测地址 %1（第 %2 个，共 %3 个）…</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Version not read</source>
+        <translation>未读到版本</translation>
+    </message>
+    <message>
+        <source>bad CRC</source>
+        <translation>CRC 错误</translation>
+    </message>
+    <message>
+        <source>answer longer than %1 bytes</source>
+        <translation>应答超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>incomplete answer, %1 of %2 bytes</source>
+        <translation>应答不完整，收到 %1 字节，应为 %2 字节</translation>
+    </message>
+    <message>
+        <source>the answer names address %1</source>
+        <translation>应答中的地址为 %1</translation>
+    </message>
+    <message>
+        <source>not an RDX450</source>
+        <translation>非 RDX450</translation>
+    </message>
+    <message>
+        <source>Answered, not as an RDX450: %1</source>
+        <translation>有应答，但不是 RDX450：%1</translation>
+    </message>
+    <message>
+        <source>No module answered at %1 addresses.</source>
+        <translation>在 %1 个地址中没有模块应答。</translation>
+    </message>
+    <message>
+        <source>1 module found at %1 addresses.</source>
+        <translation>在 %1 个地址中找到 1 个模块。</translation>
+    </message>
+    <message>
+        <source>%1 modules found at %2 addresses.</source>
+        <translation>在 %2 个地址中找到 %1 个模块。</translation>
+    </message>
+    <message>
+        <source>Addresses that answered, not as an RDX450: %1.</source>
+        <translation>有应答但不是 RDX450 的地址：%1 个。</translation>
+    </message>
+    <message>
+        <source>Scan cancelled.</source>
+        <translation>扫描已取消。</translation>
+    </message>
+    <message>
+        <source>The port could not be opened.</source>
+        <translation>无法打开端口。</translation>
+    </message>
+    <message>
+        <source>The scan stopped: the line failed at address %1.</source>
+        <translation>扫描中止：在地址 %1 处线路故障。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>rdx::FrmAccess</name>
     <message>
         <source>Security Access</source>
@@ -285,6 +388,14 @@
     <message>
         <source>Every transaction on the line (Ctrl+T)</source>
         <translation>线路上的每个事务 (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Find modules…</source>
+        <translation>查找模块…</translation>
+    </message>
+    <message>
+        <source>Probe every address of the line and list the modules that answer</source>
+        <translation>探测线路上的每个地址，列出有应答的模块</translation>
     </message>
 </context>
 <context>

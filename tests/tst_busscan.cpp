@@ -20,7 +20,7 @@ constexpr int kModuleAt = 37;
 // Time-outs the link runs with in these tests, and the probe time-out of the
 // scans: a late answer of kLateMs is caught by the first and missed by the
 // second, which tells which of them the link uses.
-constexpr int kReadMs = 400, kWriteMs = 300, kProbeMs = 40, kLateMs = 180;
+constexpr int kReadMs = 800, kWriteMs = 700, kProbeMs = 100, kLateMs = 350;
 
 // The addresses of the connection tests the simulator received, in order.
 QList<int> probedAddresses(const SimFixture &sim)

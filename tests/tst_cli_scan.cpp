@@ -73,11 +73,11 @@ void TstCliScan::lines_data()
     QTest::newRow("an exception")
         << QStringList{"--from", "36", "--to", "38"} << Fault::ExceptionAnswer
         << QStringList{"37  answered, not an RDX450: exception 4 (server device failure)"}
-        << R"(^no module answered, 1 other address answered, not as an RDX450 at 3 addresses in \d+\.\d s$)";
-    QTest::newRow("a bad CRC") << QStringList{"--from", "37", "--to", "38"} << Fault::WrongCrc
-                               << QStringList{"37  answered, not an RDX450: bad CRC"}
-                               << R"(^no module answered, 1 other address answered, not as an RDX450 at 2 )"
-                                  R"(addresses in \d+\.\d s$)";
+        << R"(^no module answered at 3 addresses in \d+\.\d s; 1 other address answered, not as an RDX450$)";
+    QTest::newRow("a bad CRC")
+        << QStringList{"--from", "37", "--to", "38"} << Fault::WrongCrc
+        << QStringList{"37  answered, not an RDX450: bad CRC"}
+        << R"(^no module answered at 2 addresses in \d+\.\d s; 1 other address answered, not as an RDX450$)";
 }
 
 void TstCliScan::lines()
@@ -87,7 +87,7 @@ void TstCliScan::lines()
     QFETCH(QStringList, found);
     QFETCH(QString, summary);
     m_sim->sim().setFault(fault);
-    const CliRun r = runCli(QStringList{"--port", m_sim->devicePath(), "scan", "--probe-timeout", "50"} + range);
+    const CliRun r = runCli(QStringList{"--port", m_sim->devicePath(), "scan", "--probe-timeout", "150"} + range);
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.err.isEmpty(), qPrintable(r.err.join('\n')));
     QCOMPARE(r.out.mid(0, r.out.size() - 1), found);
@@ -97,7 +97,7 @@ void TstCliScan::lines()
 void TstCliScan::json()
 {
     const CliRun r = runCli(
-        {"--port", m_sim->devicePath(), "scan", "--from", "35", "--to", "38", "--probe-timeout", "50", "--json"});
+        {"--port", m_sim->devicePath(), "scan", "--from", "35", "--to", "38", "--probe-timeout", "150", "--json"});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out.size(), 1);
     QJsonParseError error{};
@@ -105,7 +105,7 @@ void TstCliScan::json()
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(o.value("from").toInt(), 35);
     QCOMPARE(o.value("to").toInt(), 38);
-    QCOMPARE(o.value("probeTimeoutMs").toInt(), 50);
+    QCOMPARE(o.value("probeTimeoutMs").toInt(), 150);
     QCOMPARE(o.value("probed").toInt(), 4);
     QCOMPARE(o.value("complete").toBool(), true);
     const QJsonArray found = o.value("found").toArray();

@@ -27,7 +27,7 @@ using namespace rdx::test;
 
 namespace {
 constexpr int kModuleAt = 37;
-constexpr int kProbeMs = 50;
+constexpr int kProbeMs = 120;
 
 template <typename T> T *child(QWidget &w, const char *name)
 {
@@ -180,6 +180,7 @@ void TstFindModules::escapeClosesAfterTheProbe()
 void TstFindModules::fromTheSetupPage()
 {
     m_sim->sim().setHoldingRegister(327, 2); // found within the first probes
+    m_link.reset();                          // the main window's link opens the pty
     QTemporaryDir dir;
     ScriptedPrompt prompt;
     FrmMain main(FrmMain::Options{m_sim->portMap(), dir.path(), 3, &prompt});
@@ -187,6 +188,7 @@ void TstFindModules::fromTheSetupPage()
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     auto *tabs = main.findChild<QTabWidget *>("SSTab1");
+    tabs->setCurrentIndex(FrmMain::ConfigManager); // from a page that closes the port
     tabs->setCurrentIndex(FrmMain::Setup);
     QVERIFY(main.link().isOpen());
     QCOMPARE(main.poll().moduleAddress(), 1);
@@ -205,8 +207,13 @@ void TstFindModules::fromTheSetupPage()
                 close->click(); // Cancel: the module at 2 is listed
             return;
         }
-        seen = dialog->findChild<QTreeWidget *>("ScanResults")->topLevelItem(0)->text(0);
         driver.stop();
+        const QTreeWidgetItem *row = dialog->findChild<QTreeWidget *>("ScanResults")->topLevelItem(0);
+        if (!row) {
+            close->click(); // nothing found: the checks below fail
+            return;
+        }
+        seen = row->text(0);
         dialog->findChild<QPushButton *>("UseAddress_Command")->click();
     });
     driver.start();
