@@ -198,24 +198,24 @@
         <translation>在 %2 个地址中找到 %1 个模块。</translation>
     </message>
     <message>
-        <source>Addresses that answered, not as an RDX450: %1.</source>
-        <translation>有应答但不是 RDX450 的地址：%1 个。</translation>
-    </message>
-    <message>
-        <source>Scan cancelled.</source>
-        <translation>扫描已取消。</translation>
-    </message>
-    <message>
         <source>The port could not be opened.</source>
         <translation>无法打开端口。</translation>
     </message>
     <message>
-        <source>The scan stopped: the line failed at address %1.</source>
-        <translation>扫描中止：在地址 %1 处线路故障。</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>%1 Addresses that answered, not as an RDX450: %2.</source>
+        <translation>%1有应答但不是 RDX450 的地址：%2 个。</translation>
+    </message>
+    <message>
+        <source>Scan cancelled. %1</source>
+        <translation>扫描已取消。%1</translation>
+    </message>
+    <message>
+        <source>The scan stopped: the line failed at address %1. %2</source>
+        <translation>扫描中止：在地址 %1 处线路故障。%2</translation>
     </message>
 </context>
 <context>

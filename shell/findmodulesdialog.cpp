@@ -182,18 +182,18 @@ void FindModulesDialog::finish(BusScan::Outcome outcome)
     else
         text = tr("%1 modules found at %2 addresses.").arg(modules).arg(m_scan.probed());
     if (others > 0)
-        text += QLatin1Char(' ') + tr("Addresses that answered, not as an RDX450: %1.").arg(others);
+        text = tr("%1 Addresses that answered, not as an RDX450: %2.").arg(text).arg(others);
     switch (outcome) {
     case BusScan::Outcome::Completed:
         break;
     case BusScan::Outcome::Cancelled:
-        text = tr("Scan cancelled.") + QLatin1Char(' ') + text;
+        text = tr("Scan cancelled. %1").arg(text);
         break;
     case BusScan::Outcome::LinkFailed:
-        text = (m_scan.probed() == 0 && m_scan.hits().isEmpty() && !m_link.isOpen()
-                       ? tr("The port could not be opened.")
-                       : tr("The scan stopped: the line failed at address %1.").arg(m_from + m_scan.probed()))
-            + QLatin1Char(' ') + text;
+        if (m_scan.probed() == 0 && m_scan.hits().isEmpty() && !m_link.isOpen())
+            text = tr("The port could not be opened.");
+        else
+            text = tr("The scan stopped: the line failed at address %1. %2").arg(m_from + m_scan.probed()).arg(text);
         break;
     }
     m_status->setText(text);
