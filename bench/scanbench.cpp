@@ -2,9 +2,9 @@
 // the default probe time-out, against the paced simulator (its own process,
 // `rdx450-sim --pace --static --address 37`) on a pseudo-terminal, as a
 // technician would run it on a line with one module. The goal is half a
-// minute for the whole range; the reference is the line's own budget: per
-// silent address the frame gap, the request's line time and the probe
-// time-out, and for the module its two exchanges. The run also checks that
+// minute for the whole range; beside it stands the line's budget: per silent
+// address the frame gap, the request's line time and the probe time-out, and
+// for the module its two exchanges. The run also checks that
 // the module, and nothing else, was found. Not a test: it prints a row
 // (bench/benchrun.h). Run it through scripts/bench.sh.
 #include "bench/benchrun.h"
@@ -83,8 +83,11 @@ int main(int argc, char **argv)
     }
     const double figure = median(seconds);
     const double budget = lineBudgetSeconds();
+    // The goal is absolute; the budget beside it is what the line would take
+    // if every request's line time came on top of the time-out (on a real
+    // line the time-out runs while the request goes out, so a scan is faster).
     printRow(name, QStringLiteral("%1 s").arg(figure, 0, 'f', 2),
-        QStringLiteral("%1 s line budget").arg(budget, 0, 'f', 2), figure / budget,
+        QStringLiteral("%1 s line budget").arg(budget, 0, 'f', 2), -1,
         QStringLiteral("<= %1 s").arg(kGoalSeconds, 0, 'f', 0), figure <= kGoalSeconds);
     return 0;
 }

@@ -20,7 +20,7 @@ const QList<Command> &commands()
                 {"to", "N", "Last address to probe, 1..254 (default 254).", "254"},
                 {"probe-timeout", "MS",
                     "How long each address may take to answer, 20..2000 ms (default 80). 80 ms gives a module 60 ms "
-                    "and more to turn round after its 7-byte answer and probes 254 silent addresses in about 24 s "
+                    "and more to turn round after its 7-byte answer and probes 254 silent addresses in 24 s at most "
                     "(4 ms gap + 9.2 ms request + 80 ms each).",
                     "80"},
                 {"json", nullptr,
