@@ -2,7 +2,9 @@
 // how it lists an address that answers unlike an RDX450, that it stops
 // between probes when cancelled, and that the link gets its own time-outs
 // back however the scan ends.
+#include "link/frames.h"
 #include "monitor/busscan.h"
+#include "support/ptypeer.h"
 #include "support/simfixture.h"
 
 #include <QSignalSpy>
@@ -40,6 +42,25 @@ QList<int> range(int from, int to)
     return out;
 }
 
+// A device that answers register reads at address 4 with frames that name
+// address 9 (valid length and CRC), and says nothing at any other address.
+class WrongAddressPeer : public PtyPeer {
+private:
+    void received() override
+    {
+        while (m_rx.size() >= 8) {
+            const QByteArray frame = m_rx.left(8);
+            m_rx.remove(0, 8);
+            if (quint8(frame.at(0)) != 4)
+                continue;
+            QByteArray answer = QByteArray::fromHex("0903020000");
+            const CrcPair crc = crcOf(answer, int(answer.size()));
+            answer.append(char(crc.lo)).append(char(crc.hi));
+            send(answer);
+        }
+    }
+};
+
 } // namespace
 
 class TstBusScan : public QObject {
@@ -51,6 +72,7 @@ private slots:
     void addressZeroIsNeverProbed();
     void answersUnlikeAModule_data();
     void answersUnlikeAModule();
+    void answerNamingAnotherAddress();
     void cancelStopsBetweenProbes();
     void linkTimeoutsComeBack_data();
     void linkTimeoutsComeBack();
@@ -153,6 +175,24 @@ void TstBusScan::answersUnlikeAModule()
         QVERIFY(r.address != 50);
     // The addresses after it are probed all the same.
     QCOMPARE(probedAddresses(*m_sim), range(35, 39));
+}
+
+void TstBusScan::answerNamingAnotherAddress()
+{
+    WrongAddressPeer peer;
+    QVERIFY(peer.start());
+    ControllerLink link;
+    const PortMap map = PortMap::single(peer.devicePath());
+    link.setPortMap(map);
+    link.setSelectedEntry(map.entryName(1));
+    BusScan scan(link);
+    QCOMPARE(scan.run(3, 5, kProbeMs), BusScan::Outcome::Completed);
+    QCOMPARE(scan.hits().size(), 1);
+    const ScanHit &hit = scan.hits().first();
+    QCOMPARE(hit.address, 4);
+    QCOMPARE(hit.kind, ScanHit::Kind::Other);
+    QCOMPARE(hit.reason, Reason::OtherAddress);
+    QCOMPARE(hit.answeredAs, 9);
 }
 
 void TstBusScan::cancelStopsBetweenProbes()
