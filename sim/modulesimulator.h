@@ -68,7 +68,7 @@ public:
     // Listens on a numeric IPv4 or IPv6 address instead (port 0: any free
     // port) and serves one client at a time, as a serial device server's raw
     // TCP port does: a second connection while the first is up is refused
-    // (closed with a reset; see clientRefused()), and when the client goes
+    // (closed at once; see clientRefused()), and when the client goes
     // away what it left half received or half answered is dropped and the
     // next one is served. False (with a reason) when the address cannot be
     // had, or when already running.

@@ -147,8 +147,12 @@ int accept(int listenFd, QString &peer)
 
 void refuse(int fd)
 {
-    const linger reset{1, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    // Closed in order (FIN), not reset: a client still waiting for its
+    // connect to complete would take a reset for a failed connect and might
+    // wait on for its time-out. Closing with unread bytes would reset, so what
+    // the client sent at once is read and thrown away first.
+    char discard[512];
+    for (int round = 0; round < 16 && ::read(fd, discard, sizeof discard) > 0; ++round) { }
     ::close(fd);
 }
 

@@ -38,8 +38,8 @@ int listenOn(const ListenAddress &address, quint16 &boundPort, QString &error);
 // word is found out in well under a minute). -1 when none is waiting.
 // peer gets "ADDRESS:PORT" of the client.
 int accept(int listenFd, QString &peer);
-// Closes a connection with a reset, as a server that takes no more clients
-// refuses one: the client learns at once that it is not served.
+// Closes a connection at once, as a server that takes no more clients turns
+// one away: the client learns that it is not served.
 void refuse(int fd);
 
 } // namespace tcp

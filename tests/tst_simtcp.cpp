@@ -84,7 +84,10 @@ struct TcpMaster {
             socket.write(request);
         }
         socket.flush();
-        const bool taken = QTest::qWaitFor([&] { return s.requests > before; }, 5000);
+        // Bytes that end in no request (a bad CRC) are not reported; they
+        // need no wait, as nothing answers them.
+        const bool isRequest = responseValid(request.right(8), 8);
+        const bool taken = !isRequest || QTest::qWaitFor([&] { return s.requests > before; }, 5000);
         if (!taken || !collect(expect))
             return got;
         const int answered = int(got.size());
@@ -116,6 +119,7 @@ private slots:
     void faults();
     void clientLeavesMidAnswer_data();
     void clientLeavesMidAnswer();
+    void clientGoneBeforeItsAnswers();
     void secondClientIsRefused();
     void lateAnswerIsNotSentToTheNextClient();
     void portInUse();
@@ -123,6 +127,7 @@ private slots:
     void listenAddress();
     void programServesTcp_data();
     void programServesTcp();
+    void programOutlivesAVanishedClient();
     void programRefusesTcpArguments_data();
     void programRefusesTcpArguments();
 };
@@ -234,6 +239,30 @@ void TstSimTcp::clientLeavesMidAnswer()
     QCOMPARE(hex(next.exchange(s, kProbe, int(kProbeAnswer.size()))), hex(kProbeAnswer + kProbeAnswer));
 }
 
+// The client sends three requests and closes at once: the answer to the
+// first is written to a socket the client has closed, which answers with a
+// reset, and the next ones meet the reset (EPIPE). The next client is served.
+// (Whether EPIPE would come as SIGPIPE and end the program shows only in
+// programOutlivesAVanishedClient: QtNetwork ignores SIGPIPE in this process.)
+void TstSimTcp::clientGoneBeforeItsAnswers()
+{
+    TcpSim s;
+    QVERIFY2(s.listen(), qPrintable(s.error));
+    QSignalSpy gone(&s.sim, &ModuleSimulator::clientGone);
+    {
+        TcpMaster first;
+        QVERIFY(first.connectTo(s.sim.tcpPort()));
+        first.socket.write(kProbe + kProbe + kProbe);
+        first.socket.disconnectFromHost();
+        QVERIFY(QTest::qWaitFor([&] { return first.socket.state() == QAbstractSocket::UnconnectedState; }, 5000));
+    }
+    QVERIFY(gone.wait(5000));
+    QCOMPARE(s.requests, 3);
+    TcpMaster next;
+    QVERIFY(next.connectTo(s.sim.tcpPort()));
+    QCOMPARE(hex(next.exchange(s, kProbe, int(kProbeAnswer.size()))), hex(kProbeAnswer + kProbeAnswer));
+}
+
 // One master at a time, as on a serial server's raw port: a second
 // connection is closed at once while the first is served; once the first has
 // closed, a client connecting right after is served.
@@ -250,6 +279,7 @@ void TstSimTcp::secondClientIsRefused()
     second.socket.connectToHost(QStringLiteral("127.0.0.1"), s.sim.tcpPort());
     QVERIFY(QTest::qWaitFor([&] { return refused.size() == 1; }, 5000));
     QVERIFY(QTest::qWaitFor([&] { return second.socket.state() == QAbstractSocket::UnconnectedState; }, 5000));
+    QCOMPARE(second.socket.error(), QAbstractSocket::RemoteHostClosedError);
     QCOMPARE(hex(first->exchange(s, kProbe, int(kProbeAnswer.size()))), hex(kProbeAnswer + kProbeAnswer));
 
     // Closed and connected again at once: whichever the simulator sees
@@ -399,6 +429,41 @@ void TstSimTcp::programServesTcp()
     QCOMPARE(hex(got), hex(withCrc(h("0303020003"))));
     client.disconnectFromHost();
 
+    ::kill(sim.processId(), SIGTERM);
+    QVERIFY(sim.waitForFinished(10000));
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.exitCode(), 0);
+}
+
+// As clientGoneBeforeItsAnswers, against the program: the answers written
+// after the client has gone do not end it.
+void TstSimTcp::programOutlivesAVanishedClient()
+{
+    const QString program = qEnvironmentVariable("RDX450_SIM");
+    if (program.isEmpty())
+        QSKIP("RDX450_SIM is not set (run through ctest)");
+    QProcess sim;
+    sim.start(program, {"--tcp", "0", "--static"});
+    QVERIFY(sim.waitForStarted());
+    const quint16 port = quint16(firstLine(sim).section(':', -1).toUInt());
+    QVERIFY(port != 0);
+    for (int round = 0; round < 3; ++round) {
+        QTcpSocket gone;
+        gone.connectToHost(QStringLiteral("127.0.0.1"), port);
+        QVERIFY(gone.waitForConnected(5000));
+        gone.write(kProbe + kProbe + kProbe + kProbe);
+        gone.disconnectFromHost();
+        QVERIFY(gone.state() == QAbstractSocket::UnconnectedState || gone.waitForDisconnected(5000));
+    }
+    QTcpSocket next;
+    next.connectToHost(QStringLiteral("127.0.0.1"), port);
+    QVERIFY(next.waitForConnected(5000));
+    next.write(kProbe);
+    QByteArray got;
+    while (got.size() < kProbeAnswer.size() && next.waitForReadyRead(5000))
+        got += next.readAll();
+    QCOMPARE(hex(got), hex(kProbeAnswer));
+    QCOMPARE(sim.state(), QProcess::Running);
     ::kill(sim.processId(), SIGTERM);
     QVERIFY(sim.waitForFinished(10000));
     QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
