@@ -49,6 +49,11 @@ ModuleSimulator::~ModuleSimulator() { stop(); }
 
 bool ModuleSimulator::start(QString *error)
 {
+    if (d->listener >= 0) {
+        if (error)
+            *error = QStringLiteral("the simulator is already listening on %1").arg(portName());
+        return false;
+    }
     if (isRunning())
         return true;
     auto failWith = [&](const char *what) {

@@ -63,7 +63,7 @@ public:
     ~ModuleSimulator() override;
 
     // Opens a pty pair and starts answering. False (with a reason) when no
-    // pty could be had.
+    // pty could be had, or when listening on TCP.
     bool start(QString *error = nullptr);
     // Listens on a numeric IPv4 or IPv6 address instead (port 0: any free
     // port) and serves one client at a time, as a serial device server's raw
