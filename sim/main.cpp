@@ -2,9 +2,10 @@
 // a TCP socket (as behind a serial device server in raw mode).
 //
 // Prints the pty's path (or tcp://HOST:PORT) on its first line, then answers
-// until SIGINT or SIGTERM. Behind the module runs an engine model (sim/enginemodel.h) that
-// moves once a second unless --static is given. Commands read from standard
-// input change the module at run time (sim/simcommands.h; --help lists them).
+// until SIGINT or SIGTERM. Behind the module runs an engine model
+// (sim/enginemodel.h) that moves once a second unless --static is given.
+// Commands read from standard input change the module at run time
+// (sim/simcommands.h; --help lists them).
 #include "common/version.h"
 #include "sim/modulesimulator.h"
 #include "sim/simcommands.h"
@@ -56,9 +57,9 @@ int main(int argc, char **argv)
         QStringLiteral("A stand-in RDX450 module on a pseudo-terminal (or with --tcp on a TCP socket, as\n"
                        "behind a serial device server in raw mode), with a generating set behind it that\n"
                        "starts, runs and stops on the remote commands. Prints the pty (or tcp://HOST:PORT)\n"
-                       "on its first line and runs until SIGINT or SIGTERM. Counter presets written to 448..455\n"
-                       "set the counters 42..49; calibration coefficients (335, 340..353) correct\n"
-                       "the readings.\n\n"
+                       "on its first line and runs until SIGINT or SIGTERM. Counter presets written to\n"
+                       "448..455 set the counters 42..49; calibration coefficients (335, 340..353)\n"
+                       "correct the readings.\n\n"
                        "Commands on standard input, one a line:\n")
         + rdx::simCommandSummary());
     p.addOption({{QStringLiteral("h"), QStringLiteral("help")},

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -399,7 +400,7 @@ void TstSimTcp::programServesTcp_data()
 }
 
 // rdx450-sim --tcp prints tcp://HOST:PORT first (the bound port), answers a
-// client over it, and ends on SIGTERM.
+// client over it, logs the frames with --log, and ends on SIGTERM.
 void TstSimTcp::programServesTcp()
 {
     QFETCH(QString, tcp);
@@ -409,8 +410,10 @@ void TstSimTcp::programServesTcp()
         QSKIP("RDX450_SIM is not set (run through ctest)");
     if (host.startsWith('[') && !ModuleSimulator().listen(QStringLiteral("::1"), 0))
         QSKIP("no IPv6 loopback on this machine");
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("frames.log"));
     QProcess sim;
-    sim.start(program, {"--tcp", tcp, "--static", "--address", "3"});
+    sim.start(program, {"--tcp", tcp, "--static", "--address", "3", "--log", log});
     QVERIFY(sim.waitForStarted());
     const QString line = firstLine(sim);
     const auto m = QRegularExpression(QStringLiteral("^tcp://(.*):(\\d+)$")).match(line);
@@ -428,6 +431,12 @@ void TstSimTcp::programServesTcp()
         got += client.readAll();
     QCOMPARE(hex(got), hex(withCrc(h("0303020003"))));
     client.disconnectFromHost();
+    QFile frames(log);
+    QVERIFY(frames.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromLatin1(frames.readAll());
+    QVERIFY2(logged.contains(QStringLiteral(" rx 03 03 01 47 00 01 "))
+            && logged.contains(QStringLiteral(" tx 03 03 02 00 03 ")),
+        qPrintable(logged));
 
     ::kill(sim.processId(), SIGTERM);
     QVERIFY(sim.waitForFinished(10000));
