@@ -67,8 +67,8 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("link"), QStringLiteral("Symbolic link to the pty (removed at exit)."),
         QStringLiteral("PATH")});
     p.addOption({QStringLiteral("tcp"),
-        QStringLiteral("Serve the module on a TCP socket instead of a pty: the RTU frames as they are, one\n"
-                       "client at a time. PORT alone listens on 127.0.0.1; another address only when given\n"
+        QStringLiteral("Serve the module on a TCP socket instead of a pty: the RTU frames as they are, one "
+                       "client at a time. PORT alone listens on 127.0.0.1; another address only when given "
                        "([::1]:PORT for IPv6, 0.0.0.0:PORT for every interface); port 0 takes a free one."),
         QStringLiteral("[ADDRESS:]PORT")});
     p.addOption({QStringLiteral("log"), QStringLiteral("Append one line per frame to FILE."), QStringLiteral("FILE")});
