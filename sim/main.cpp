@@ -1,13 +1,16 @@
-// rdx450-sim: a stand-in RDX450 module on a pseudo-terminal.
+// rdx450-sim: a stand-in RDX450 module on a pseudo-terminal, or with --tcp on
+// a TCP socket (as behind a serial device server in raw mode).
 //
-// Prints the pty's path on its first line, then answers until SIGINT or
-// SIGTERM. Behind the module runs an engine model (sim/enginemodel.h) that
-// moves once a second unless --static is given. Commands read from standard
-// input change the module at run time (sim/simcommands.h; --help lists them).
+// Prints the pty's path (or tcp://HOST:PORT) on its first line, then answers
+// until SIGINT or SIGTERM. Behind the module runs an engine model
+// (sim/enginemodel.h) that moves once a second unless --static is given.
+// Commands read from standard input change the module at run time
+// (sim/simcommands.h; --help lists them).
 #include "common/version.h"
 #include "sim/modulesimulator.h"
 #include "sim/simcommands.h"
 #include "sim/simoptions.h"
+#include "sim/tcplisten.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,6 +22,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -50,17 +54,23 @@ int main(int argc, char **argv)
 
     QCommandLineParser p;
     p.setApplicationDescription(
-        QStringLiteral("A stand-in RDX450 module on a pseudo-terminal, with a generating set behind it\n"
-                       "that starts, runs and stops on the remote commands. Prints the pty on its first\n"
-                       "line and runs until SIGINT or SIGTERM. Counter presets written to 448..455\n"
-                       "set the counters 42..49; calibration coefficients (335, 340..353) correct\n"
-                       "the readings.\n\n"
+        QStringLiteral("A stand-in RDX450 module on a pseudo-terminal (or with --tcp on a TCP socket, as\n"
+                       "behind a serial device server in raw mode), with a generating set behind it that\n"
+                       "starts, runs and stops on the remote commands. Prints the pty (or tcp://HOST:PORT)\n"
+                       "on its first line and runs until SIGINT or SIGTERM. Counter presets written to\n"
+                       "448..455 set the counters 42..49; calibration coefficients (335, 340..353)\n"
+                       "correct the readings.\n\n"
                        "Commands on standard input, one a line:\n")
         + rdx::simCommandSummary());
     p.addOption({{QStringLiteral("h"), QStringLiteral("help")},
         QStringLiteral("List the options and the commands on standard input, and exit.")});
     p.addOption({QStringLiteral("link"), QStringLiteral("Symbolic link to the pty (removed at exit)."),
         QStringLiteral("PATH")});
+    p.addOption({QStringLiteral("tcp"),
+        QStringLiteral("Serve the module on a TCP socket instead of a pty: the RTU frames as they are, one "
+                       "client at a time. PORT alone listens on 127.0.0.1; another address only when given "
+                       "([::1]:PORT for IPv6, 0.0.0.0:PORT for every interface); port 0 takes a free one."),
+        QStringLiteral("[ADDRESS:]PORT")});
     p.addOption({QStringLiteral("log"), QStringLiteral("Append one line per frame to FILE."), QStringLiteral("FILE")});
     p.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Print the version and exit.")});
     rdx::addSimOptions(p);
@@ -88,6 +98,17 @@ int main(int argc, char **argv)
     if (!p.positionalArguments().isEmpty())
         return usage(QStringLiteral("unexpected argument '%1'").arg(p.positionalArguments().first()));
 
+    std::optional<rdx::ListenAddress> tcp;
+    if (p.isSet(QStringLiteral("tcp"))) {
+        if (p.isSet(QStringLiteral("link")))
+            return usage(QStringLiteral("--link names a pty; there is none with --tcp"));
+        tcp = rdx::parseListenAddress(p.value(QStringLiteral("tcp")));
+        if (!tcp)
+            return usage(QStringLiteral("--tcp takes PORT, ADDRESS:PORT or [IPV6]:PORT with a numeric address and "
+                                        "PORT 0..65535, not '%1'")
+                             .arg(p.value(QStringLiteral("tcp"))));
+    }
+
     ModuleSimulator sim;
     if (QString why; !rdx::applySimOptions(p, sim, why))
         return usage(why);
@@ -97,8 +118,13 @@ int main(int argc, char **argv)
             return usage(QStringLiteral("cannot open log %1: %2").arg(p.value(QStringLiteral("log")), why));
     }
 
+    // A client that vanishes in the middle of an answer must not end the
+    // program (the answers go out with send(), which does not raise it; a
+    // closed standard output would).
+    std::signal(SIGPIPE, SIG_IGN);
+
     QString error;
-    if (!sim.start(&error)) {
+    if (tcp ? !sim.listen(tcp->host, tcp->port, &error) : !sim.start(&error)) {
         errStream() << "rdx450-sim: " << error << Qt::endl;
         return 1;
     }
@@ -116,8 +142,13 @@ int main(int argc, char **argv)
 
     {
         QTextStream out(stdout);
-        out << sim.devicePath() << Qt::endl; // first line: the pty, flushed
+        out << sim.portName() << Qt::endl; // first line: the pty or tcp://HOST:PORT, flushed
     }
+    // A second master is turned away while one is served; say so, or the
+    // technician sees only a connection that closes.
+    QObject::connect(&sim, &ModuleSimulator::clientRefused, &app, [](const QString &peer) {
+        errStream() << "rdx450-sim: refused " << peer << ": another client is connected" << Qt::endl;
+    });
 
     // Signals end the event loop through a socket pair, the only safe way out
     // of a signal handler.

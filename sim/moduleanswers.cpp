@@ -123,8 +123,9 @@ bool ModuleSimulator::applyFault(QByteArray &out, int slave, int function)
     case Fault::NoAnswer:
         return false;
     case Fault::LateAnswer:
-        QTimer::singleShot(d->lateMs, this, [this, out] {
-            if (isRunning())
+        // Sent to the master that asked, not to a client served after it.
+        QTimer::singleShot(d->lateMs, this, [this, out, serial = d->lineSerial] {
+            if (d->lineSerial == serial)
                 send(out, PacedOutput::now());
         });
         return false;

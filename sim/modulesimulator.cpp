@@ -18,8 +18,8 @@
 #include <unistd.h>
 
 // The simulator's pty and its line: opening and closing the pair, taking
-// requests from the bytes that come in, and handing answers to the paced
-// output.
+// requests from the bytes that come in (on the pty or from a TCP client), and
+// handing answers to the paced output.
 namespace rdx {
 
 namespace {
@@ -49,6 +49,11 @@ ModuleSimulator::~ModuleSimulator() { stop(); }
 
 bool ModuleSimulator::start(QString *error)
 {
+    if (d->listener >= 0) {
+        if (error)
+            *error = QStringLiteral("the simulator is already listening on %1").arg(portName());
+        return false;
+    }
     if (isRunning())
         return true;
     auto failWith = [&](const char *what) {
@@ -90,6 +95,8 @@ bool ModuleSimulator::start(QString *error)
 
 void ModuleSimulator::stop()
 {
+    dropClient(false);
+    stopListening();
     delete d->notifier;
     d->notifier = nullptr;
     d->out->setDescriptor(-1);
@@ -100,9 +107,10 @@ void ModuleSimulator::stop()
     if (d->master >= 0)
         ::close(d->master);
     d->slaveHold = d->master = -1;
+    ++d->lineSerial;
 }
 
-bool ModuleSimulator::isRunning() const { return d->master >= 0; }
+bool ModuleSimulator::isRunning() const { return d->master >= 0 || d->listener >= 0; }
 QString ModuleSimulator::devicePath() const { return d->slavePath; }
 
 quint16 ModuleSimulator::holdingRegister(int r) const { return (r >= 0 && r < RegisterCount) ? d->regs.at(r) : 0; }
@@ -178,11 +186,17 @@ EngineModel &ModuleSimulator::engine() { return d->engine; }
 
 void ModuleSimulator::onReadable()
 {
-    if (d->master < 0)
+    const int fd = d->line();
+    if (fd < 0)
         return;
     char buf[512];
-    for (;;) {
-        const ssize_t n = ::read(d->master, buf, sizeof buf);
+    // A few reads at a time, each taken apart at once: what is kept never
+    // exceeds one read and the start of a request, and a master that sends
+    // without pause cannot keep the event loop (the paced output, the engine,
+    // the commands on standard input) from running; the notifier comes back
+    // for the rest.
+    for (int round = 0; round < 16 && d->line() == fd; ++round) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n > 0) {
             // The bytes follow one another on the line from the moment the
             // first of them arrived (or the line became free).
@@ -191,14 +205,24 @@ void ModuleSimulator::onReadable()
                 d->rxDone.append(start + PacedOutput::lineTime(k + 1));
             d->rxIdleAt = d->rxDone.constLast();
             d->rx.append(buf, static_cast<int>(n));
+            takeRequests();
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
+        // The end of a TCP client's stream, or its reset. (The pty's master
+        // never ends: the slave is held open.)
+        if (fd == d->client && (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)))
+            dropClient(true);
         break; // EAGAIN: drained
     }
+}
+
+void ModuleSimulator::takeRequests()
+{
     // Requests are 8 bytes; slide over anything that does not carry a CRC.
-    while (d->rx.size() >= 8) {
+    const int fd = d->line();
+    while (d->rx.size() >= 8 && d->line() == fd) {
         const QByteArray window = d->rx.left(8);
         if (responseValid(window, 8)) {
             const qint64 done = d->rxDone.at(7);
@@ -233,7 +257,7 @@ void ModuleSimulator::handleFrame(const QByteArray &frame, qint64 receivedNs)
 
 void ModuleSimulator::send(const QByteArray &bytes, qint64 startNs)
 {
-    if (!isRunning() || bytes.isEmpty())
+    if (d->line() < 0 || bytes.isEmpty())
         return;
     logFrame("tx", bytes);
     emit answerSent(bytes);

@@ -1,11 +1,14 @@
 #pragma once
-// A stand-in RDX450 module on a pseudo-terminal. The tool opens the slave side
-// of the pty exactly as it opens a serial adapter, so everything between the
-// port and the module (frames, CRC, time-outs, the echo of single writes) is
-// exercised for real. The simulator runs on the thread that created it and is
-// driven by a socket notifier on the pty master, so it works inside the same
-// event loop as the link (the link's local wait loop dispatches it) and as a
-// separate program (rdx450-sim).
+// A stand-in RDX450 module on a pseudo-terminal or on a TCP socket. The tool
+// opens the slave side of the pty exactly as it opens a serial adapter, so
+// everything between the port and the module (frames, CRC, time-outs, the
+// echo of single writes) is exercised for real. Over TCP the module sits
+// behind what a serial device server in raw mode offers: the same RTU frames
+// on a byte stream, one client at a time (listen()). The simulator runs on the
+// thread that created it and is driven by socket notifiers on the pty master
+// or the sockets, so it works inside the same event loop as the link (the
+// link's local wait loop dispatches it) and as a separate program
+// (rdx450-sim).
 //
 // What the module does:
 //  - holds holding registers 0..511 and status coils 0..79;
@@ -60,15 +63,31 @@ public:
     ~ModuleSimulator() override;
 
     // Opens a pty pair and starts answering. False (with a reason) when no
-    // pty could be had.
+    // pty could be had, or when listening on TCP.
     bool start(QString *error = nullptr);
+    // Listens on a numeric IPv4 or IPv6 address instead (port 0: any free
+    // port) and serves one client at a time, as a serial device server's raw
+    // TCP port does: a second connection while the first is up is refused
+    // (closed at once; see clientRefused()), and when the client goes
+    // away what it left half received or half answered is dropped and the
+    // next one is served. False (with a reason) when the address cannot be
+    // had, or when already running.
+    bool listen(const QString &host, quint16 port, QString *error = nullptr);
     void stop();
     bool isRunning() const;
-    // The slave side, e.g. /dev/pts/7: the "serial port" of the tool.
+    // The slave side, e.g. /dev/pts/7: the "serial port" of the tool; empty
+    // over TCP.
     QString devicePath() const;
+    // The port as the tool names it: the pty's path, or tcp://HOST:PORT with
+    // the port actually bound. Empty when not running.
+    QString portName() const;
+    // The TCP port listened on; 0 on a pty.
+    quint16 tcpPort() const;
+    // Whether a TCP client is being served.
+    bool hasClient() const;
     // The line settings the tool put on the pty, as "9600,n,8,2" (baud,
     // parity n/e/o, data bits, stop bits) plus ",rtscts" when hardware flow
-    // control is on; empty when not running.
+    // control is on; empty when not running or over TCP.
     QString lineSettings() const;
 
     quint16 holdingRegister(int r) const;
@@ -129,9 +148,21 @@ signals:
     void requestReceived(const QByteArray &frame, int slave, int function, int address, int value);
     // Every answer put on the line (faulty ones included).
     void answerSent(const QByteArray &frame);
+    // Over TCP: a client is served; a second one was turned away; the one
+    // served has gone (closed, reset, or found dead by keep-alive).
+    void clientConnected(const QString &peer);
+    void clientRefused(const QString &peer);
+    void clientGone();
 
 private:
     void onReadable();
+    // Takes the whole requests out of the received bytes.
+    void takeRequests();
+    void onIncoming();
+    // Closes the client's socket and forgets its half-received request and
+    // its answers still to go.
+    void dropClient(bool notify);
+    void stopListening();
     // A request whose last byte was carried in at receivedNs (monotonic clock).
     void handleFrame(const QByteArray &frame, qint64 receivedNs);
     QByteArray answerFor(const QByteArray &frame, bool &answer);

@@ -1,7 +1,8 @@
 #pragma once
 // The state of a ModuleSimulator, shared by its source files: the pty and
-// its line (modulesimulator.cpp), the answers and faults (moduleanswers.cpp)
-// and the register image (moduleimage.cpp).
+// its line (modulesimulator.cpp), the TCP socket and its client
+// (moduletcp.cpp), the answers and faults (moduleanswers.cpp) and the
+// register image (moduleimage.cpp).
 #include "sim/enginemodel.h"
 #include "sim/modulesimulator.h"
 #include "sim/pacedoutput.h"
@@ -20,6 +21,21 @@ struct ModuleSimulator::Private {
     int slaveHold = -1; // keeps the pty from hanging up while the tool has it closed
     QString slavePath;
     QSocketNotifier *notifier = nullptr;
+
+    // Over TCP: the listening socket and the one client it serves.
+    int listener = -1;
+    QString tcpHost;
+    quint16 tcpPort = 0;
+    QSocketNotifier *listenNotifier = nullptr;
+    int client = -1;
+    QSocketNotifier *clientNotifier = nullptr;
+    // Counts the clients that have gone: an answer held back (a late one)
+    // for a client that is gone is not sent to the next.
+    quint64 lineSerial = 0;
+
+    // The descriptor requests come in on and answers go out on: the pty's
+    // master, or the TCP client's socket (-1 while none is connected).
+    int line() const { return master >= 0 ? master : client; }
 
     // Received bytes not yet taken as a request, each with the time (the
     // monotonic clock) at which the line has carried it completely.

@@ -4,13 +4,15 @@
 
 #include <cerrno>
 #include <ctime>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
 namespace rdx {
 
 namespace {
-// A pty that is full (nobody reads the other side) is tried again after this.
+// A pty or socket that is full (nobody reads the other side) is tried again after this.
 constexpr qint64 kRetryNs = 1'000'000;
 } // namespace
 
@@ -45,6 +47,8 @@ qint64 PacedOutput::now()
 void PacedOutput::setDescriptor(int fd)
 {
     m_fd = fd;
+    struct stat st { };
+    m_socket = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISSOCK(st.st_mode);
     if (fd < 0) {
         m_queue.clear();
         wakeAt(0);
@@ -84,9 +88,18 @@ void PacedOutput::pump()
         allowed = qBound<qint64>(0, complete - m_sent, m_queue.size());
     }
     while (allowed > 0) {
-        const ssize_t n = ::write(m_fd, m_queue.constData(), static_cast<size_t>(allowed));
+        // On a socket whose client has gone, a write must report EPIPE
+        // rather than raise SIGPIPE, which would end the program.
+        const ssize_t n = m_socket ? ::send(m_fd, m_queue.constData(), static_cast<size_t>(allowed), MSG_NOSIGNAL)
+                                   : ::write(m_fd, m_queue.constData(), static_cast<size_t>(allowed));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            // Nobody is left to take the rest (a connection reset, a client
+            // gone): it is dropped, not tried again every millisecond.
+            m_queue.clear();
+            break;
+        }
         if (n <= 0)
             break;
         m_queue.remove(0, static_cast<int>(n));
@@ -96,7 +109,7 @@ void PacedOutput::pump()
     }
     if (m_queue.isEmpty())
         wakeAt(0);
-    else if (allowed > 0) // the pty is full
+    else if (allowed > 0) // the pty or the socket buffer is full
         wakeAt(now() + kRetryNs);
     else // the end of the next burst
         wakeAt(dueTime(m_sent + qMin<qint64>(m_queue.size(), BurstBytes) - 1));

@@ -35,8 +35,8 @@ public:
     explicit PacedOutput(QObject *parent = nullptr);
     ~PacedOutput() override;
 
-    // The descriptor to write to (the pty master); -1 detaches and drops
-    // whatever is queued.
+    // The descriptor to write to (the pty master or a connected socket); -1
+    // detaches and drops whatever is queued.
     void setDescriptor(int fd);
     void setPacing(bool on);
     bool pacing() const { return m_pacing; }
@@ -64,6 +64,7 @@ private:
     qint64 dueTime(qint64 byteIndex) const { return m_start + lineTime(byteIndex + 1); }
 
     int m_fd = -1;
+    bool m_socket = false; // written with send(): no SIGPIPE when the peer has gone
     bool m_pacing = false;
     QByteArray m_queue;
     qint64 m_start = 0;  // when the current transmission began
