@@ -286,6 +286,18 @@
         <source>Every transaction on the line (Ctrl+T)</source>
         <translation>线路上的每个事务 (Ctrl+T)</translation>
     </message>
+    <message>
+        <source>A serial device server in raw TCP (transparent) mode: tcp://HOST:PORT</source>
+        <translation>原始 TCP（透传）模式的串口服务器：tcp://主机:端口</translation>
+    </message>
+    <message>
+        <source>Network address</source>
+        <translation>网络地址</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
 </context>
 <context>
     <name>rdx::SupervisionPage</name>
