@@ -186,6 +186,11 @@ void readAndPoll(const QString &url)
         pollWire.push_back(wire.ms());
         poll.pageChanged(MainPage::ConfigManager);
     }
+    progress(QStringLiteral("tcpbench: read %1 / %2 ms wire, poll %3 / %4 ms wire")
+                 .arg(median(readWall), 0, 'f', 2)
+                 .arg(median(readWire), 0, 'f', 2)
+                 .arg(median(pollWall), 0, 'f', 2)
+                 .arg(median(pollWire), 0, 'f', 2));
     const double wall = median(readWall) + median(pollWall);
     const double wire = median(readWire) + median(pollWire);
     const double ratio = wire > 0 ? wall / wire : 0;
