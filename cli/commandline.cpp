@@ -36,8 +36,9 @@ QList<OptionSpec> linkOptions(const Command &c)
     if (c.port != PortUse::None)
         list.append({"port", "DEVICE",
             c.port == PortUse::Optional && c.slave == SlaveUse::None
-                ? "Only this serial device (a name without '/' is in /dev)."
-                : "Serial device of the module (a name without '/' is in /dev)."});
+                ? "Only this serial device (a name without '/' is in /dev), or tcp://HOST:PORT."
+                : "Serial device of the module (a name without '/' is in /dev), or tcp://HOST:PORT: a serial "
+                  "device server in its raw TCP (transparent) mode."});
     switch (c.slave) {
     case SlaveUse::None:
         break;
@@ -56,6 +57,9 @@ QList<OptionSpec> linkOptions(const Command &c)
     }
     if (c.retries)
         list.append({"retries", "N", "Answer Retry to a failed write up to N times (default 0)."});
+    if (takesTrace(c))
+        list.append({"net-allowance", "MS",
+            "Added to the time-outs (1000 ms read, 400 ms write) over tcp:// only (default 200)."});
     if (takesTrace(c))
         list.append({"trace", nullptr, "Print every transaction on the line (bytes both ways, outcome) on stderr."});
     return list;

@@ -143,7 +143,8 @@ QString saveFailureText(const SaveOutcome &saved, const QString &path);
 QString saveOutcomeText(const ConfigSave &saved, const QString &path);
 
 // The port map of --port: one device, the whole text (by-path names hold
-// ':'). Reports a missing or empty --port (exit code 2) and returns false.
+// ':'), or a tcp://HOST:PORT address. Reports a missing or empty --port, or
+// an address that is not a valid tcp:// one (exit code 2), and returns false.
 bool portOption(const CommandLine &cl, PortMap &map, int &exitCode);
 // One line on why the link's last opening or transaction failed.
 QString linkFailureText(const ControllerLink &link, int expectedBytes = 0);

@@ -43,8 +43,10 @@ bool setUpLink(const CommandLine &cl, ModuleLink &m, int &exitCode)
     const SlaveRange range = slaveRange(c.slave);
     m.slave = range.fallback;
     int retries = 0;
+    int allowance = ControllerLink::DefaultNetworkAllowanceMs;
     if ((c.slave != SlaveUse::None && !cl.intOption(kSlave, range.lo, range.hi, m.slave))
-        || (c.retries && !cl.intOption(kRetries, 0, 1000, retries))) {
+        || (c.retries && !cl.intOption(kRetries, 0, 1000, retries))
+        || (c.slave != SlaveUse::None && !cl.intOption(kNetAllowance, 0, 60000, allowance))) {
         exitCode = 2;
         return false;
     }
@@ -52,6 +54,7 @@ bool setUpLink(const CommandLine &cl, ModuleLink &m, int &exitCode)
     if (!portOption(cl, map, exitCode))
         return false;
     m.prompt.setRetries(retries);
+    m.link.setNetworkAllowance(allowance);
     m.link.setPortMap(map);
     m.link.setSelectedEntry(map.entryName(1));
     traceLink(m.link);
@@ -60,8 +63,9 @@ bool setUpLink(const CommandLine &cl, ModuleLink &m, int &exitCode)
 
 QString openFailureText(const ControllerLink &link)
 {
-    // The port's own error already names the device.
-    if (link.lastFailure() == ControllerLink::Failure::OpenFailed)
+    // The port's own error already names the device, as do the words of a
+    // connection that did not come about.
+    if (link.lastFailure() == ControllerLink::Failure::OpenFailed || link.isNetworkPort())
         return linkFailureText(link);
     return QStringLiteral("cannot open %1: %2").arg(link.portMap().device(1), linkFailureText(link));
 }

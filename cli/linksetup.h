@@ -1,6 +1,7 @@
 #pragma once
 // The serial link of a command, set up the one way every command sets it up:
-// --port names the device (COM1 of the link), --trace prints its
+// --port names the device (COM1 of the link) or a serial device server
+// (tcp://HOST:PORT, whose time-outs get --net-allowance), --trace prints its
 // transactions, a CliPrompt answers the link's questions (Retry as often as
 // --retries allows), and --slave gives the module address within the range
 // and with the default the command's table entry names.
@@ -22,6 +23,7 @@ class CommandLine;
 inline const QString kPort = QStringLiteral("port");
 inline const QString kSlave = QStringLiteral("slave");
 inline const QString kRetries = QStringLiteral("retries");
+inline const QString kNetAllowance = QStringLiteral("net-allowance");
 
 struct ModuleLink {
     ModuleLink() { link.setPrompt(&prompt); }

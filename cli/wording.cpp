@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/linksetup.h"
 #include "config/configfile.h"
+#include "link/netaddress.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,17 @@ bool portOption(const CommandLine &p, PortMap &map, int &exitCode)
     if (device.trimmed().isEmpty()) {
         exitCode = usage(QStringLiteral("--port takes a device path"));
         return false;
+    }
+    // A network address must be a whole and valid one: a mistyped one is a
+    // usage error, not a file of that name.
+    if (looksLikeNetAddress(device.trimmed())) {
+        QString why;
+        if (!parseNetAddress(device.trimmed(), &why)) {
+            exitCode = usage(QStringLiteral("--port %1: %2").arg(device, why));
+            return false;
+        }
+        map = PortMap::single(device.trimmed());
+        return true;
     }
     map = PortMap::single(device);
     return true;
@@ -73,6 +85,20 @@ QString linkFailureText(const ControllerLink &link, int expectedBytes)
             .arg(device);
     case F::DeviceGone:
         return QStringLiteral("the device went away (%1 hung up: unplugged or closed)").arg(device);
+    case F::BadAddress:
+        return QStringLiteral("%1 is not a valid network address: %2").arg(device, link.portError());
+    case F::ConnectionRefused:
+        return QStringLiteral("%1 refused the connection (nothing accepts connections at that port; a serial "
+                              "server's port must be in its raw TCP mode)")
+            .arg(device);
+    case F::HostNotFound:
+        return QStringLiteral("%1: host not found").arg(device);
+    case F::HostUnreachable:
+        return QStringLiteral("%1 cannot be reached (%2)").arg(device, link.portError());
+    case F::ConnectTimedOut:
+        return QStringLiteral("%1 did not accept a connection within %2 ms").arg(device).arg(link.connectTimeout());
+    case F::ConnectionLost:
+        return QStringLiteral("the connection to %1 was closed by the other end").arg(device);
     }
     return {};
 }

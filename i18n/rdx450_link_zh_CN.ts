@@ -65,6 +65,34 @@
         <source>%1 belongs to the group root: ask the administrator to give it to a group of serial users (such as dialout) and to add the user %2 to that group.</source>
         <translation>%1 属于 root 组：请管理员把它交给串口用户组（例如 dialout），并将用户 %2 加入该组。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a network address: write tcp://HOST:PORT with a port from 1 to 65535.</source>
+        <translation>“%1”不是网络地址：请按 tcp://主机:端口 填写，端口为 1 到 65535。</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: nothing accepts connections at that port (the serial server&apos;s port must be in its raw TCP mode).</source>
+        <translation>%1 拒绝连接：该端口没有程序接受连接（串口服务器的端口须设为原始 TCP 透传模式）。</translation>
+    </message>
+    <message>
+        <source>The host of %1 was not found: check the name.</source>
+        <translation>找不到 %1 的主机：请检查名称。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: there is no route to it on the network.</source>
+        <translation>无法到达 %1：网络上没有通往它的路由。</translation>
+    </message>
+    <message>
+        <source>%1 did not accept a connection within %2 ms: check the address and the network.</source>
+        <translation>%1 在 %2 毫秒内未接受连接：请检查地址和网络。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was closed by the other end.</source>
+        <translation>与 %1 的连接已被对方关闭。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed: %2.</source>
+        <translation>连接 %1 失败：%2。</translation>
+    </message>
 </context>
 <context>
     <name>rdx::TrafficLog</name>
@@ -272,6 +300,10 @@
     <message>
         <source>the echo does not match the request: %1</source>
         <translation>回送帧与请求不符：%1</translation>
+    </message>
+    <message>
+        <source>connection lost</source>
+        <translation>连接断开</translation>
     </message>
 </context>
 </TS>

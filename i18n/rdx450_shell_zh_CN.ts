@@ -397,6 +397,18 @@
         <source>Probe every address of the line and list the modules that answer</source>
         <translation>探测线路上的每个地址，列出有应答的模块</translation>
     </message>
+    <message>
+        <source>A serial device server in raw TCP (transparent) mode: tcp://HOST:PORT</source>
+        <translation>原始 TCP（透传）模式的串口服务器：tcp://主机:端口</translation>
+    </message>
+    <message>
+        <source>Network address</source>
+        <translation>网络地址</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
 </context>
 <context>
     <name>rdx::SupervisionPage</name>

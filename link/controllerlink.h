@@ -1,14 +1,24 @@
 #pragma once
-// The controller link: the serial port to the module and the two blocking
+// The controller link: the port to the module and the two blocking
 // transactions that everything else uses. Nothing else touches the port.
+//
+// This class is the face the rest of the tool sees. Beneath it the work is
+// split three ways: port selection (controllerlinkports.cpp: the port map,
+// the scan, locks, the messages of a port that does not open), the
+// transaction engine (transactionengine.h: waits, time-outs, the frame gap,
+// the write's question, traffic reports) and the transport it speaks
+// through (transport.h): a local serial device (serialtransport.h) or a TCP
+// connection to a serial device server (tcptransport.h), chosen by the
+// port's device: "tcp://HOST:PORT" (netaddress.h) is a connection.
 //
 // Waiting never spins: a transaction writes its request and then runs a local
 // event loop that ends when the expected number of bytes has arrived or the
 // one-shot time-out timer fires, so the window stays responsive and the CPU
-// idle. While it waits, the terminal is told not to report input before that
-// many bytes are there (VMIN), so an answer wakes the program once, not once
-// a byte. Between transactions whatever arrives is dropped, and the port's
-// buffer is bounded: a device that talks on its own cannot fill memory.
+// idle. While it waits, the transport is told not to report input before
+// that many bytes are there (a terminal's VMIN, a socket's SO_RCVLOWAT), so
+// an answer wakes the program once, not once a byte. Between transactions
+// whatever arrives is dropped, and the input buffer is bounded: a device that
+// talks on its own cannot fill memory.
 //
 // A write is answered by the 8-byte echo of its request. Only an echo that
 // repeats the request's function, register and value with a valid CRC
@@ -22,8 +32,9 @@
 // transaction can be in progress: a call made while another waits (a timer
 // tick or a click dispatched from the wait) is refused at once, returns false,
 // sends nothing and shows nothing. Callers that tick check busy() and skip.
-// A port whose device hangs up (adapter unplugged) is closed as soon as the
-// port reports it; a transaction waiting on it fails then.
+// A port whose device hangs up (adapter unplugged), or whose connection the
+// far end closes, is closed as soon as that is seen; a transaction waiting on
+// it fails then, and the next open-port operation opens (connects) again.
 //
 // Before each request the line must have been quiet for the Modbus RTU frame
 // gap, 3.5 character times (FrameGapNs, 4.01 ms at 9600 8N2): the tail of an
@@ -34,6 +45,13 @@
 // nanosecond timer. A line that does not fall quiet within QuietLimitMs (a
 // device that keeps talking) fails the transaction as LineBusy; nothing is
 // sent. Back-to-back requests thus pay at most the gap, as on any RTU line.
+//
+// Over a network the read and write time-outs get an allowance for the way
+// to the server and back (networkAllowance(), 200 ms unless set), and
+// connecting has a time-out of its own (connectTimeout(), 3000 ms unless
+// set); connecting runs a local event loop like a wait, and the link counts
+// as busy meanwhile.
+#include "link/linkfailure.h"
 #include "link/portlock.h"
 #include "link/prompt.h"
 #include "link/serialports.h"
@@ -43,9 +61,6 @@
 #include <QObject>
 #include <QStringList>
 #include <memory>
-
-class QSerialPort;
-class QTimer;
 
 namespace rdx {
 
@@ -78,32 +93,28 @@ public:
     // The advice for a device the user lacks permission to open (join its
     // group, then log in again); also appended to portError().
     static QString accessHint(const QString &device);
+    // Selection of a network address the user typed ("tcp://HOST:PORT"): a
+    // valid one joins the port map (after the other ports, or keeping its
+    // number when it is there) and is selected as an entry is, messages
+    // included; selectedEntry() is its entry then. One that is not a valid
+    // address is said so through the prompt and changes nothing.
+    [[nodiscard("false: not an address, or no connection (already reported to the user)")]] bool selectNetworkAddress(
+        const QString &address);
     QString selectedEntry() const;
     // Stores the entry as the selection without opening anything or showing
     // a message (the command-line tool chooses its port this way).
     void setSelectedEntry(const QString &entry);
-    // Why the last opening failed (QSerialPort's text), empty after success.
+    // Why the last opening failed (the system's text), empty after success.
     QString portError() const;
+    // True when the selected port is a network address (tcp://HOST:PORT).
+    bool isNetworkPort() const;
+    // Why the last opening of a network port failed, or why its connection
+    // ended, as a sentence of the current language ("The connection to
+    // 10.0.0.5:4001 was refused: ..."); empty for any other failure.
+    QString connectionSentence() const;
 
     // Why the last opening or transaction failed; None after a success.
-    enum class Failure {
-        None,
-        NoPortSelected, // no entry, or an entry without a device
-        DeviceMissing,  // the device node does not exist
-        PortLocked,     // another process holds the port's lock file (see lockHolder())
-        PortInUse,      // opened exclusively by another program, or not permitted
-        OpenFailed,     // any other reason (portError() has the system's text)
-        PortClosed,     // a transaction on a closed port
-        Busy,           // a transaction while another waits
-        Unsendable,     // the values do not fit a request
-        NoAnswer,       // fewer bytes than expected within the time-out
-        WrongLength,    // more bytes than expected
-        BadCrc,         // the right length with a wrong CRC (a write: its echo)
-        Refused,        // the module answered with an exception (see lastAnswerFault())
-        EchoMismatch,   // a write's echo carries another value (see lastAnswerFault())
-        DeviceGone,     // the device hung up (adapter unplugged)
-        LineBusy        // the line did not fall quiet before the request
-    };
+    using Failure = LinkFailure;
     Failure lastFailure() const;
     // The frame that told why the last transaction failed, while
     // lastFailure() is Refused (the exception code), EchoMismatch (what was
@@ -125,13 +136,16 @@ public:
     // How often the last wait for a quiet line was woken by arriving input.
     int lastGapWakeups() const;
     // The frame gap (3.5 characters of 11 bits at 9600 baud, rounded up) and
-    // how long the line may keep talking before a request gives up.
+    // how long the line may keep talking before a request gives up (the
+    // transaction engine's, stated here for callers).
     static constexpr qint64 FrameGapNs = (35LL * 11 * 1'000'000'000 + 95'999) / 96'000;
     static constexpr int QuietLimitMs = 500;
     // Serial port number: the digits after "COM" in the selected entry, 0 if none.
     int portNumber() const;
     // Open-port operation: true at once when already open; otherwise opens the
-    // selected port at 9600 8N2 and discards received bytes. No message.
+    // selected port at 9600 8N2 (or connects to its network address) and
+    // discards received bytes. No message. Called while a connection is being
+    // made (from a tick the connecting dispatched): false, Busy.
     [[nodiscard("false: the port is closed; lastFailure() says why")]] bool openPort();
     void closePort();
     bool isOpen() const;
@@ -153,6 +167,14 @@ public:
 
     // Time-outs, fixed at 1000 ms (read) and 400 ms (write); tests may shorten.
     void setTimeouts(int readMs, int writeMs);
+    // Added to both time-outs over a network connection only.
+    void setNetworkAllowance(int ms);
+    int networkAllowance() const;
+    static constexpr int DefaultNetworkAllowanceMs = 200;
+    // How long connecting to a network address may take.
+    void setConnectTimeout(int ms);
+    int connectTimeout() const;
+    static constexpr int DefaultConnectTimeoutMs = 3000;
 
 signals:
     void portOpened(int portNumber);
@@ -166,24 +188,11 @@ signals:
 
 private:
     bool openDevice(int n);
-    bool tryOpen(const QString &device);
+    bool openNetwork(const QString &device);
     bool locksAllowOpening(const QString &device);
     void refuseLocked(const PortLockInfo &lock);
     QString lockedText(const QString &device) const;
-    qint64 discardInput();
-    bool waitForQuietLine();
-    bool sendRequest(const QByteArray &request);
-    void startTimeout(int timeoutMs);
-    void waitUntil(int count);
-    void setWakeThreshold(int count);
-    Failure failureOfWait(qint64 expected) const;
-    bool readTransaction(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count, quint8 ComCount);
-    bool reportWanted() const;
-    QByteArray takeUnreported();
-    void reportBusy(quint8 slave, quint8 function, qint16 reg);
-    void beginReport(quint8 slave, quint8 function, qint16 reg);
-    void endReport(bool ok);
-    bool writeAttempt(quint8 Ats_Addr, quint8 Ats_Func, qint16 Ats_Start_Addr, qint32 Byte_Count);
+    void setFailure(Failure failure);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -1,17 +1,21 @@
 #include "link/controllerlink.h"
 #include "link/controllerlink_p.h"
 
-#include "link/nanotimer.h"
+#include "link/netaddress.h"
 #include "link/portaccess.h"
 #include "link/portlock.h"
 #include "link/prompt.h"
+#include "link/serialtransport.h"
+#include "link/tcptransport.h"
+#include "link/transactionengine.h"
 
 #include <QFileInfo>
 #include <QSerialPort>
 #include <QSignalBlocker>
 
-// The link's ports: opening a device at the line settings, the port scan and
-// the selection of an entry, with the reasons a port does not open.
+// The link's ports: opening a device at the line settings or connecting to a
+// network address, the port scan and the selection of an entry, with the
+// reasons a port does not open.
 namespace rdx {
 
 // How a port that another program holds is told apart from one that is not
@@ -34,24 +38,6 @@ const PortMap &ControllerLink::portMap() const
     return *d->map;
 }
 
-bool ControllerLink::tryOpen(const QString &device)
-{
-    d->port->setPortName(device);
-    // Line settings are given before opening, so that open() applies them
-    // all at once; QSerialPort keeps them for the next open as well.
-    d->port->setBaudRate(QSerialPort::Baud9600);
-    d->port->setDataBits(QSerialPort::Data8);
-    d->port->setParity(QSerialPort::NoParity);
-    d->port->setStopBits(QSerialPort::TwoStop);
-    d->port->setFlowControl(QSerialPort::NoFlowControl);
-    if (d->port->open(QIODevice::ReadWrite))
-        return true;
-    d->lastOpenError = d->port->error();
-    d->portError = d->port->errorString();
-    d->port->clearError();
-    return false;
-}
-
 // Reads the locks of device before the serial library sees the port (it
 // would delete a lock of another program that it does not understand, see
 // portlock.h). True when no living process holds one; stale ones are removed.
@@ -69,7 +55,7 @@ bool ControllerLink::locksAllowOpening(const QString &device)
             d->lock = lock;
             d->lockHolder = QStringLiteral("a lock file of process %1, which is gone, that this user may not remove")
                                 .arg(lock.pid);
-            d->failure = Failure::PortLocked;
+            setFailure(Failure::PortLocked);
             d->lastOpenError = QSerialPort::PermissionError;
             d->portError = QStringLiteral("%1 (%2)").arg(d->lockHolder, lock.path);
             return false;
@@ -82,7 +68,7 @@ void ControllerLink::refuseLocked(const PortLockInfo &lock)
 {
     d->lock = lock;
     d->lockHolder = describeLockOwner(lock);
-    d->failure = Failure::PortLocked;
+    setFailure(Failure::PortLocked);
     // Listed by the scan like any port another program holds.
     d->lastOpenError = QSerialPort::PermissionError;
     d->portError = QStringLiteral("the port is locked by %1 (%2)").arg(d->lockHolder, lock.path);
@@ -93,43 +79,101 @@ bool ControllerLink::openDevice(int n)
     d->portError.clear();
     d->lockHolder.clear();
     d->lock = {};
-    d->hungUp = false;
     const QString device = portMap().device(n);
     if (device.isEmpty()) {
         d->portError = QStringLiteral("no device for port %1").arg(n);
-        d->failure = Failure::NoPortSelected;
+        setFailure(Failure::NoPortSelected);
         return false;
+    }
+    if (looksLikeNetAddress(device)) {
+        if (!openNetwork(device))
+            return false;
+        emit portOpened(n);
+        return true;
     }
     if (!QFileInfo::exists(device) && !deviceAccessDenied(device)) {
         d->lastOpenError = QSerialPort::DeviceNotFoundError;
         d->portError = QStringLiteral("%1 does not exist").arg(device);
-        d->failure = Failure::DeviceMissing;
+        setFailure(Failure::DeviceMissing);
         return false;
     }
     if (!locksAllowOpening(device))
         return false;
-    if (!tryOpen(device)) {
+    if (!d->serial->open(device)) {
+        d->lastOpenError = d->serial->openError();
+        d->portError = d->serial->errorString();
         // A lock taken since the look above is named as well.
         const PortLockInfo lock = inspectPortLock(device);
         if (d->lastOpenError == QSerialPort::PermissionError && lock.state == PortLockInfo::State::Held) {
             refuseLocked(lock);
         } else if (d->lastOpenError == QSerialPort::PermissionError) {
-            d->failure = Failure::PortInUse;
+            setFailure(Failure::PortInUse);
             // Not a lock: this user may not open the device at all.
             if (deviceAccessDenied(device))
                 d->portError += QStringLiteral(". ") + accessHint(device);
         } else {
-            d->failure = Failure::OpenFailed;
+            setFailure(Failure::OpenFailed);
         }
         return false;
     }
     d->lastOpenError = QSerialPort::NoError;
-    d->failure = Failure::None;
-    discardInput();
-    // What the line carried just before is unknown: the frame gap counts
-    // from now.
-    d->lastInputNs = NanoTimer::now();
+    d->current = d->serial;
+    d->engine->setTransport(d->serial);
+    d->engine->transportOpened();
+    setFailure(Failure::None);
     emit portOpened(n);
+    return true;
+}
+
+// Connects to a serial device server at device ("tcp://HOST:PORT"). The link
+// is busy while it connects: ticks skip, transactions are refused.
+bool ControllerLink::openNetwork(const QString &device)
+{
+    QString why;
+    const std::optional<NetAddress> address = parseNetAddress(device, &why);
+    if (!address) {
+        d->netPeer = device;
+        d->portError = why;
+        d->lastOpenError = QSerialPort::UnknownError;
+        setFailure(Failure::BadAddress);
+        return false;
+    }
+    d->netPeer = address->hostPort();
+    d->current = d->tcp;
+    d->engine->setTransport(d->tcp);
+    d->engine->setConnecting(true);
+    const bool connected = d->tcp->open(*address, d->connectTimeoutMs);
+    d->engine->setConnecting(false);
+    if (!connected) {
+        using E = TcpTransport::ConnectError;
+        d->portError = d->tcp->errorString();
+        d->lastOpenError = QSerialPort::UnknownError;
+        switch (d->tcp->connectError()) {
+        case E::Refused:
+            setFailure(Failure::ConnectionRefused);
+            break;
+        case E::HostNotFound:
+            setFailure(Failure::HostNotFound);
+            break;
+        case E::Unreachable:
+            setFailure(Failure::HostUnreachable);
+            break;
+        case E::TimedOut:
+            setFailure(Failure::ConnectTimedOut);
+            break;
+        case E::Cancelled:
+            setFailure(Failure::PortClosed);
+            break;
+        case E::None:
+        case E::Other:
+            setFailure(Failure::OpenFailed);
+            break;
+        }
+        return false;
+    }
+    d->lastOpenError = QSerialPort::NoError;
+    d->engine->transportOpened();
+    setFailure(Failure::None);
     return true;
 }
 
@@ -142,6 +186,12 @@ QStringList ControllerLink::scanPorts()
     for (int n = 1; n <= 16; ++n) {
         if (portMap().device(n).isEmpty())
             continue;
+        // A network address is listed as it is: connecting to it is for
+        // the selection (and may take the connect time-out).
+        if (looksLikeNetAddress(portMap().device(n))) {
+            entries.append(portMap().entryName(n));
+            continue;
+        }
         if (openDevice(n)) {
             closePort();
             entries.append(portMap().entryName(n));
@@ -160,23 +210,48 @@ bool ControllerLink::selectPort(const QString &entry)
 {
     d->selected = entry;
     const int n = portNumberFromText(entry);
+    if (d->tcp->connecting()) {
+        // Chosen while another port is being connected (a click the
+        // connecting dispatched): that connecting ends, and the new choice is
+        // opened by the next open-port operation rather than inside it.
+        closePort();
+        d->portError = QStringLiteral("a connection was being made");
+        setFailure(Failure::Busy);
+        return false;
+    }
     closePort();
     if (n > 0 && openDevice(n))
         return true;
     if (n <= 0)
         d->portError = QStringLiteral("no port number in \"%1\"").arg(entry);
     const QString device = portMap().device(n);
-    if (n > 0 && deviceAccessDenied(device)) {
+    if (n > 0 && !looksLikeNetAddress(device) && deviceAccessDenied(device)) {
         d->prompt->inform(UserPrompt::Icon::Warning, tr("Warning", "port selection"),
             tr("The Com%1 can't open: this user may not use %2.").arg(n).arg(device) + QLatin1Char(' ')
                 + accessHint(device));
         return false;
     }
     QString text = tr("The Com%1 can't open! Please select other one!").arg(n);
-    if (d->failure == Failure::PortLocked)
+    if (lastFailure() == Failure::PortLocked)
         text += QLatin1Char('\n') + lockedText(device);
+    if (const QString why = connectionSentence(); !why.isEmpty())
+        text += QLatin1Char('\n') + why;
     d->prompt->inform(UserPrompt::Icon::Information, tr("Warning", "port selection"), text);
     return false;
+}
+
+bool ControllerLink::selectNetworkAddress(const QString &address)
+{
+    const std::optional<NetAddress> parsed = parseNetAddress(address.trimmed());
+    if (!parsed) {
+        d->netPeer = address.trimmed();
+        setFailure(Failure::BadAddress);
+        d->prompt->inform(UserPrompt::Icon::Warning, tr("Warning", "port selection"), connectionSentence());
+        return false;
+    }
+    const QString url = parsed->url();
+    setPortMap(portMap().withDevice(url));
+    return selectPort(portMap().entryName(portMap().numberOf(url)));
 }
 
 // Who keeps a locked port shut, for the selection message.
@@ -220,21 +295,53 @@ QString ControllerLink::selectedEntry() const { return d->selected; }
 void ControllerLink::setSelectedEntry(const QString &entry) { d->selected = entry; }
 int ControllerLink::portNumber() const { return portNumberFromText(d->selected); }
 QString ControllerLink::portError() const { return d->portError; }
-ControllerLink::Failure ControllerLink::lastFailure() const { return d->failure; }
 QString ControllerLink::lockHolder() const { return d->lockHolder; }
 const PortLockInfo &ControllerLink::heldLock() const { return d->lock; }
-qint64 ControllerLink::bufferedInput() const { return d->port->isOpen() ? d->port->bytesAvailable() : 0; }
-int ControllerLink::lastWaitWakeups() const { return d->wakeups; }
-int ControllerLink::lastGapWakeups() const { return d->gapWakeups; }
+
+bool ControllerLink::isNetworkPort() const { return looksLikeNetAddress(portMap().device(portNumber())); }
+
+QString ControllerLink::connectionSentence() const
+{
+    const QString peer = d->netPeer;
+    switch (lastFailure()) {
+    case Failure::BadAddress:
+        return tr("\"%1\" is not a network address: write tcp://HOST:PORT with a port from 1 to 65535.").arg(peer);
+    case Failure::ConnectionRefused:
+        return tr("%1 refused the connection: nothing accepts connections at that port (the serial server's port "
+                  "must be in its raw TCP mode).")
+            .arg(peer);
+    case Failure::HostNotFound:
+        return tr("The host of %1 was not found: check the name.").arg(peer);
+    case Failure::HostUnreachable:
+        return tr("%1 cannot be reached: there is no route to it on the network.").arg(peer);
+    case Failure::ConnectTimedOut:
+        return tr("%1 did not accept a connection within %2 ms: check the address and the network.")
+            .arg(peer)
+            .arg(d->connectTimeoutMs);
+    case Failure::ConnectionLost:
+        return tr("The connection to %1 was closed by the other end.").arg(peer);
+    case Failure::OpenFailed:
+        if (isNetworkPort())
+            return tr("The connection to %1 failed: %2.").arg(peer, d->portError);
+        return {};
+    default:
+        return {};
+    }
+}
 
 bool ControllerLink::openPort()
 {
-    if (d->port->isOpen())
+    if (d->tcp->connecting()) {
+        d->portError = QStringLiteral("a connection is being made");
+        setFailure(Failure::Busy);
+        return false;
+    }
+    if (isOpen())
         return true;
     const int n = portNumber();
     if (n <= 0) {
         d->portError = QStringLiteral("no port selected");
-        d->failure = Failure::NoPortSelected;
+        setFailure(Failure::NoPortSelected);
         return false;
     }
     return openDevice(n);
@@ -242,12 +349,16 @@ bool ControllerLink::openPort()
 
 void ControllerLink::closePort()
 {
-    if (!d->port->isOpen())
+    if (d->tcp->connecting()) {
+        d->tcp->close();
         return;
-    d->port->close();
+    }
+    if (!d->current || !d->current->needsClose())
+        return;
+    d->current->close();
     emit portClosed();
 }
 
-bool ControllerLink::isOpen() const { return d->port->isOpen(); }
+bool ControllerLink::isOpen() const { return d->current && d->current->isOpen(); }
 
 } // namespace rdx

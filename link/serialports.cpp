@@ -1,5 +1,7 @@
 #include "link/serialports.h"
 
+#include "link/netaddress.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +50,12 @@ QString resolveDeviceName(const QString &name)
 {
     if (name.isEmpty())
         return {};
+    // A network address is no path; a valid one is held in its canonical
+    // form, a wrong one as written (opening it says what is wrong).
+    if (looksLikeNetAddress(name)) {
+        const std::optional<NetAddress> address = parseNetAddress(name);
+        return address ? address->url() : name;
+    }
     if (!name.contains(QLatin1Char('/')))
         return QDir::cleanPath(QStringLiteral("/dev/") + name);
     // Clean, but links are kept: the lock of a device goes by the name it
@@ -81,9 +89,8 @@ PortMap PortMap::fromDirectory(const QString &dir, const QString &sysTtyDir)
 
 PortMap PortMap::fromList(const QString &list)
 {
-    static const QRegularExpression sep(QStringLiteral("[:,]"));
     QStringList devices;
-    for (const QString &part : list.split(sep, Qt::SkipEmptyParts)) {
+    for (const QString &part : splitDeviceList(list)) {
         const QString d = part.trimmed();
         if (!d.isEmpty())
             devices.append(d);
@@ -91,6 +98,26 @@ PortMap PortMap::fromList(const QString &list)
     PortMap map(devices);
     map.m_named.fill(true);
     return map;
+}
+
+QStringList splitDeviceList(const QString &list)
+{
+    // A network address keeps its ':' before the port: from "tcp://" on, an
+    // item runs to the ',' or ':' that follows the port's digits (or the
+    // bracketed IPv6 host and its port).
+    static const QRegularExpression item(QStringLiteral(
+        "\\s*(?:([A-Za-z][A-Za-z0-9+.-]*://(?:\\[[^\\]]*\\]|[^:,\\[]*)(?::[^:,]*)?)|([^:,]*))\\s*(?:[:,]|$)"));
+    QStringList out;
+    qsizetype at = 0;
+    while (at < list.size()) {
+        const QRegularExpressionMatch m
+            = item.match(list, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch() || m.capturedLength() == 0)
+            break;
+        out.append(m.hasCaptured(1) ? m.captured(1) : m.captured(2));
+        at += m.capturedLength();
+    }
+    return out;
 }
 
 PortMap PortMap::single(const QString &device)
@@ -112,13 +139,31 @@ PortMap PortMap::withFirst(const QString &device, const PortMap &others)
     return map;
 }
 
+PortMap PortMap::withDevice(const QString &device) const
+{
+    if (numberOf(device) > 0)
+        return *this;
+    PortMap map = *this;
+    map.m_devices.append(resolveDeviceName(device));
+    map.m_named.resize(map.m_devices.size() - 1, false);
+    map.m_named.append(true);
+    return map;
+}
+
+int PortMap::numberOf(const QString &device) const
+{
+    const QString resolved = resolveDeviceName(device);
+    const qsizetype at = resolved.isEmpty() ? -1 : m_devices.indexOf(resolved);
+    return at < 0 ? 0 : static_cast<int>(at) + 1;
+}
+
 bool PortMap::isNamed(int n) const { return n >= 1 && n <= m_named.size() && m_named.at(n - 1); }
 
 QStringList PortMap::missingNamed() const
 {
     QStringList out;
     for (int i = 0; i < m_devices.size(); ++i)
-        if (m_named.value(i) && !QFileInfo::exists(m_devices.at(i)))
+        if (m_named.value(i) && !looksLikeNetAddress(m_devices.at(i)) && !QFileInfo::exists(m_devices.at(i)))
             out.append(m_devices.at(i));
     return out;
 }
@@ -136,6 +181,8 @@ QString PortMap::entryName(int n) const
     const QString dev = device(n);
     if (dev.isEmpty())
         return com;
+    if (looksLikeNetAddress(dev))
+        return QStringLiteral("%1 (%2)").arg(com, dev);
     // Below /dev the path says what the device is ("ttyUSB0", "pts/4");
     // elsewhere (a link made for the simulator, say) the file name does.
     const QString name = dev.startsWith(QLatin1String("/dev/")) ? dev.mid(5) : QFileInfo(dev).fileName();

@@ -15,6 +15,12 @@
 // is held resolved (absolute and clean), so nothing later (the serial
 // library included) reads the name another way.
 //
+// A device may also be a network address, "tcp://HOST:PORT" (netaddress.h):
+// a serial device server reached over TCP. It is held in its canonical form,
+// never resolved as a path, is always listed by the scan (connecting is for
+// the selection), and in RDX450_PORTS keeps the ':' before its port
+// ("tcp://10.0.0.5:4001:/dev/ttyUSB0" is two devices).
+//
 // Devices the user named (the list of RDX450_PORTS, a --port device) are
 // "named": the port scan lists them even when they cannot be opened, marked
 // unavailable, so that a mistyped device is seen as missing instead of the
@@ -44,6 +50,12 @@ public:
     // device (named) as COM1, then the devices of others except device.
     static PortMap withFirst(const QString &device, const PortMap &others);
 
+    // This map with device (named) added after the others, unless it is in
+    // the map already.
+    PortMap withDevice(const QString &device) const;
+    // The number of device's port (resolved as the map holds it), 0 if none.
+    int numberOf(const QString &device) const;
+
     // Whether port n's device was named by the user.
     bool isNamed(int n) const;
     // The named devices that do not exist.
@@ -61,6 +73,10 @@ private:
     QStringList m_devices;
     QList<bool> m_named;
 };
+
+// The items of a device list (RDX450_PORTS): separated by ':' or ',', a
+// network address taken whole; blanks around an item kept.
+QStringList splitDeviceList(const QString &list);
 
 // The path a device name stands for (see above); empty for an empty name.
 QString resolveDeviceName(const QString &name);

@@ -46,6 +46,8 @@ QString outcomeText(TransactionReport::Outcome outcome, Wording w)
         return word(QT_TRANSLATE_NOOP("rdx::TransactionReport", "not sendable"), w);
     case O::LineBusy:
         return word(QT_TRANSLATE_NOOP("rdx::TransactionReport", "line busy"), w);
+    case O::ConnectionLost:
+        return word(QT_TRANSLATE_NOOP("rdx::TransactionReport", "connection lost"), w);
     }
     return {};
 }

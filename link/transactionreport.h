@@ -25,7 +25,8 @@ struct TransactionReport {
         PortClosed,     // the port was not open, or closed during the wait
         DeviceGone,     // the device hung up
         Unsendable,     // the values do not fit a request
-        LineBusy        // the line did not fall quiet, nothing was sent
+        LineBusy,       // the line did not fall quiet, nothing was sent
+        ConnectionLost  // the network connection was closed by the far end
     };
 
     QDateTime time;       // when the transaction started

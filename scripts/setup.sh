@@ -12,6 +12,7 @@ PACKAGES=(
   libsodium-dev
   libqcustomplot-dev
   fonts-noto-cjk
+  python3-pymodbus
 )
 PACKAGES+=("$@")
 

@@ -1,6 +1,7 @@
 #include "shell/app.h"
 
 #include "common/version.h"
+#include "link/netaddress.h"
 #include "link/serialports.h"
 #include "shell/core/datafolder.h"
 #include "shell/core/language.h"
@@ -134,6 +135,12 @@ int runApplication(const ShellOptions &options, UserPrompt &prompt)
     // quietly takes its place.
     for (const QString &missing : ports.missingNamed())
         std::fprintf(stderr, "rdx450: %s does not exist; its port is shown as unavailable\n", qPrintable(missing));
+    for (const QString &device : ports.devices()) {
+        QString why;
+        if (looksLikeNetAddress(device) && !parseNetAddress(device, &why))
+            std::fprintf(
+                stderr, "rdx450: %s is not a valid network address: %s\n", qPrintable(device), qPrintable(why));
+    }
 
     const DataPlaces places = dataPlaces();
     const PasswordStore store(places);
@@ -147,6 +154,7 @@ int runApplication(const ShellOptions &options, UserPrompt &prompt)
         level = login.level();
     }
     FrmMain main(FrmMain::Options{ports, places, level, &prompt});
+    main.link().setNetworkAllowance(options.netAllowanceMs);
     main.load();
     main.show();
     return QApplication::exec();

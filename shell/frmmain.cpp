@@ -36,6 +36,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -129,6 +130,7 @@ FrmMain::FrmMain(const Options &options, QWidget *parent)
     auto *report = new ReportController(*m_model, m_link, *m_transfers, *m_transferWindows, this, tabs);
     connect(m_configManager, &ConfigManagerPage::reportRequested, report, &ReportController::run);
     connect(m_setup, &SetupPage::portChosen, this, &FrmMain::selectPort);
+    connect(m_setup, &SetupPage::networkAddressChosen, this, &FrmMain::selectNetworkAddress);
     connect(m_setup, &SetupPage::passwordChangeRequested, this, &FrmMain::changePassword);
     // The line monitor, from the Setup page or Ctrl+T anywhere in the window.
     connect(m_setup, &SetupPage::trafficRequested, this, &FrmMain::showTraffic);
@@ -335,6 +337,25 @@ void FrmMain::selectPort(const QString &entry)
     // A failure is reported by the link itself; the port stays closed.
     static_cast<void>(m_link.selectPort(entry));
     m_poll->stopPolling();
+    // A network port chosen from the list (or by --port) shows its address.
+    if (m_link.isNetworkPort())
+        m_setup->NetAddress_Text()->setText(m_link.portMap().device(m_link.portNumber()));
+}
+
+// A network address typed on the Setup page: it becomes an entry of the list
+// (after the machine's ports) and is selected as an entry is.
+void FrmMain::selectNetworkAddress(const QString &address)
+{
+    const bool connected = m_link.selectNetworkAddress(address);
+    m_poll->stopPolling();
+    if (!connected && m_link.lastFailure() == ControllerLink::Failure::BadAddress)
+        return;
+    QComboBox *combo = m_setup->COM_Combo();
+    const QString entry = m_link.selectedEntry();
+    if (combo->findText(entry) < 0)
+        combo->addItem(entry);
+    combo->setCurrentIndex(combo->findText(entry));
+    m_setup->NetAddress_Text()->setText(m_link.portMap().device(m_link.portNumber()));
 }
 
 void FrmMain::changePassword(int role)

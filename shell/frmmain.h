@@ -108,6 +108,7 @@ private:
     void applyAccessLevel();
     void transferRunning(bool running);
     void selectPort(const QString &entry);
+    void selectNetworkAddress(const QString &address);
 
     Options m_options;
     ControllerLink m_link;

@@ -101,6 +101,8 @@ private slots:
     void loginOpensMainWindow();
     void commandLine_data();
     void commandLine();
+    void netAllowanceOption_data();
+    void netAllowanceOption();
     void portOptionIsCom1();
     void dataFolderPrecedence();
 
@@ -423,6 +425,14 @@ void TestLogin::commandLine_data()
     QTest::newRow("--port with --simulate")
         << QStringList{"--simulate", "--port", "/dev/ttyS0"} << false << "/dev/ttyS0" << true << ""
         << "" << 0;
+    QTest::newRow("--port tcp://, canonical")
+        << QStringList{"--port", "TCP://gw:00502"} << true << "tcp://gw:502" << false << ""
+        << "" << 0;
+    QTest::newRow("--port tcp:// without port")
+        << QStringList{"--port", "tcp://gw"} << false << "tcp://gw" << false << ""
+        << "" << 0;
+    QTest::newRow("--port udp://") << QStringList{"--port", "udp://gw:502"} << false << "udp://gw:502" << false << ""
+                                   << "" << 0;
     QTest::newRow("stray argument") << QStringList{"/dev/ttyS0"} << false << "" << false << ""
                                     << "" << 0;
     QTest::newRow("unknown option") << QStringList{"--bogus"} << false << "" << false << ""
@@ -447,6 +457,31 @@ void TestLogin::commandLine()
     QCOMPARE(o.dataDir, dataDir);
     QCOMPARE(o.lang, lang);
     QCOMPARE(o.setMaster, setMaster);
+}
+
+void TestLogin::netAllowanceOption_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("ms");
+    QTest::newRow("default") << QStringList{} << true << 200;
+    QTest::newRow("given") << QStringList{"--net-allowance", "750"} << true << 750;
+    QTest::newRow("none") << QStringList{"--net-allowance", "0"} << true << 0;
+    QTest::newRow("negative") << QStringList{"--net-allowance", "-1"} << false << 200;
+    QTest::newRow("too long") << QStringList{"--net-allowance", "60001"} << false << 200;
+    QTest::newRow("not a number") << QStringList{"--net-allowance", "2s"} << false << 200;
+}
+
+void TestLogin::netAllowanceOption()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, ok);
+    QFETCH(int, ms);
+    const rdx::ShellOptions o = rdx::parseCommandLine(QStringList{"rdx450"} + args);
+    QCOMPARE(o.ok, ok);
+    QCOMPARE(o.netAllowanceMs, ms);
+    if (!ok)
+        QVERIFY2(o.error.contains(QStringLiteral("--net-allowance")), qPrintable(o.error));
 }
 
 void TestLogin::portOptionIsCom1()

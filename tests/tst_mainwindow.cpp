@@ -10,6 +10,7 @@
 #include "shell/frmpassword.h"
 #include "sim/modulesimulator.h"
 #include "support/scriptedprompt.h"
+#include "support/tcprtupeer.h"
 #include "support/testsettings.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ private slots:
     void init();
     void cleanup();
 
+    void networkAddressField();
     void accessLevelPages_data();
     void accessLevelPages();
     void loadingSequence();
@@ -77,6 +79,47 @@ std::unique_ptr<FrmMain> TestMainWindow::makeMain(int level, const QStringList &
     auto w = std::make_unique<FrmMain>(FrmMain::Options{rdx::PortMap(devices), m_dir->path(), level, m_prompt.get()});
     w->load();
     return w;
+}
+
+// The Setup page's network address: a valid one becomes an entry after the
+// machine's ports and is connected at once; a malformed one is said so and
+// changes nothing; choosing a network entry from the list shows its address.
+void TestMainWindow::networkAddressField()
+{
+    rdx::test::TcpRtuPeer peer;
+    QVERIFY(peer.listen());
+    auto w = makeMain(3);
+    m_prompt->records.clear();
+    auto *combo = w->findChild<QComboBox *>("COM_Combo");
+    auto *field = w->findChild<QLineEdit *>("NetAddress_Text");
+    auto *connectButton = w->findChild<QPushButton *>("NetConnect_Command");
+    QVERIFY(combo && field && connectButton);
+    // The one device of the map is missing: the list is empty.
+    QCOMPARE(combo->count(), 0);
+
+    field->setText(QStringLiteral("tcp://127.0.0.1"));
+    connectButton->click();
+    QCOMPARE(m_prompt->records.size(), 1);
+    QVERIFY2(m_prompt->records.at(0).text.contains(QStringLiteral("tcp://HOST:PORT")),
+        qPrintable(m_prompt->records.at(0).text));
+    QCOMPARE(combo->count(), 0);
+    QCOMPARE(w->link().portMap().devices().size(), 1);
+
+    field->setText(QStringLiteral("  tcp://127.0.0.1:%1 ").arg(peer.port()));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(m_prompt->records.size(), 1);
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->currentText(), QStringLiteral("COM2 (%1)").arg(peer.url()));
+    QVERIFY(w->link().isOpen());
+    QVERIFY(w->link().isNetworkPort());
+    QCOMPARE(field->text(), peer.url());
+    QVERIFY(w->link().Read(1, 3, 0, 1, 7));
+
+    // The same address again keeps its entry.
+    connectButton->click();
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(w->link().portNumber(), 2);
+    QCOMPARE(peer.connections, 2);
 }
 
 void TestMainWindow::accessLevelPages_data()

@@ -2,6 +2,9 @@
 
 #include "shell/core/datafolder.h"
 
+#include "link/controllerlink.h"
+#include "link/netaddress.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -45,7 +48,14 @@ ShellOptions parseCommandLine(const QStringList &arguments)
     const QCommandLineOption version(
         QStringList{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Print the version and exit."));
     const QCommandLineOption port(QStringLiteral("port"),
-        QStringLiteral("Serial device to offer as COM1 (a name without '/' is in /dev)."), QStringLiteral("DEVICE"));
+        QStringLiteral("Serial device to offer as COM1 (a name without '/' is in /dev), or tcp://HOST:PORT: a serial "
+                       "device server in its raw TCP (transparent) mode."),
+        QStringLiteral("DEVICE"));
+    const QCommandLineOption netAllowance(QStringLiteral("net-allowance"),
+        QStringLiteral("Milliseconds added to the time-outs (1000 ms read, 400 ms write) over tcp:// only "
+                       "(default %1).")
+            .arg(ControllerLink::DefaultNetworkAllowanceMs),
+        QStringLiteral("MS"));
     const QCommandLineOption simulate(
         QStringLiteral("simulate"), QStringLiteral("Start the built-in module simulator and offer it as COM1."));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"), dataDirHelp(), QStringLiteral("DIR"));
@@ -56,7 +66,7 @@ ShellOptions parseCommandLine(const QStringList &arguments)
                        "empty restores the built-in one) in masters.dat and exit "
                        "(installed: sudo, for " RDX450_MACHINE_CONFDIR ")."),
         QStringLiteral("N"));
-    p.addOptions({port, simulate, dataDir, lang, setMaster, help, version});
+    p.addOptions({port, netAllowance, simulate, dataDir, lang, setMaster, help, version});
 
     ShellOptions o;
     // Not process(): it exits 1 on an unknown option, where a usage error is 2.
@@ -79,6 +89,26 @@ ShellOptions parseCommandLine(const QStringList &arguments)
         return o;
     }
     o.port = p.value(port);
+    o.netAllowanceMs = ControllerLink::DefaultNetworkAllowanceMs;
+    if (looksLikeNetAddress(o.port.trimmed())) {
+        QString why;
+        if (const auto address = parseNetAddress(o.port.trimmed(), &why)) {
+            o.port = address->url();
+        } else {
+            o.ok = false;
+            o.error = QStringLiteral("--port %1: %2").arg(o.port, why);
+        }
+    }
+    if (p.isSet(netAllowance)) {
+        bool number = false;
+        const int ms = p.value(netAllowance).toInt(&number);
+        if (number && ms >= 0 && ms <= 60000) {
+            o.netAllowanceMs = ms;
+        } else {
+            o.ok = false;
+            o.error = QStringLiteral("--net-allowance takes a whole number from 0 to 60000");
+        }
+    }
     o.simulate = p.isSet(simulate);
     o.dataDir = p.value(dataDir);
     if (p.isSet(lang)) {

@@ -13,12 +13,13 @@ struct ShellOptions {
     // version printed (text), with no window and exit code 0.
     enum class Action { Run, PrintHelp, PrintVersion };
     Action action = Action::Run;
-    QString text;          // the help text, or the version line
-    QString port;          // --port DEVICE (DEVICE becomes COM1)
-    bool simulate = false; // --simulate
-    QString dataDir;       // --data-dir DIR
-    QString lang;          // --lang en|zh, empty when not given
-    int setMaster = 0;     // --set-master 1|2, 0 when not given
+    QString text;             // the help text, or the version line
+    QString port;             // --port DEVICE (DEVICE becomes COM1), or tcp://HOST:PORT
+    int netAllowanceMs = 200; // --net-allowance MS: added to the time-outs over tcp://
+    bool simulate = false;    // --simulate
+    QString dataDir;          // --data-dir DIR
+    QString lang;             // --lang en|zh, empty when not given
+    int setMaster = 0;        // --set-master 1|2, 0 when not given
     bool ok = true;
     QString error; // when !ok: one line for stderr
 };
