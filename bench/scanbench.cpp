@@ -1,7 +1,8 @@
 // Benchmark of the bus scan: `rdx450-cli scan` over all 254 addresses with
 // the default probe time-out, against the paced simulator (its own process,
-// `rdx450-sim --pace --static --address 37`) on a pseudo-terminal, as a
-// technician would run it on a line with one module. The goal is half a
+// `rdx450-sim --pace --static --address 37`) on a pseudo-terminal and over
+// TCP on loopback (`--tcp 127.0.0.1:0`, as behind a serial device server), as
+// a technician would run it on a line with one module. The goal is half a
 // minute for the whole range; beside it stands the line's budget: per silent
 // address the frame gap, the request's line time and the probe time-out, and
 // for the module its two exchanges. The run also checks that
@@ -36,35 +37,35 @@ double lineBudgetSeconds()
     return ((kAddresses - 1) * silent + module) / 1000.0;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// One row: the simulator started with the extra arguments, scanned kRuns times.
+void scanRow(const QString &transport, const QStringList &simArgs)
 {
-    QCoreApplication app(argc, argv);
-    const QString name = QStringLiteral("scan of 254 addresses with one module present (paced simulator, serial; "
-                                        "median of %1)")
+    const QString name = QStringLiteral("scan of 254 addresses with one module present (paced simulator, %1; "
+                                        "median of %2)")
+                             .arg(transport)
                              .arg(kRuns);
+    auto fail = [&](const QString &why) {
+        progress(QStringLiteral("scanbench: ") + why);
+        printRow(name, QStringLiteral("failed: ") + why, QStringLiteral("-"), -1, QStringLiteral("-"), false);
+    };
     QProcess sim;
     sim.start(QStringLiteral(RDX_SIM_PROGRAM),
-        {QStringLiteral("--pace"), QStringLiteral("--static"), QStringLiteral("--address"),
-            QString::number(kModuleAt)});
-    if (!sim.waitForStarted(10000)) {
-        progress(QStringLiteral("scanbench: the simulator did not start"));
-        return 1;
-    }
+        QStringList{QStringLiteral("--pace"), QStringLiteral("--static"), QStringLiteral("--address"),
+            QString::number(kModuleAt)}
+            + simArgs);
+    if (!sim.waitForStarted(10000))
+        return fail(QStringLiteral("the simulator did not start"));
     while (!sim.canReadLine())
-        if (!sim.waitForReadyRead(10000)) {
-            progress(QStringLiteral("scanbench: the simulator gave no pty"));
-            return 1;
-        }
-    const QString pty = QString::fromLocal8Bit(sim.readLine()).trimmed();
-    progress(QStringLiteral("scanbench: paced simulator at address %1 on %2").arg(kModuleAt).arg(pty));
+        if (!sim.waitForReadyRead(10000))
+            return fail(QStringLiteral("the simulator named no port"));
+    const QString port = QString::fromLocal8Bit(sim.readLine()).trimmed();
+    progress(QStringLiteral("scanbench: paced simulator at address %1 on %2").arg(kModuleAt).arg(port));
 
     std::vector<double> seconds;
     QString why;
     for (int run = 0; run < kRuns && why.isEmpty(); ++run) {
         const ProcessRun r
-            = runProcess(QStringLiteral(RDX_BENCH_CLI), {QStringLiteral("--port"), pty, QStringLiteral("scan")});
+            = runProcess(QStringLiteral(RDX_BENCH_CLI), {QStringLiteral("--port"), port, QStringLiteral("scan")});
         const QStringList lines = QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (r.exitCode != 0)
             why = QStringLiteral("rdx450-cli scan exited with %1").arg(r.exitCode);
@@ -76,11 +77,8 @@ int main(int argc, char **argv)
     }
     sim.terminate();
     sim.waitForFinished(5000);
-    if (!why.isEmpty()) {
-        progress(QStringLiteral("scanbench: ") + why);
-        printRow(name, QStringLiteral("failed: ") + why, QStringLiteral("-"), -1, QStringLiteral("-"), false);
-        return 0;
-    }
+    if (!why.isEmpty())
+        return fail(why);
     const double figure = median(seconds);
     const double budget = lineBudgetSeconds();
     // The goal is absolute; the budget beside it is what the line would take
@@ -89,5 +87,14 @@ int main(int argc, char **argv)
     printRow(name, QStringLiteral("%1 s").arg(figure, 0, 'f', 2),
         QStringLiteral("%1 s line budget").arg(budget, 0, 'f', 2), -1,
         QStringLiteral("<= %1 s").arg(kGoalSeconds, 0, 'f', 0), figure <= kGoalSeconds);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    scanRow(QStringLiteral("serial"), {});
+    scanRow(QStringLiteral("TCP on loopback"), {QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:0")});
     return 0;
 }

@@ -1,11 +1,11 @@
 // Benchmark of the link over TCP on the loopback address against the paced
 // simulator: how close the configuration read and one status poll come to
 // the time the line itself needs, as over a serial device. The simulator
-// runs as its own process (rdx450-sim --pace) on a pseudo-terminal; this
-// process passes the bytes between that terminal and a TCP port as a serial
-// device server in raw TCP mode does, each as it comes off the line, and the
-// link connects to the port (tcp://127.0.0.1:PORT). Not a test: it prints
-// rows (bench/benchrun.h). Run it through scripts/bench.sh.
+// runs as its own process (rdx450-sim --tcp 127.0.0.1:0 --pace), serving the
+// module as a serial device server in raw TCP mode does, each byte at its
+// line time, and the link connects to the port it prints
+// (tcp://127.0.0.1:PORT). Not a test: it prints rows (bench/benchrun.h).
+// Run it through scripts/bench.sh.
 #include "bench/benchrun.h"
 #include "config/configmodel.h"
 #include "config/outcome.h"
@@ -18,16 +18,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHostAddress>
-#include <QPointer>
 #include <QProcess>
-#include <QSocketNotifier>
-#include <QTcpServer>
-#include <QTcpSocket>
-
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
 
 using namespace rdx;
 using namespace rdx::bench;
@@ -36,76 +27,32 @@ namespace {
 
 constexpr double kByteMs = 11000.0 / 9600.0; // line time of one byte, 8N2 at 9600 baud
 
-// rdx450-sim --pace --static in its own process.
+// rdx450-sim --tcp 127.0.0.1:0 --pace --static in its own process; its
+// first line is the address it serves.
 class PacedModule {
 public:
     bool start()
     {
-        m_process.start(QStringLiteral(RDX_SIM_PROGRAM), {QStringLiteral("--pace"), QStringLiteral("--static")});
+        m_process.start(QStringLiteral(RDX_SIM_PROGRAM),
+            {QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--pace"),
+                QStringLiteral("--static")});
         if (!m_process.waitForStarted(10000))
             return false;
         while (!m_process.canReadLine())
             if (!m_process.waitForReadyRead(10000))
                 return false;
-        pty = QString::fromLocal8Bit(m_process.readLine()).trimmed();
-        return !pty.isEmpty();
+        url = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+        return url.startsWith(QStringLiteral("tcp://"));
     }
     ~PacedModule()
     {
         m_process.terminate();
         m_process.waitForFinished(5000);
     }
-    QString pty;
+    QString url;
 
 private:
     QProcess m_process;
-};
-
-// A serial device server in raw TCP mode: one connection at a time, bytes
-// passed both ways unchanged and at once.
-class RawTcpServer : public QObject {
-public:
-    bool start(const QString &pty)
-    {
-        m_fd = ::open(pty.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        termios t{};
-        if (m_fd < 0 || ::tcgetattr(m_fd, &t) != 0)
-            return false;
-        ::cfmakeraw(&t);
-        ::tcsetattr(m_fd, TCSANOW, &t);
-        m_line = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
-        connect(m_line, &QSocketNotifier::activated, this, [this] {
-            char chunk[512];
-            const ssize_t n = ::read(m_fd, chunk, sizeof chunk);
-            if (n > 0 && m_client)
-                m_client->write(chunk, n);
-        });
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket *s = m_server.nextPendingConnection();
-            if (m_client)
-                m_client->deleteLater();
-            m_client = s;
-            s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            connect(s, &QTcpSocket::readyRead, this, [this, s] {
-                const QByteArray bytes = s->readAll();
-                if (::write(m_fd, bytes.constData(), static_cast<size_t>(bytes.size())) != bytes.size())
-                    progress(QStringLiteral("tcpbench: a request did not reach the line whole"));
-            });
-        });
-        return m_server.listen(QHostAddress::LocalHost);
-    }
-    ~RawTcpServer() override
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    QString url() const { return QStringLiteral("tcp://127.0.0.1:%1").arg(m_server.serverPort()); }
-
-private:
-    QTcpServer m_server;
-    QPointer<QTcpSocket> m_client;
-    QSocketNotifier *m_line = nullptr;
-    int m_fd = -1;
 };
 
 // The line time of what a link puts on the line and takes from it while it
@@ -208,12 +155,7 @@ int main(int argc, char **argv)
         progress(QStringLiteral("tcpbench: the simulator did not start (%1)").arg(QStringLiteral(RDX_SIM_PROGRAM)));
         return 1;
     }
-    RawTcpServer server;
-    if (!server.start(module.pty)) {
-        progress(QStringLiteral("tcpbench: no TCP port for %1").arg(module.pty));
-        return 1;
-    }
-    progress(QStringLiteral("tcpbench: paced simulator on %1, served at %2").arg(module.pty, server.url()));
-    readAndPoll(server.url());
+    progress(QStringLiteral("tcpbench: paced simulator at %1").arg(module.url));
+    readAndPoll(module.url);
     return 0;
 }

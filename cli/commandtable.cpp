@@ -21,7 +21,8 @@ const QList<Command> &commands()
                 {"probe-timeout", "MS",
                     "How long each address may take to answer, 20..2000 ms (default 80). 80 ms gives a module 60 ms "
                     "and more to turn round after its 7-byte answer and probes 254 silent addresses in 24 s at most "
-                    "(4 ms gap + 9.2 ms request + 80 ms each).",
+                    "(4 ms gap + 9.2 ms request + 80 ms each). Over tcp:// it is the whole wait: no network allowance "
+                    "is added.",
                     "80"},
                 {"json", nullptr,
                     "Print one JSON object: the range, whether it was probed to its end, and what answered."}},

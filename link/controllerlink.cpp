@@ -88,6 +88,10 @@ quint16 ControllerLink::responseRegister(int r) const
 }
 
 void ControllerLink::setTimeouts(int readMs, int writeMs) { d->engine->setTimeouts(readMs, writeMs); }
+
+int ControllerLink::readTimeoutSetting() const { return d->engine->readTimeoutSetting(); }
+
+int ControllerLink::writeTimeoutSetting() const { return d->engine->writeTimeoutSetting(); }
 void ControllerLink::setNetworkAllowance(int ms) { d->engine->setNetworkAllowance(qMax(0, ms)); }
 int ControllerLink::networkAllowance() const { return d->engine->networkAllowance(); }
 void ControllerLink::setConnectTimeout(int ms) { d->connectTimeoutMs = qMax(1, ms); }

@@ -167,6 +167,9 @@ public:
 
     // Time-outs, fixed at 1000 ms (read) and 400 ms (write); tests may shorten.
     void setTimeouts(int readMs, int writeMs);
+    // The time-outs as set, without the network allowance.
+    int readTimeoutSetting() const;
+    int writeTimeoutSetting() const;
     // Added to both time-outs over a network connection only.
     void setNetworkAllowance(int ms);
     int networkAllowance() const;

@@ -83,6 +83,8 @@ public:
     void setTimeouts(int readMs, int writeMs);
     void setNetworkAllowance(int ms) { m_netAllowanceMs = ms; }
     int networkAllowance() const { return m_netAllowanceMs; }
+    int readTimeoutSetting() const { return m_readMs; }
+    int writeTimeoutSetting() const { return m_writeMs; }
     // The time-outs the current transport gets (allowance included).
     int readTimeout() const;
     int writeTimeout() const;

@@ -11,21 +11,33 @@ namespace {
 
 using Failure = ControllerLink::Failure;
 
-// Gives the link its own time-outs back when the scan ends, whichever way.
+// Gives the link its own time-outs and network allowance back when the scan
+// ends, whichever way. During the scan the probe time-out is the whole wait,
+// over a network too: a scan pays its wait at every silent address, and a
+// network allowance meant for a slow connection (200 ms) would more than
+// treble it. On a slow network the user raises the probe time-out instead.
 class TimeoutScope {
 public:
-    TimeoutScope(ControllerLink &link, int probeMs, int readMs, int writeMs)
-        : m_link(link), m_readMs(readMs), m_writeMs(writeMs)
+    TimeoutScope(ControllerLink &link, int probeMs)
+        : m_link(link),
+          m_readMs(link.readTimeoutSetting()),
+          m_writeMs(link.writeTimeoutSetting()),
+          m_allowanceMs(link.networkAllowance())
     {
         m_link.setTimeouts(probeMs, probeMs);
+        m_link.setNetworkAllowance(0);
     }
-    ~TimeoutScope() { m_link.setTimeouts(m_readMs, m_writeMs); }
+    ~TimeoutScope()
+    {
+        m_link.setTimeouts(m_readMs, m_writeMs);
+        m_link.setNetworkAllowance(m_allowanceMs);
+    }
     TimeoutScope(const TimeoutScope &) = delete;
     TimeoutScope &operator=(const TimeoutScope &) = delete;
 
 private:
     ControllerLink &m_link;
-    int m_readMs, m_writeMs;
+    int m_readMs, m_writeMs, m_allowanceMs;
 };
 
 class RunningScope {
@@ -53,6 +65,12 @@ bool lineBroken(Failure f)
     case Failure::Unsendable:
     case Failure::DeviceGone:
     case Failure::LineBusy:
+    case Failure::BadAddress:
+    case Failure::ConnectionRefused:
+    case Failure::HostNotFound:
+    case Failure::HostUnreachable:
+    case Failure::ConnectTimedOut:
+    case Failure::ConnectionLost:
         return true;
     case Failure::None:
     case Failure::NoAnswer:
@@ -74,12 +92,6 @@ BusScan::BusScan(ControllerLink &link, QObject *parent) : QObject(parent), m_lin
 }
 
 BusScan::~BusScan() = default;
-
-void BusScan::setLinkTimeouts(int readMs, int writeMs)
-{
-    m_readMs = readMs;
-    m_writeMs = writeMs;
-}
 
 void BusScan::cancel()
 {
@@ -111,7 +123,7 @@ BusScan::Outcome BusScan::run(int from, int to, int probeTimeoutMs)
         m_failure = m_link.lastFailure();
         return Outcome::LinkFailed;
     }
-    const TimeoutScope timeouts(m_link, probeMs, m_readMs, m_writeMs);
+    const TimeoutScope timeouts(m_link, probeMs);
     const int total = to - from + 1;
     for (int address = from; address <= to; ++address) {
         // A click on Cancel is dispatched while the previous probe waits.

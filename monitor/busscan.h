@@ -65,9 +65,6 @@ public:
     static constexpr int DefaultProbeTimeoutMs = 80;
     static constexpr int MinProbeTimeoutMs = 20;
     static constexpr int MaxProbeTimeoutMs = 2000;
-    // The link's time-outs outside a scan (see setLinkTimeouts).
-    static constexpr int StandardReadMs = 1000;
-    static constexpr int StandardWriteMs = 400;
 
     enum class [[nodiscard("a scan may have been cancelled or lost its line")]] Outcome{
         Completed, // every address of the range was probed
@@ -78,10 +75,6 @@ public:
 
     explicit BusScan(ControllerLink &link, QObject *parent = nullptr);
     ~BusScan() override;
-
-    // The time-outs the link is given back when a scan ends: the standard
-    // 1000 ms and 400 ms unless told otherwise (a caller that shortened them).
-    void setLinkTimeouts(int readMs, int writeMs);
 
     // Probes from..to (within 1..254, from <= to; the range is held to it)
     // with the probe time-out (held to 20..2000 ms). Opens the port when it
@@ -112,8 +105,6 @@ private:
     void onTransaction(const TransactionReport &report);
 
     ControllerLink &m_link;
-    int m_readMs = StandardReadMs;
-    int m_writeMs = StandardWriteMs;
     bool m_running = false;
     bool m_cancelled = false;
     QList<ScanHit> m_hits;

@@ -226,7 +226,6 @@ void TstBusScan::linkTimeoutsComeBack()
 {
     QFETCH(QString, ending);
     BusScan scan(*m_link);
-    scan.setLinkTimeouts(kReadMs, kWriteMs);
     connect(&scan, &BusScan::probing, this, [&](int address) {
         if (address != 32)
             return;
@@ -238,7 +237,11 @@ void TstBusScan::linkTimeoutsComeBack()
     const BusScan::Outcome expected = ending == "completed" ? BusScan::Outcome::Completed
         : ending == "cancelled"                             ? BusScan::Outcome::Cancelled
                                                             : BusScan::Outcome::LinkFailed;
+    m_link->setNetworkAllowance(123);
     QCOMPARE(scan.run(30, 40, kProbeMs), expected);
+    QCOMPARE(m_link->readTimeoutSetting(), kReadMs);
+    QCOMPARE(m_link->writeTimeoutSetting(), kWriteMs);
+    QCOMPARE(m_link->networkAllowance(), 123);
     if (expected == BusScan::Outcome::LinkFailed) {
         QCOMPARE(scan.linkFailure(), ControllerLink::Failure::PortClosed);
         QVERIFY(m_link->openPort());
