@@ -76,12 +76,16 @@ SetupPage::SetupPage(QWidget *parent) : QWidget(parent)
     traffic->setObjectName(QStringLiteral("Traffic_Command"));
     traffic->setToolTip(tr("Every transaction on the line (Ctrl+T)"));
     connect(traffic, &QPushButton::clicked, this, &SetupPage::trafficRequested);
-    grid->addWidget(traffic, 6, 0, 1, 2, Qt::AlignLeft);
     auto *find = new QPushButton(tr("Find modules…"), comms);
     find->setObjectName(QStringLiteral("FindModules_Command"));
     find->setToolTip(tr("Probe every address of the line and list the modules that answer"));
     connect(find, &QPushButton::clicked, this, &SetupPage::findModulesRequested);
-    grid->addWidget(find, 7, 0, 1, 2, Qt::AlignLeft);
+    // The two tools of the line side by side under its settings.
+    auto *tools = new QHBoxLayout;
+    tools->addWidget(traffic);
+    tools->addWidget(find);
+    tools->addStretch(1);
+    grid->addLayout(tools, 6, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
     auto *security = new QGroupBox(tr("Security settings"), this);
