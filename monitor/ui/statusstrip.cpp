@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <utility>
 
 namespace rdx {
 
@@ -46,13 +47,19 @@ StatusStrip::StatusStrip(QWidget *parent) : QFrame(parent)
     markDisplayItem(date, DisplayId::PCDate_Label);
     auto *time = new QLabel;
     markDisplayItem(time, DisplayId::PCTime_Label);
-    for (QLabel *l : {date, time}) {
-        l->setFont(figureFont(font(), 1.3));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The clock's text changes every second. A label whose size may follow
+    // its text asks every layout above it to run again on each change, and
+    // the page's tab widgets repaint whole when their layout runs: the clock
+    // has a fixed size, room for the widest date and time.
+    const std::pair<QLabel *, QString> clock[]
+        = {{date, QStringLiteral("0000-00-00")}, {time, QStringLiteral("00:00:00")}};
+    for (const auto &[label, widest] : clock) {
+        label->setFont(figureFont(font(), 1.3));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setText(widest);
+        label->setFixedSize(label->sizeHint() + QSize(4, 0));
+        label->clear();
     }
-    // Keep the clock's width while it is still empty.
-    date->setMinimumWidth(QFontMetrics(date->font()).horizontalAdvance(QStringLiteral("0000-00-00")) + 4);
-    time->setMinimumWidth(QFontMetrics(time->font()).horizontalAdvance(QStringLiteral("00:00:00")) + 4);
 
     m_normal = new BannerLabel(DisplayId::NORMAL_Label, tr("NORMAL"), Shade::Green, Shade::White);
     m_warn = new BannerLabel(DisplayId::WARN_Label_1, tr("WARNING"), Shade::Yellow, Shade::Default);
