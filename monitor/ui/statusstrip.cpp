@@ -5,8 +5,15 @@
 #include "monitor/ui/lamp.h"
 #include "monitor/ui/readout.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabWidget>
 #include <utility>
 
 namespace rdx {
@@ -22,6 +29,35 @@ QWidget *namedLamp(Lamp *lamp, const QString &name)
     lay->addWidget(lamp);
     lay->addWidget(new QLabel(name));
     return w;
+}
+
+// The plain colour a widget's parents paint behind it: the first parent that
+// fills its background, the page fill of a tab widget (as its style draws
+// the page frame: the middle of a drawn frame, when it is one plain colour)
+// or the window's background. Invalid when it is no plain colour.
+QColor backdropColour(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (p->autoFillBackground() || p->isWindow()) {
+            const QBrush brush = p->palette().brush(p->backgroundRole());
+            return brush.style() == Qt::SolidPattern ? brush.color() : QColor();
+        }
+        if (const auto *tabs = qobject_cast<const QTabWidget *>(p)) {
+            QStyleOptionTabWidgetFrame option;
+            option.initFrom(tabs);
+            option.rect = QRect(0, 0, 48, 48);
+            QImage frame(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            frame.fill(Qt::transparent);
+            QPainter painter(&frame);
+            tabs->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, tabs);
+            painter.end();
+            const QColor middle = frame.pixelColor(24, 24);
+            const bool plain
+                = middle.alpha() == 255 && frame.pixelColor(12, 32) == middle && frame.pixelColor(36, 14) == middle;
+            return plain ? middle : QColor();
+        }
+    }
+    return {};
 }
 
 QFrame *separator()
@@ -57,7 +93,7 @@ StatusStrip::StatusStrip(QWidget *parent) : QFrame(parent)
         label->setFont(figureFont(font(), 1.3));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setText(widest);
-        label->setFixedSize(label->sizeHint() + QSize(4, 0));
+        label->setFixedSize(label->fontMetrics().horizontalAdvance(widest) + 4, label->sizeHint().height());
         label->clear();
     }
 
@@ -118,6 +154,36 @@ void StatusStrip::showLinkState(bool answering, const QDateTime &lastAnswer)
     m_link->setVisible(!answering);
     for (BannerLabel *b : {m_normal, m_warn, m_shutdown})
         b->setStale(!answering);
+}
+
+// The lamps change on every transaction and the clock every second. A widget
+// that paints no background of its own has its parents repaint under it
+// first, up to the main window and its page tabs; the strip paints its
+// background in the colour they would paint, so that its changes stop here.
+void StatusStrip::matchBackdrop()
+{
+    m_backdrop = backdropColour(this);
+    setAttribute(Qt::WA_OpaquePaintEvent, m_backdrop.isValid());
+}
+
+void StatusStrip::paintEvent(QPaintEvent *event)
+{
+    if (m_backdrop.isValid())
+        QPainter(this).fillRect(event->rect(), m_backdrop);
+    QFrame::paintEvent(event);
+}
+
+void StatusStrip::showEvent(QShowEvent *event)
+{
+    matchBackdrop();
+    QFrame::showEvent(event);
+}
+
+void StatusStrip::changeEvent(QEvent *event)
+{
+    if (isVisible() && (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange))
+        matchBackdrop();
+    QFrame::changeEvent(event);
 }
 
 void StatusStrip::setAddressWidget(QWidget *widget)
