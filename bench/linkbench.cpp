@@ -22,6 +22,7 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextStream>
 #include <QTimer>
 
 #include <csignal>
@@ -266,6 +267,12 @@ void pollingCpu(const QString &pty, int seconds)
 double mbpollCpuMs(const QStringList &args, int polls)
 {
     std::vector<QByteArray> bytes;
+    // mbpoll's output to a pipe is buffered by the block: line by line
+    // (stdbuf, the same process), its polls are counted as they end and it
+    // is stopped right after the last one measured, not several polls later.
+    const QString stdbuf = QStandardPaths::findExecutable(QStringLiteral("stdbuf"));
+    if (!stdbuf.isEmpty())
+        bytes = {stdbuf.toLocal8Bit(), QByteArrayLiteral("-oL")};
     for (const QString &a : args)
         bytes.push_back(a.toLocal8Bit());
     if (polls == 1)
@@ -320,12 +327,40 @@ double mbpollCpuMs(const QStringList &args, int polls)
     return msOf(usage.ru_utime) + msOf(usage.ru_stime);
 }
 
+// A child of this program (--reads N PTY): opens the link and reads the
+// status block N times, 20 ms apart, printing each read's registers one a
+// line, as mbpoll -l 20 does; exit 0 when every read was answered.
+int readsChild(const QString &pty, int reads)
+{
+    ControllerLink link;
+    attach(link, pty);
+    if (!link.openPort())
+        return 1;
+    const int expected = 5 + 2 * kStatusRegisters;
+    QTextStream out(stdout);
+    for (int r = 0; r < reads; ++r) {
+        if (r > 0) {
+            QEventLoop pause;
+            QTimer::singleShot(20, Qt::PreciseTimer, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
+        if (!link.Read(1, 3, 0, kStatusRegisters, quint8(expected)))
+            return 1;
+        for (int i = 0; i < kStatusRegisters; ++i)
+            out << link.responseRegister(i) << '\n';
+        out.flush();
+    }
+    return 0;
+}
+
 // CPU of one read of the status block once the program runs, as a poller
-// pays it every second: ours through the link in this process (the request,
-// the wait, the checks and the values turned into text, as `rdx450-cli read`
-// prints them), mbpoll's as the difference between polling many times and
-// once, so that neither side counts its program start (the CLI row measures
-// that against a bare Qt program).
+// pays it every second, measured the same way on both sides: each program
+// runs as a child reading the block 21 times and once, and a read costs the
+// difference of their CPU times (user + system, from wait4) over 20, so
+// that neither side counts its program start or end (the CLI rows measure
+// those against a bare Qt program). Ours is the link of rdx450-cli in this
+// program's --reads mode (the request, the wait, the checks, the values
+// turned into text), 20 ms apart as mbpoll -l 20 polls.
 void cpuPerRead(const QString &pty)
 {
     constexpr int kReads = 20;
@@ -340,34 +375,32 @@ void cpuPerRead(const QString &pty)
         QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("9600"), QStringLiteral("-P"), QStringLiteral("none"),
         QStringLiteral("-s"), QStringLiteral("2"), QStringLiteral("-t"), QStringLiteral("4"), QStringLiteral("-r"),
         QStringLiteral("1"), QStringLiteral("-c"), count, QStringLiteral("-l"), QStringLiteral("20"), pty};
-    ControllerLink link;
-    attach(link, pty);
-    if (!link.openPort())
-        return failRow(name, QStringLiteral("the port does not open"));
-    const int expected = 5 + 2 * kStatusRegisters;
+    const QString self = QCoreApplication::applicationFilePath();
+    auto ourCpuMs = [&](int reads) {
+        const ProcessRun run = runProcess(self, {QStringLiteral("--reads"), QString::number(reads), pty});
+        return run.exitCode == 0 && run.out.count('\n') == reads * kStatusRegisters ? run.cpuMs : -1.0;
+    };
     std::vector<double> ours, theirs;
-    qint64 sink = 0;
     for (int run = 0; run < 5; ++run) {
-        const double cpu0 = processCpuMs();
-        for (int r = 0; r < kReads; ++r) {
-            if (!link.Read(1, 3, 0, kStatusRegisters, quint8(expected)))
-                return failRow(name, QStringLiteral("a read by the link failed"));
-            QString text;
-            for (int i = 0; i < kStatusRegisters; ++i)
-                text += QString::number(link.responseRegister(i)) + QLatin1Char('\n');
-            sink += text.size();
-        }
-        ours.push_back((processCpuMs() - cpu0) / kReads);
-        link.closePort(); // mbpoll takes the line
+        const double ourOnce = ourCpuMs(1);
+        const double ourMany = ourCpuMs(kReads + 1);
+        if (ourOnce < 0 || ourMany < 0)
+            return failRow(name, QStringLiteral("a read by the link failed"));
+        ours.push_back(qMax(0.0, ourMany - ourOnce) / kReads);
         const double once = mbpollCpuMs(reference, 1);
         const double many = mbpollCpuMs(reference, kReads + 1);
         if (once < 0 || many < 0)
             return failRow(name, QStringLiteral("mbpoll failed"));
         theirs.push_back(qMax(0.0, many - once) / kReads);
-        if (!link.openPort())
-            return failRow(name, QStringLiteral("the port does not open again"));
+        progress(QStringLiteral("CPU per read, run %1: link %2 ms (%3 - %4), mbpoll %5 ms (%6 - %7)")
+                     .arg(run + 1)
+                     .arg(ours.back(), 0, 'f', 3)
+                     .arg(ourMany, 0, 'f', 2)
+                     .arg(ourOnce, 0, 'f', 2)
+                     .arg(theirs.back(), 0, 'f', 3)
+                     .arg(many, 0, 'f', 2)
+                     .arg(once, 0, 'f', 2));
     }
-    progress(QStringLiteral("link reads printed %1 characters").arg(sink));
     ratioRow(name, median(ours), median(theirs), QStringLiteral("ms"), QStringLiteral("mbpoll"), 1.0);
 }
 
@@ -376,6 +409,8 @@ void cpuPerRead(const QString &pty)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--reads")
+        return readsChild(QString::fromLocal8Bit(argv[3]), QByteArray(argv[2]).toInt());
     PacedModule module;
     if (!module.start()) {
         progress(QStringLiteral("linkbench: the simulator did not start (%1)").arg(QStringLiteral(RDX_SIM_PROGRAM)));

@@ -35,6 +35,9 @@ fi
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DRDX_BENCH=ON >/dev/null
 cmake --build "$build" --target benchmarks -j"$(nproc)" >/dev/null
 
+# The figures depend on what else the machine runs: the table states the
+# load average (1, 5 and 15 minutes) as the runs began and as they ended.
+load_start="$(cut -d' ' -f1-3 /proc/loadavg)"
 log="$build/bench.log"
 rows="$build/bench.rows"
 : >"$log"
@@ -64,6 +67,7 @@ done <"$build/bench/benchmarks.txt"
 cpu="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 echo
 echo "Machine: ${cpu:-unknown CPU}, $(nproc) cores, Linux $(uname -r), $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "Load average (1, 5, 15 min): ${load_start} as the runs began, $(cut -d' ' -f1-3 /proc/loadavg) as they ended"
 echo
 {
   printf 'ROW\tmeasured\tfigure\treference\tratio\tgoal\tresult\n'

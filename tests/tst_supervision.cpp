@@ -15,6 +15,7 @@
 #include "shell/supervisionpage.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -55,6 +56,8 @@ private slots:
     void binding();
     void ownCaptionsStayUntilWritten();
     void bannerRestyledOnlyOnChange();
+    void liveChangeStaysInItsControl_data();
+    void liveChangeStaysInItsControl();
     void itemsSetBeforeTheWidgetsAreApplied();
     void testModeLampNeverShows();
     void engineRunReadings();
@@ -227,6 +230,90 @@ void TestSupervision::bannerRestyledOnlyOnChange()
     banner.show();
     QCOMPARE(changes.count, 2);
     QVERIFY(banner.styleSheet().contains(shadeColor(Shade::Green).name()));
+}
+
+// Counts what a change of one control makes the rest of the window do: the
+// layouts that must run again (a LayoutRequest to a widget with a layout)
+// and the paint events of the page and the tab widget that holds it.
+class Ripple : public QObject {
+public:
+    QWidget *control = nullptr;
+    QList<QWidget *> outer;
+    int layouts = 0;
+    int outerPaints = 0;
+    int controlPaints = 0;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w)
+            return false;
+        if (e->type() == QEvent::LayoutRequest && w->layout())
+            ++layouts;
+        if (e->type() == QEvent::Paint) {
+            outerPaints += outer.contains(w) ? 1 : 0;
+            controlPaints += w == control ? 1 : 0;
+        }
+        return false;
+    }
+};
+
+// The clock changes every second, the figures and the lamps on every poll:
+// each change repaints its own control and no more. It neither runs the
+// layouts again (the page's tab widgets repaint whole when theirs runs) nor
+// has the page and its tab widget repaint under the control.
+void TestSupervision::liveChangeStaysInItsControl_data()
+{
+    QTest::addColumn<DisplayId>("id");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("clock") << DisplayId::PCTime_Label << "12:00:01"
+                           << "12:00:02";
+    QTest::newRow("date") << DisplayId::PCDate_Label << "2026-12-13"
+                          << "2026-12-14";
+    QTest::newRow("figure") << DisplayId::Speed_Label << "1497"
+                            << "1503";
+    QTest::newRow("wider figure") << DisplayId::Speed_Label << "1497"
+                                  << "65535";
+    QTest::newRow("counter") << DisplayId::GRunTime_Label << "123:45:44"
+                             << "123:45:45";
+    QTest::newRow("TXD lamp") << DisplayId::TXD_Lamp << ""
+                              << "";
+    QTest::newRow("RXD lamp") << DisplayId::RXD_Lamp << ""
+                              << "";
+}
+
+void TestSupervision::liveChangeStaysInItsControl()
+{
+    QFETCH(DisplayId, id);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QTabWidget window; // as the main window holds the page; outlives it
+    Fixture f;
+    window.addTab(f.page.get(), QStringLiteral("Remote supervision"));
+    window.resize(1200, 760);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const bool lamp = before.isEmpty();
+    if (lamp)
+        f.display.setBackground(id, Shade::White);
+    else
+        f.display.setText(id, before);
+    QTest::qWait(50);
+
+    Ripple ripple;
+    ripple.control = f.page->binder()->widget(id);
+    ripple.outer = {&window, f.page.get(), f.page->SSTab9()};
+    qApp->installEventFilter(&ripple);
+    if (lamp)
+        f.display.setBackground(id, Shade::Green);
+    else
+        f.display.setText(id, after);
+    QTest::qWait(50);
+    qApp->removeEventFilter(&ripple);
+
+    QVERIFY(ripple.controlPaints > 0);
+    QCOMPARE(ripple.layouts, 0);
+    QCOMPARE(ripple.outerPaints, 0);
 }
 
 // Enabling a button or showing a banner whose text the state never wrote

@@ -3,7 +3,10 @@
 #include "monitor/ui/displaybinder.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QRadialGradient>
+#include <map>
+#include <tuple>
 
 namespace rdx {
 
@@ -29,10 +32,35 @@ QSize Lamp::sizeHint() const { return {m_diameter, m_diameter}; }
 
 bool Lamp::lit() const { return m_shade != Shade::White && m_shade != Shade::ButtonFace && m_shade != Shade::Default; }
 
+// Lamps blink on every poll (TXD and RXD on each transaction): a picture is
+// drawn once for each look and size, and a repaint only copies it. The
+// pictures are few (a handful of shades and sizes) and live for the run.
+QPixmap Lamp::picture(const char *kind, const std::function<void(QPainter &)> &draw) const
+{
+    using Look = std::tuple<const char *, int, QRgb, int, int, qreal>;
+    static std::map<Look, QPixmap> pictures;
+    const qreal ratio = devicePixelRatioF();
+    const Look look{kind, int(m_shade), shadeColor(m_shade).rgba(), width(), height(), ratio};
+    if (const auto known = pictures.find(look); known != pictures.end())
+        return known->second;
+    QPixmap pixmap(size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.end();
+    pictures.emplace(look, pixmap);
+    return pixmap;
+}
+
 void Lamp::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+    QPainter(this).drawPixmap(0, 0, picture("lamp", [this](QPainter &p) { drawLamp(p); }));
+}
+
+void Lamp::drawLamp(QPainter &p) const
+{
     const qreal d = qMin(width(), height()) - 1;
     const QRectF outer((width() - d) / 2.0, (height() - d) / 2.0, d, d);
 
@@ -72,8 +100,11 @@ Led::Led(DisplayId id, QWidget *parent) : Lamp(id, Shade::ButtonFace, 18, parent
 
 void Led::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+    QPainter(this).drawPixmap(0, 0, picture("led", [this](QPainter &p) { drawLed(p); }));
+}
+
+void Led::drawLed(QPainter &p) const
+{
     const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
     p.setBrush(QColor(0x50, 0x50, 0x50));

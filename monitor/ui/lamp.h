@@ -7,6 +7,9 @@
 #include "monitor/ui/shades.h"
 
 #include <QWidget>
+#include <functional>
+
+class QPainter;
 
 namespace rdx {
 
@@ -31,9 +34,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     // True when the shade stands for "on" (anything but white or the face).
     bool lit() const;
+    // The lamp as draw paints it at this size and shade, kept for the next
+    // repaint of any lamp of the same kind, size and shade.
+    QPixmap picture(const char *kind, const std::function<void(QPainter &)> &draw) const;
 
     Shade m_shade;
     int m_diameter;
+
+private:
+    void drawLamp(QPainter &p) const;
 };
 
 class Led : public Lamp {
@@ -43,6 +52,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    void drawLed(QPainter &p) const;
 };
 
 } // namespace rdx

@@ -2,7 +2,8 @@
 // A live value as a control-room tile: the caption small above, the figure
 // large and bold, the unit beside it. The figure is the control of a display
 // item (DisplayId::Bat_Label), so the display state reaches it; the caption
-// and the unit are static.
+// and the unit are static. The figure fills its background in the tile's
+// colour, so that a new value does not repaint the tile under it.
 #include "monitor/displayids.h"
 
 #include <QFrame>
@@ -14,15 +15,20 @@ namespace rdx {
 QFont figureFont(const QFont &base, qreal scale = 2.0);
 
 // A live figure that never grows its window and never hides digits: the
-// room it asks for is its minimum width (set for a typical figure), and a
-// text wider than the room it gets is drawn in a font made smaller until the
-// whole text fits, so that 65535 never shows as 5535.
+// room it asks for is its minimum width (set for a typical figure) and one
+// line of its font, whatever it shows, and a text wider than the room it gets
+// is drawn in a font made smaller until the whole text fits, so that 65535
+// never shows as 5535. A new figure thus repaints the label and nothing else:
+// the layouts above find the same sizes as before.
 class FigureLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit FigureLabel(QWidget *parent = nullptr);
     // The font the text is drawn in at the present width.
     QFont fittedFont() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -5,8 +5,16 @@
 #include "monitor/ui/lamp.h"
 #include "monitor/ui/readout.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabWidget>
+#include <utility>
 
 namespace rdx {
 
@@ -21,6 +29,35 @@ QWidget *namedLamp(Lamp *lamp, const QString &name)
     lay->addWidget(lamp);
     lay->addWidget(new QLabel(name));
     return w;
+}
+
+// The plain colour a widget's parents paint behind it: the first parent that
+// fills its background, the page fill of a tab widget (as its style draws
+// the page frame: the middle of a drawn frame, when it is one plain colour)
+// or the window's background. Invalid when it is no plain colour.
+QColor backdropColour(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (p->autoFillBackground() || p->isWindow()) {
+            const QBrush brush = p->palette().brush(p->backgroundRole());
+            return brush.style() == Qt::SolidPattern ? brush.color() : QColor();
+        }
+        if (const auto *tabs = qobject_cast<const QTabWidget *>(p)) {
+            QStyleOptionTabWidgetFrame option;
+            option.initFrom(tabs);
+            option.rect = QRect(0, 0, 48, 48);
+            QImage frame(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            frame.fill(Qt::transparent);
+            QPainter painter(&frame);
+            tabs->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, tabs);
+            painter.end();
+            const QColor middle = frame.pixelColor(24, 24);
+            const bool plain
+                = middle.alpha() == 255 && frame.pixelColor(12, 32) == middle && frame.pixelColor(36, 14) == middle;
+            return plain ? middle : QColor();
+        }
+    }
+    return {};
 }
 
 QFrame *separator()
@@ -46,13 +83,19 @@ StatusStrip::StatusStrip(QWidget *parent) : QFrame(parent)
     markDisplayItem(date, DisplayId::PCDate_Label);
     auto *time = new QLabel;
     markDisplayItem(time, DisplayId::PCTime_Label);
-    for (QLabel *l : {date, time}) {
-        l->setFont(figureFont(font(), 1.3));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The clock's text changes every second. A label whose size may follow
+    // its text asks every layout above it to run again on each change, and
+    // the page's tab widgets repaint whole when their layout runs: the clock
+    // has a fixed size, room for the widest date and time.
+    const std::pair<QLabel *, QString> clock[]
+        = {{date, QStringLiteral("0000-00-00")}, {time, QStringLiteral("00:00:00")}};
+    for (const auto &[label, widest] : clock) {
+        label->setFont(figureFont(font(), 1.3));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setText(widest);
+        label->setFixedSize(label->fontMetrics().horizontalAdvance(widest) + 4, label->sizeHint().height());
+        label->clear();
     }
-    // Keep the clock's width while it is still empty.
-    date->setMinimumWidth(QFontMetrics(date->font()).horizontalAdvance(QStringLiteral("0000-00-00")) + 4);
-    time->setMinimumWidth(QFontMetrics(time->font()).horizontalAdvance(QStringLiteral("00:00:00")) + 4);
 
     m_normal = new BannerLabel(DisplayId::NORMAL_Label, tr("NORMAL"), Shade::Green, Shade::White);
     m_warn = new BannerLabel(DisplayId::WARN_Label_1, tr("WARNING"), Shade::Yellow, Shade::Default);
@@ -111,6 +154,36 @@ void StatusStrip::showLinkState(bool answering, const QDateTime &lastAnswer)
     m_link->setVisible(!answering);
     for (BannerLabel *b : {m_normal, m_warn, m_shutdown})
         b->setStale(!answering);
+}
+
+// The lamps change on every transaction and the clock every second. A widget
+// that paints no background of its own has its parents repaint under it
+// first, up to the main window and its page tabs; the strip paints its
+// background in the colour they would paint, so that its changes stop here.
+void StatusStrip::matchBackdrop()
+{
+    m_backdrop = backdropColour(this);
+    setAttribute(Qt::WA_OpaquePaintEvent, m_backdrop.isValid());
+}
+
+void StatusStrip::paintEvent(QPaintEvent *event)
+{
+    if (m_backdrop.isValid())
+        QPainter(this).fillRect(event->rect(), m_backdrop);
+    QFrame::paintEvent(event);
+}
+
+void StatusStrip::showEvent(QShowEvent *event)
+{
+    matchBackdrop();
+    QFrame::showEvent(event);
+}
+
+void StatusStrip::changeEvent(QEvent *event)
+{
+    if (isVisible() && (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange))
+        matchBackdrop();
+    QFrame::changeEvent(event);
 }
 
 void StatusStrip::setAddressWidget(QWidget *widget)

@@ -3,7 +3,10 @@
 // address box (placed by the page, it belongs to the configuration), the
 // module type, the transmit and receive lamps, the NORMAL, WARNING and
 // SHUTDOWN banners and the PC clock. The banners start hidden; clicking
-// WARNING or SHUTDOWN reports bannerClicked().
+// WARNING or SHUTDOWN reports bannerClicked(). The strip paints its own
+// background in the colour behind it, so that its lamps and clock repaint
+// nothing but the strip.
+#include <QColor>
 #include <QDateTime>
 #include <QFrame>
 
@@ -39,13 +42,21 @@ public:
 signals:
     void bannerClicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    void matchBackdrop();
+
     QHBoxLayout *m_layout;
     QLabel *m_type;
     BannerLabel *m_normal;
     BannerLabel *m_warn;
     BannerLabel *m_shutdown;
     QLabel *m_link;
+    QColor m_backdrop; // what the parents paint behind the strip; invalid: paint none
 };
 
 } // namespace rdx
