@@ -116,6 +116,15 @@ QString noAnswerText(const ControllerLink &link, int slave)
         return QStringLiteral("the module at address %1 on %2 refused the request: %3")
             .arg(slave)
             .arg(link.portMap().device(1), exceptionText(link.lastAnswerFault().exceptionCode, Wording::English));
+    // The line or the connection itself failed: that is the news, not the module.
+    switch (link.lastFailure()) {
+    case ControllerLink::Failure::DeviceGone:
+    case ControllerLink::Failure::ConnectionLost:
+    case ControllerLink::Failure::LineBusy:
+        return QStringLiteral("no answer from address %1: %2").arg(slave).arg(linkFailureText(link, 0));
+    default:
+        break;
+    }
     return QStringLiteral("the module does not answer at address %1 on %2").arg(slave).arg(link.portMap().device(1));
 }
 

@@ -1,13 +1,19 @@
 // rdx450-cli over tcp:// against a peer no one here wrote: pymodbus's Modbus
 // server with its RTU framer on a TCP port (support/rtuovertcp_slave.py), as
 // a module behind a serial device server in raw TCP mode. Also the usage
-// errors of --port addresses and the words of a refused connection.
+// errors of --port addresses and the words of a refused or closed connection.
 #include "support/clirunner.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QTcpServer>
+
 #include <QtTest>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace rdx::test;
 
@@ -30,6 +36,7 @@ private slots:
     void badAddressIsUsageError_data();
     void badAddressIsUsageError();
     void refusedConnection();
+    void connectionClosedByServer();
 
 private:
     QString url() const { return QStringLiteral("tcp://127.0.0.1:%1").arg(m_port); }
@@ -166,6 +173,33 @@ void TstCliPymodbus::refusedConnection()
         = runCli({"read", "--port", QStringLiteral("tcp://127.0.0.1:%1").arg(dead), "--address", "0", "--count", "1"});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.join('\n').contains(QStringLiteral("refused the connection")), qPrintable(r.err.join('\n')));
+}
+
+// A server that takes the connection and closes it at once (a serial server
+// whose port is taken by another client, or a gateway in the wrong mode): the
+// CLI says the connection was closed, not that the module is silent.
+void TstCliPymodbus::connectionClosedByServer()
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(listener >= 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    QVERIFY(::bind(listener, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0);
+    QVERIFY(::listen(listener, 4) == 0);
+    QVERIFY(::getsockname(listener, reinterpret_cast<sockaddr *>(&a), &len) == 0);
+    std::thread closer([listener] {
+        const int c = ::accept(listener, nullptr, nullptr);
+        if (c >= 0)
+            ::close(c);
+    });
+    const CliRun r = runCli({"status", "--port", QStringLiteral("tcp://127.0.0.1:%1").arg(ntohs(a.sin_port))});
+    ::shutdown(listener, SHUT_RDWR); // ends an accept() that never got its client
+    closer.join();
+    ::close(listener);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.join('\n').contains(QStringLiteral("was closed by the other end")), qPrintable(r.err.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TstCliPymodbus)
