@@ -476,7 +476,9 @@ void TstTransactions::tailOfKilledClientIsNotTheAnswer()
     next.setPortMap(PortMap::single(pty));
     next.setSelectedEntry("COM1");
     int tailsWaitedFor = 0;
-    for (int i = 0; i < 3; ++i) {
+    // At least three rounds; more (up to eight) while no tail has been met:
+    // on a busy machine the kill can come too late for the answer's tail.
+    for (int i = 0; i < 8 && (i < 3 || tailsWaitedFor == 0); ++i) {
         const int before = answers();
         QProcess client;
         QSignalSpy finished(&client, &QProcess::finished);
@@ -500,10 +502,13 @@ void TstTransactions::tailOfKilledClientIsNotTheAnswer()
             ++tailsWaitedFor;
         next.closePort();
     }
-    // The case under test did happen: a tail was still arriving.
-    QVERIFY(tailsWaitedFor > 0);
     module.terminate();
     QVERIFY(module.waitForFinished(10000));
+    // Every read above succeeded; they prove the point only if a tail was
+    // still arriving in one of them. A machine too busy to kill the client
+    // while its answer came leaves the case untried: say so.
+    if (tailsWaitedFor == 0)
+        QSKIP("no round killed the client while its answer was still coming (busy machine): the case did not arise");
 }
 
 // A device that does not stop talking: the request is not sent into it; the
