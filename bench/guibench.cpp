@@ -4,8 +4,10 @@
 // child for each measurement (fresh process, median of several runs) and
 // prints the rows.
 //
-//   --child-start DATADIR       prints "exposed <ms since fork>" when the
-//                               login window is first exposed, and ends
+//   --child-start DATADIR       prints "mapped <ms since fork>" when the
+//                               login window is on the screen (mapped, its
+//                               first frame drawn: bench/windowdrawn.h), and
+//                               ends
 //   --child-login DATADIR PASS  types PASS into the login window and presses
 //                               OK; prints "usable <ms> gap <ms>": from the
 //                               click to the main window exposed with its
@@ -14,6 +16,7 @@
 //                               while the check ran (it is asked to repaint
 //                               every 5 ms)
 #include "bench/benchrun.h"
+#include "bench/windowdrawn.h"
 #include "shell/app.h"
 #include "shell/core/passwordstore.h"
 
@@ -90,8 +93,6 @@ private:
     void exposed(QWindow *window)
     {
         if (!m_login && (m_login = widgetOf(window, "FrmAccess"))) {
-            if (g_mode == Mode::Start)
-                report(QStringLiteral("exposed %1").arg(msSinceLaunch()));
             QTimer::singleShot(0, m_login, [this] { submit(); });
         } else if (m_clicked && widgetOf(window, "FrmMain")) {
             // Usable: shown, and what its showing posted has been handled.
@@ -122,10 +123,16 @@ private:
 };
 
 // Installed on the program's QApplication as it is made (the command line
-// is read under a QCoreApplication first).
+// is read under a QCoreApplication first). The start is taken as the bare
+// dialog's is (bench/minimalwidgets.cpp).
 void installWatch()
 {
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    if (g_mode == Mode::Start)
+        qApp->installEventFilter(new DrawnWatch([](QWindow *window) { return widgetOf(window, "FrmAccess"); },
+            [](QWindow *) { report(QStringLiteral("mapped %1").arg(msSinceLaunch())); }));
+    else
         qApp->installEventFilter(new Watch);
 }
 Q_COREAPP_STARTUP_FUNCTION(installWatch)
@@ -199,8 +206,8 @@ int runner(int argc, char **argv)
     runProcess(self, {"--child-start", fresh.path()}); // fills the page cache
     runProcess(QStringLiteral(RDX_BENCH_MINIMALWIDGETS), {});
     for (int i = 0; i < runs; ++i) {
-        const double s = figure(runProcess(self, {"--child-start", fresh.path()}).out, "exposed");
-        const double m = figure(runProcess(QStringLiteral(RDX_BENCH_MINIMALWIDGETS), {}).out, "exposed");
+        const double s = figure(runProcess(self, {"--child-start", fresh.path()}).out, "mapped");
+        const double m = figure(runProcess(QStringLiteral(RDX_BENCH_MINIMALWIDGETS), {}).out, "mapped");
         if (s < 0 || m < 0) {
             progress(QStringLiteral("guibench: a start run failed"));
             return 1;
@@ -209,8 +216,8 @@ int runner(int argc, char **argv)
         reference.push_back(m);
     }
     const double s = median(start), m = median(reference);
-    printRow(QStringLiteral("GUI start to login window exposed / minimal Widgets dialog (%1)").arg(platform), ms(s),
-        ms(m) + QStringLiteral(" minimal"), s / m, QStringLiteral("<= 1.5"), s / m <= 1.5);
+    printRow(QStringLiteral("GUI start to login window mapped and drawn / minimal Widgets dialog (%1)").arg(platform),
+        ms(s), ms(m) + QStringLiteral(" minimal"), s / m, QStringLiteral("<= 1.2"), s / m <= 1.2);
 
     const int loginRuns = 5;
     const LoginFigures empty = measureLogin(self, fresh.path(), QString(), loginRuns);

@@ -1,7 +1,9 @@
 // The reference for the GUI's start: the least a Qt Widgets program does to
-// show one dialog. Ends as soon as the dialog is exposed and prints the
-// milliseconds since the runner forked it ("exposed <ms>").
+// show one dialog. Ends as soon as the dialog is on the screen (mapped, its
+// first frame drawn: bench/windowdrawn.h) and prints the milliseconds since
+// the runner forked it ("mapped <ms>").
 #include "bench/benchrun.h"
+#include "bench/windowdrawn.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,24 +14,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-namespace {
-class ExposeWatch : public QObject {
-public:
-    explicit ExposeWatch(QDialog *dialog) : m_dialog(dialog) { }
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Expose && o == m_dialog->windowHandle() && m_dialog->windowHandle()->isExposed()) {
-            QTextStream(stdout) << "exposed " << rdx::bench::msSinceLaunch() << '\n';
-            QCoreApplication::exit(0);
-        }
-        return false;
-    }
-
-private:
-    QDialog *m_dialog;
-};
-} // namespace
-
 int main(int argc, char **argv)
 {
     rdx::bench::msSinceLaunch();
@@ -39,7 +23,11 @@ int main(int argc, char **argv)
     layout->addWidget(new QLabel(QStringLiteral("Enter password:")));
     layout->addWidget(new QLineEdit);
     layout->addWidget(new QPushButton(QStringLiteral("OK")));
-    ExposeWatch watch(&dialog);
+    rdx::bench::DrawnWatch watch([&dialog](QWindow *window) { return window == dialog.windowHandle(); },
+        [](QWindow *) {
+            QTextStream(stdout) << "mapped " << rdx::bench::msSinceLaunch() << '\n';
+            QCoreApplication::exit(0);
+        });
     app.installEventFilter(&watch);
     dialog.show();
     return QApplication::exec();

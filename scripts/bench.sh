@@ -14,9 +14,10 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${RDX450_BENCH_DIR:-$here/build-bench}"
 
 # What the benchmarks need beyond the build: Debian's mbpoll (the reference
-# Modbus master) and a virtual X server for the window benchmarks.
+# Modbus master), a virtual X server for the window benchmarks and libxcb's
+# headers (the GUI start rows ask the X server when a window is drawn).
 "$here/scripts/setup.sh"
-EXTRA=(mbpoll xvfb xauth)
+EXTRA=(mbpoll xvfb xauth libxcb1-dev)
 missing=()
 for p in "${EXTRA[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
