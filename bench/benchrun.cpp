@@ -108,4 +108,22 @@ void progress(const QString &text)
 QString ms(double value) { return QStringLiteral("%1 ms").arg(value, 0, 'f', value < 10 ? 3 : 1); }
 QString mib(double value) { return QStringLiteral("%1 MiB").arg(value, 0, 'f', 1); }
 
+bool SimulatorChild::start(const QString &program, const QStringList &args)
+{
+    m_process.start(program, args);
+    if (!m_process.waitForStarted(10000))
+        return false;
+    while (!m_process.canReadLine())
+        if (!m_process.waitForReadyRead(10000))
+            return false;
+    m_port = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+    return !m_port.isEmpty();
+}
+
+SimulatorChild::~SimulatorChild()
+{
+    m_process.terminate();
+    m_process.waitForFinished(5000);
+}
+
 } // namespace rdx::bench

@@ -7,6 +7,7 @@
 //
 // Progress goes to stderr; only rows go to stdout.
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -42,5 +43,25 @@ void progress(const QString &text);
 
 QString ms(double value);  // "12.34 ms"
 QString mib(double value); // "12.3 MiB"
+
+// The module simulator (or any program that names its port on its first
+// line: a pty, or tcp://HOST:PORT with --tcp) as a child for the length of a
+// benchmark; terminated when this goes.
+class SimulatorChild {
+public:
+    SimulatorChild() = default;
+    SimulatorChild(const SimulatorChild &) = delete;
+    SimulatorChild &operator=(const SimulatorChild &) = delete;
+    ~SimulatorChild();
+    // False when the program did not start or named no port within 10 s.
+    bool start(const QString &program, const QStringList &args);
+    const QString &port() const { return m_port; }
+    // Standard input of the simulator takes its run-time commands.
+    QProcess &process() { return m_process; }
+
+private:
+    QProcess m_process;
+    QString m_port;
+};
 
 } // namespace rdx::bench

@@ -8,6 +8,7 @@
 // this process carries only the tool's work. Not a test: it prints rows
 // (bench/benchrun.h). Run it through scripts/bench.sh.
 #include "bench/benchrun.h"
+#include "bench/wirecounter.h"
 #include "config/configmodel.h"
 #include "config/outcome.h"
 #include "config/session.h"
@@ -40,64 +41,7 @@ using namespace rdx::bench;
 
 namespace {
 
-constexpr double kByteMs = 11000.0 / 9600.0; // line time of one byte, 8N2 at 9600 baud
 constexpr int kStatusRegisters = 52;
-
-// rdx450-sim --pace --static in its own process.
-class PacedModule {
-public:
-    bool start()
-    {
-        m_process.start(QStringLiteral(RDX_SIM_PROGRAM), {QStringLiteral("--pace"), QStringLiteral("--static")});
-        if (!m_process.waitForStarted(10000))
-            return false;
-        while (!m_process.canReadLine())
-            if (!m_process.waitForReadyRead(10000))
-                return false;
-        pty = QString::fromLocal8Bit(m_process.readLine()).trimmed();
-        return !pty.isEmpty();
-    }
-    ~PacedModule()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
-    }
-    QString pty;
-
-private:
-    QProcess m_process;
-};
-
-// The line time of what a link puts on the line and takes from it while it
-// lives: the bytes, and before each request the frame gap the line must
-// keep silent (3.5 characters, ControllerLink::FrameGapNs).
-class WireCounter {
-public:
-    explicit WireCounter(ControllerLink &link)
-    {
-        auto count = [this](const QByteArray &frame) { m_bytes += frame.size(); };
-        m_sent = QObject::connect(&link, &ControllerLink::frameSent, &link, [this, count](const QByteArray &frame) {
-            count(frame);
-            ++m_requests;
-        });
-        m_received = QObject::connect(&link, &ControllerLink::frameReceived, &link, count);
-    }
-    ~WireCounter()
-    {
-        QObject::disconnect(m_sent);
-        QObject::disconnect(m_received);
-    }
-    double ms() const
-    {
-        return static_cast<double>(m_bytes) * kByteMs
-            + static_cast<double>(m_requests) * static_cast<double>(ControllerLink::FrameGapNs) / 1e6;
-    }
-
-private:
-    qint64 m_bytes = 0;
-    qint64 m_requests = 0;
-    QMetaObject::Connection m_sent, m_received;
-};
 
 double ms(const QElapsedTimer &t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
 
@@ -411,19 +355,19 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "--reads")
         return readsChild(QString::fromLocal8Bit(argv[3]), QByteArray(argv[2]).toInt());
-    PacedModule module;
-    if (!module.start()) {
+    SimulatorChild module;
+    if (!module.start(QStringLiteral(RDX_SIM_PROGRAM), {QStringLiteral("--pace"), QStringLiteral("--static")})) {
         progress(QStringLiteral("linkbench: the simulator did not start (%1)").arg(QStringLiteral(RDX_SIM_PROGRAM)));
         return 1;
     }
-    progress(QStringLiteral("linkbench: paced simulator on %1").arg(module.pty));
+    progress(QStringLiteral("linkbench: paced simulator on %1").arg(module.port()));
     const int pollSeconds = qEnvironmentVariableIsSet("RDX_BENCH_POLL_SECONDS")
         ? qMax(10, qEnvironmentVariableIntValue("RDX_BENCH_POLL_SECONDS"))
         : 60;
-    configurationRead(module.pty);
-    configurationWrite(module.pty);
-    statusPoll(module.pty);
-    cpuPerRead(module.pty);
-    pollingCpu(module.pty, pollSeconds);
+    configurationRead(module.port());
+    configurationWrite(module.port());
+    statusPoll(module.port());
+    cpuPerRead(module.port());
+    pollingCpu(module.port(), pollSeconds);
     return 0;
 }

@@ -11,7 +11,6 @@
 #include "bench/benchrun.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 #include <vector>
 
@@ -48,17 +47,13 @@ void scanRow(const QString &transport, const QStringList &simArgs)
         progress(QStringLiteral("scanbench: ") + why);
         printRow(name, QStringLiteral("failed: ") + why, QStringLiteral("-"), -1, QStringLiteral("-"), false);
     };
-    QProcess sim;
-    sim.start(QStringLiteral(RDX_SIM_PROGRAM),
-        QStringList{QStringLiteral("--pace"), QStringLiteral("--static"), QStringLiteral("--address"),
-            QString::number(kModuleAt)}
-            + simArgs);
-    if (!sim.waitForStarted(10000))
-        return fail(QStringLiteral("the simulator did not start"));
-    while (!sim.canReadLine())
-        if (!sim.waitForReadyRead(10000))
-            return fail(QStringLiteral("the simulator named no port"));
-    const QString port = QString::fromLocal8Bit(sim.readLine()).trimmed();
+    SimulatorChild sim;
+    if (!sim.start(QStringLiteral(RDX_SIM_PROGRAM),
+            QStringList{QStringLiteral("--pace"), QStringLiteral("--static"), QStringLiteral("--address"),
+                QString::number(kModuleAt)}
+                + simArgs))
+        return fail(QStringLiteral("the simulator did not start or named no port"));
+    const QString port = sim.port();
     progress(QStringLiteral("scanbench: paced simulator at address %1 on %2").arg(kModuleAt).arg(port));
 
     std::vector<double> seconds;
@@ -75,8 +70,6 @@ void scanRow(const QString &transport, const QStringList &simArgs)
             seconds.push_back(r.wallMs / 1000.0);
         progress(QStringLiteral("scanbench: run %1: %2 s").arg(run + 1).arg(r.wallMs / 1000.0, 0, 'f', 2));
     }
-    sim.terminate();
-    sim.waitForFinished(5000);
     if (!why.isEmpty())
         return fail(why);
     const double figure = median(seconds);

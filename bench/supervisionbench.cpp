@@ -117,33 +117,6 @@ void wait(int ms)
     loop.exec();
 }
 
-// rdx450-sim in its own process (paced on request), its engine started.
-class ExternalModule {
-public:
-    bool start(bool paced)
-    {
-        m_process.start(QStringLiteral(RDX_SIM_PROGRAM), paced ? QStringList{QStringLiteral("--pace")} : QStringList{});
-        if (!m_process.waitForStarted(10000))
-            return false;
-        while (!m_process.canReadLine())
-            if (!m_process.waitForReadyRead(10000))
-                return false;
-        pty = QString::fromLocal8Bit(m_process.readLine()).trimmed();
-        // Auto mode: the set starts and goes on load.
-        m_process.write("auto\nstart\n");
-        return !pty.isEmpty() && m_process.waitForBytesWritten(5000);
-    }
-    ~ExternalModule()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
-    }
-    QString pty;
-
-private:
-    QProcess m_process;
-};
-
 // Paint events by widget (class and objectName), with the area they asked for.
 class PaintCounter : public QObject {
 public:
@@ -290,7 +263,7 @@ int main(int argc, char **argv)
     const bool embedded = args.contains(QStringLiteral("--embedded"));
 
     QTemporaryDir dir;
-    ExternalModule external;
+    SimulatorChild external;
     std::unique_ptr<EmbeddedModule> builtIn;
     QString device;
     if (embedded) {
@@ -298,8 +271,12 @@ int main(int argc, char **argv)
         builtIn = EmbeddedModule::start(&error);
         if (builtIn)
             device = builtIn->devicePath();
-    } else if (external.start(args.contains(QStringLiteral("--paced")))) {
-        device = external.pty;
+    } else if (external.start(QStringLiteral(RDX_SIM_PROGRAM),
+                   args.contains(QStringLiteral("--paced")) ? QStringList{QStringLiteral("--pace")} : QStringList{})) {
+        // Auto mode: the set starts and goes on load.
+        external.process().write("auto\nstart\n");
+        if (external.process().waitForBytesWritten(5000))
+            device = external.port();
     }
     if (!dir.isValid() || device.isEmpty()) {
         progress(QStringLiteral("supervisionbench: the simulator did not start"));

@@ -7,6 +7,7 @@
 // (tcp://127.0.0.1:PORT). Not a test: it prints rows (bench/benchrun.h).
 // Run it through scripts/bench.sh.
 #include "bench/benchrun.h"
+#include "bench/wirecounter.h"
 #include "config/configmodel.h"
 #include "config/outcome.h"
 #include "config/session.h"
@@ -18,72 +19,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 
 using namespace rdx;
 using namespace rdx::bench;
 
 namespace {
-
-constexpr double kByteMs = 11000.0 / 9600.0; // line time of one byte, 8N2 at 9600 baud
-
-// rdx450-sim --tcp 127.0.0.1:0 --pace --static in its own process; its
-// first line is the address it serves.
-class PacedModule {
-public:
-    bool start()
-    {
-        m_process.start(QStringLiteral(RDX_SIM_PROGRAM),
-            {QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--pace"),
-                QStringLiteral("--static")});
-        if (!m_process.waitForStarted(10000))
-            return false;
-        while (!m_process.canReadLine())
-            if (!m_process.waitForReadyRead(10000))
-                return false;
-        url = QString::fromLocal8Bit(m_process.readLine()).trimmed();
-        return url.startsWith(QStringLiteral("tcp://"));
-    }
-    ~PacedModule()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
-    }
-    QString url;
-
-private:
-    QProcess m_process;
-};
-
-// The line time of what a link puts on the line and takes from it while it
-// lives: the bytes, and the frame gap before each request.
-class WireCounter {
-public:
-    explicit WireCounter(ControllerLink &link)
-    {
-        m_sent = QObject::connect(&link, &ControllerLink::frameSent, &link, [this](const QByteArray &frame) {
-            m_bytes += frame.size();
-            ++m_requests;
-        });
-        m_received = QObject::connect(
-            &link, &ControllerLink::frameReceived, &link, [this](const QByteArray &frame) { m_bytes += frame.size(); });
-    }
-    ~WireCounter()
-    {
-        QObject::disconnect(m_sent);
-        QObject::disconnect(m_received);
-    }
-    double ms() const
-    {
-        return static_cast<double>(m_bytes) * kByteMs
-            + static_cast<double>(m_requests) * static_cast<double>(ControllerLink::FrameGapNs) / 1e6;
-    }
-
-private:
-    qint64 m_bytes = 0;
-    qint64 m_requests = 0;
-    QMetaObject::Connection m_sent, m_received;
-};
 
 double ms(const QElapsedTimer &t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
 
@@ -150,12 +90,16 @@ void readAndPoll(const QString &url)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    PacedModule module;
-    if (!module.start()) {
+    // The simulator serves on a free loopback port and names it on its first line.
+    SimulatorChild module;
+    if (!module.start(QStringLiteral(RDX_SIM_PROGRAM),
+            {QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--pace"),
+                QStringLiteral("--static")})
+        || !module.port().startsWith(QStringLiteral("tcp://"))) {
         progress(QStringLiteral("tcpbench: the simulator did not start (%1)").arg(QStringLiteral(RDX_SIM_PROGRAM)));
         return 1;
     }
-    progress(QStringLiteral("tcpbench: paced simulator at %1").arg(module.url));
-    readAndPoll(module.url);
+    progress(QStringLiteral("tcpbench: paced simulator at %1").arg(module.port()));
+    readAndPoll(module.port());
     return 0;
 }
