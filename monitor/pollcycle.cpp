@@ -94,9 +94,10 @@ void PollCycle::stopTimers()
 
 void PollCycle::startLiveTimers()
 {
-    m_sampleTimer.start();
-    m_alarmsTimer.start();
+    // The clock first: see runPageLogic.
     m_clockTimer.start();
+    m_alarmsTimer.start();
+    m_sampleTimer.start();
 }
 
 bool PollCycle::isLivePage(MainPage page, EditPage inner)
@@ -235,6 +236,11 @@ void PollCycle::runPageLogic()
             // A failed caption read marks the link lost; the next tick reconnects.
             static_cast<void>(readCaptions());
             m_alarmsTimer.start();
+            // The clock starts again just before the poll, so that from now
+            // on both fire in the same pass of the event loop, the clock
+            // first: the new time and the lit TXD lamp reach the screen in
+            // one repaint instead of two.
+            m_clockTimer.start();
             m_sampleTimer.start();
         }
     } else {
@@ -319,18 +325,20 @@ PollCycle::TickOutcome PollCycle::pollTick()
                 emit gainSetDue(gain - 1);
 
             QByteArray statusAnswer, coilAnswer;
-            if (read(3, 0, monitor::kStatusBlockCount, monitor::kStatusAnswerLength)) {
+            const bool statusRead = read(3, 0, monitor::kStatusBlockCount, monitor::kStatusAnswerLength);
+            if (statusRead)
                 statusAnswer = m_link.responseBuffer();
-                m_targetSpeed = monitor::Set_Display_Value(statusAnswer, m_display).targetSpeed;
-            } else {
-                m_linkLost = true;
-            }
-            if (read(1, 0, monitor::kCoilCount, monitor::kCoilAnswerLength)) {
+            const bool coilsRead = read(1, 0, monitor::kCoilCount, monitor::kCoilAnswerLength);
+            if (coilsRead)
                 coilAnswer = m_link.responseBuffer();
+            m_linkLost = !statusRead || !coilsRead;
+            // Both answers are shown once the second has come: the values
+            // and the states change in the same repaint of the window, not
+            // in one during the second request and another after it.
+            if (statusRead)
+                m_targetSpeed = monitor::Set_Display_Value(statusAnswer, m_display).targetSpeed;
+            if (coilsRead)
                 monitor::Display_Status(coilAnswer, m_display);
-            } else {
-                m_linkLost = true;
-            }
             emit polled(statusAnswer, coilAnswer);
 
             emit chartsDue();

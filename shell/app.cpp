@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <cstdio>
 #include <optional>
 #include <termios.h>
@@ -90,6 +92,17 @@ int setMasterPassword(int which)
     return 0;
 }
 
+// The command line as QCoreApplication::arguments() gives it on this
+// system (no Qt option is taken out before a QApplication exists).
+QStringList argumentsOf(int argc, char **argv)
+{
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 void nameApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("RDX450"));
@@ -103,9 +116,17 @@ namespace rdx {
 
 QIcon programIcon()
 {
+    // Read as PNG by name: left to guess, Qt's image reader would load its
+    // GIF, ICO and JPEG plugins (and libjpeg) to ask each of them first, on
+    // the way to the first window.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/rdx450-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        QImageReader reader(QStringLiteral(":/icons/rdx450-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
@@ -118,7 +139,6 @@ int runApplication(const ShellOptions &options, UserPrompt &prompt)
     // The module simulator lives for the whole run, in this thread; the
     // link's waits dispatch its answers.
     std::unique_ptr<EmbeddedModule> simulator;
-    PortMap ports;
     if (options.simulate) {
         QString error;
         simulator = EmbeddedModule::start(&error);
@@ -126,20 +146,6 @@ int runApplication(const ShellOptions &options, UserPrompt &prompt)
             std::fprintf(stderr, "rdx450: cannot start the module simulator: %s\n", qPrintable(error));
             return 1;
         }
-        ports = PortMap(QStringList{simulator->devicePath()});
-    } else {
-        ports = portDevices(options.port, PortMap::system());
-    }
-    // A device the user named that is not there keeps its number (the Setup
-    // page shows it as unavailable) and is said so here; no other port
-    // quietly takes its place.
-    for (const QString &missing : ports.missingNamed())
-        std::fprintf(stderr, "rdx450: %s does not exist; its port is shown as unavailable\n", qPrintable(missing));
-    for (const QString &device : ports.devices()) {
-        QString why;
-        if (looksLikeNetAddress(device) && !parseNetAddress(device, &why))
-            std::fprintf(
-                stderr, "rdx450: %s is not a valid network address: %s\n", qPrintable(device), qPrintable(why));
     }
 
     const DataPlaces places = dataPlaces();
@@ -153,6 +159,23 @@ int runApplication(const ShellOptions &options, UserPrompt &prompt)
             return 0; // "&EXIT": the program ends without the main window
         level = login.level();
     }
+
+    // The machine's ports are looked up once the user is in: the list is
+    // that of the moment the main window opens (an adapter plugged in during
+    // the login is on it), and the login window does not wait for the scan.
+    const PortMap ports
+        = simulator ? PortMap(QStringList{simulator->devicePath()}) : portDevices(options.port, PortMap::system());
+    // A device the user named that is not there keeps its number (the Setup
+    // page shows it as unavailable) and is said so here; no other port
+    // quietly takes its place.
+    for (const QString &missing : ports.missingNamed())
+        std::fprintf(stderr, "rdx450: %s does not exist; its port is shown as unavailable\n", qPrintable(missing));
+    for (const QString &device : ports.devices()) {
+        QString why;
+        if (looksLikeNetAddress(device) && !parseNetAddress(device, &why))
+            std::fprintf(
+                stderr, "rdx450: %s is not a valid network address: %s\n", qPrintable(device), qPrintable(why));
+    }
     FrmMain main(FrmMain::Options{ports, places, level, &prompt});
     main.link().setNetworkAllowance(options.netAllowanceMs);
     main.load();
@@ -165,24 +188,30 @@ int runProgram(int argc, char **argv)
     // The command line is read before any window system is touched:
     // --help, --version and --set-master need no window and must work on a
     // machine without a display (an installer over SSH).
-    ShellOptions options;
-    {
+    // A plain start reads it without an application object (making one
+    // and throwing it away costs the start a millisecond); --help, --version
+    // and --set-master get one, as Qt's help text and the folders need.
+    nameApplication();
+    ShellOptions options = parseCommandLine(argumentsOf(argc, argv));
+    if (options.ok && (options.action != ShellOptions::Action::Run || options.setMaster)) {
         QCoreApplication core(argc, argv);
-        nameApplication();
         options = parseCommandLine(QCoreApplication::arguments());
-        if (!options.ok) {
-            std::fprintf(stderr, "rdx450: %s\n", qPrintable(options.error));
-            return 2;
-        }
-        if (options.action != ShellOptions::Action::Run) {
+        if (options.ok && options.action != ShellOptions::Action::Run) {
             std::fputs(qPrintable(options.text), stdout);
             return std::fflush(stdout) == 0 ? 0 : 2;
         }
-        if (!options.dataDir.isEmpty())
-            setDataFolderOverride(options.dataDir);
-        if (options.setMaster)
+        if (options.ok) {
+            if (!options.dataDir.isEmpty())
+                setDataFolderOverride(options.dataDir);
             return setMasterPassword(options.setMaster);
+        }
     }
+    if (!options.ok) {
+        std::fprintf(stderr, "rdx450: %s\n", qPrintable(options.error));
+        return 2;
+    }
+    if (!options.dataDir.isEmpty())
+        setDataFolderOverride(options.dataDir);
 
     // Without a display Qt would abort (exit 134, advising a reinstall).
     if (const QString reason = missingDisplayReason(qEnvironmentVariable("QT_QPA_PLATFORM"),

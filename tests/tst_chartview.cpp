@@ -2,7 +2,8 @@
 // navigation kept inside the data, box zoom and keys, the Live button,
 // read-outs that follow a zoom and show nothing past the last point, legends
 // that hide a series that keeps recording, the time axis, cursors linked at
-// the same instant, and event markers with their text.
+// the same instant, event markers with their text, and text items drawn
+// from a kept picture.
 #include "monitor/chartdata.h"
 #include "monitor/ui/chartlayers.h"
 #include "monitor/ui/frmteechart.h"
@@ -55,6 +56,8 @@ private slots:
     void timeAxisShowsTimesOfDay();
     void cursorsLinkedAtTheSameInstant();
     void markersShowTheirText();
+    void stillTextDrawsAsTheItemDoes_data();
+    void stillTextDrawsAsTheItemDoes();
 };
 
 void TstChartView::navigationStaysInsideTheData_data()
@@ -244,6 +247,15 @@ void TstChartView::legendHidesSeriesThatKeepRecording()
     w.legendSwitch()->setChecked(false);
     QVERIFY(chart->seriesShown(0));
     QVERIFY(!w.TChart1()->series(2)->visible()); // the speed chart's unfed series stays hidden
+    // The hidden legend holds no items; shown again, it lists the fed
+    // series as before, none of them greyed.
+    QCOMPARE(chart->plot()->legend->itemCount(), 0);
+    w.legendSwitch()->setChecked(true);
+    QCOMPARE(chart->plot()->legend->itemCount(), 3);
+    QCOMPARE(w.TChart1()->plot()->legend->itemCount(), 2);
+    item = chart->plot()->legend->itemWithPlottable(chart->series(0));
+    QVERIFY(item);
+    QCOMPARE(static_cast<QCPPlottableLegendItem *>(item)->textColor(), QColor(Qt::white));
 }
 
 void TstChartView::timeAxisShowsTimesOfDay()
@@ -330,6 +342,64 @@ void TstChartView::markersShowTheirText()
     // Out of view: not drawn.
     w.TChart1()->plot()->xAxis->setRange(15, 25);
     QVERIFY(w.TChart1()->markers()->visibleX().isEmpty());
+}
+
+void TstChartView::stillTextDrawsAsTheItemDoes_data()
+{
+    // A change made after the first picture, with what it must look like.
+    QTest::addColumn<QString>("change");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("text") << QStringLiteral("text");
+    QTest::newRow("moved by a fraction") << QStringLiteral("move");
+    QTest::newRow("colour") << QStringLiteral("colour");
+    QTest::newRow("font") << QStringLiteral("font");
+}
+
+// The same item drawn by QCPItemText and by StillTextItem, on two plots of
+// the same size: the pictures are equal at every step, and the kept picture
+// is made again only when something it shows changed.
+void TstChartView::stillTextDrawsAsTheItemDoes()
+{
+    QFETCH(QString, change);
+    QCustomPlot direct, kept;
+    QCPItemText *plain = nullptr;
+    StillTextItem *still = nullptr;
+    for (QCustomPlot *plot : {&direct, &kept}) {
+        plot->resize(300, 120);
+        plot->setBackground(QBrush(QColor(0x20, 0x20, 0x40)));
+        QCPItemText *t = plot == &direct ? new QCPItemText(plot) : (still = new StillTextItem(plot));
+        if (plot == &direct)
+            plain = t;
+        t->setClipToAxisRect(false);
+        t->position->setType(QCPItemPosition::ptAbsolute);
+        t->position->setCoords(40, 30);
+        t->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+        t->setText(QStringLiteral("Actual Speed:1500RPM"));
+        t->setColor(Qt::darkGreen);
+        t->setBrush(QBrush(Qt::white));
+        t->setPen(QPen(Qt::gray));
+        t->setPadding(QMargins(3, 1, 3, 1));
+    }
+    const auto sameLook = [&] { return direct.toPixmap(300, 120).toImage() == kept.toPixmap(300, 120).toImage(); };
+    QVERIFY(sameLook());
+    QCOMPARE(still->pictureCount(), 1);
+
+    for (QCPItemText *t : {plain, static_cast<QCPItemText *>(still)}) {
+        if (change == QLatin1String("text"))
+            t->setText(QStringLiteral("Actual Speed:1499RPM"));
+        else if (change == QLatin1String("move"))
+            t->position->setCoords(52.5, 61);
+        else if (change == QLatin1String("colour"))
+            t->setColor(Qt::red);
+        else if (change == QLatin1String("font")) {
+            QFont f = t->font();
+            f.setPixelSize(17);
+            t->setFont(f);
+        }
+    }
+    QVERIFY(sameLook());
+    QVERIFY(sameLook());
+    QCOMPARE(still->pictureCount(), change.isEmpty() ? 1 : 2);
 }
 
 QTEST_MAIN(TstChartView)

@@ -76,6 +76,11 @@ void TstShellProgram::headlessOptions_data()
     QTest::addColumn<QString>("err"); // the whole of stderr
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "--set-master"
                             << "";
+    // The data folders are looked up for the help only, and named there.
+    QTest::newRow("--help names the data folder") << QStringList{"--help"} << 0 << "this program now: "
+                                                  << "";
+    QTest::newRow("--help after --port") << QStringList{"--port", "ttyS0", "-h"} << 0 << "Usage: rdx450 [options]"
+                                         << "";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringLiteral("rdx450 " RDX450_VERSION "\n") << "";
     QTest::newRow("bad option") << QStringList{"--lang", "fr"} << 2 << ""
                                 << "rdx450: --lang takes en or zh\n";

@@ -127,3 +127,45 @@ void MarkerLayer::draw(QCPPainter *painter)
 }
 
 } // namespace rdx
+
+namespace rdx {
+
+void StillTextItem::draw(QCPPainter *painter)
+{
+    const QTransform toDevice = painter->transform();
+    const QPaintDevice *device = painter->device();
+    if (!qFuzzyIsNull(rotation()) || toDevice.type() > QTransform::TxTranslate || !device
+        || !qFuzzyCompare(device->devicePixelRatioF(), 1.0)) {
+        QCPItemText::draw(painter);
+        return;
+    }
+    const Look look{text(), mainFont(), mainColor(), mainPen(), mainBrush(), padding(), positionAlignment(),
+        textAlignment(), toDevice.map(position->pixelPosition()), painter->testRenderHint(QPainter::Antialiasing)};
+    if (m_picture.isNull() || !(look == m_look)) {
+        // The box QCPItemText draws has the item's corner anchors as corners
+        // (measuring the text, so only here); the pen and the glyphs'
+        // antialiasing may spill a little past it.
+        const QRectF box = QRectF(topLeft->pixelPosition(), bottomRight->pixelPosition()).normalized();
+        const int spill = qCeil(mainPen().widthF()) + 2;
+        const QRect area = toDevice.mapRect(box).toAlignedRect().adjusted(-spill, -spill, spill, spill);
+        m_look = look;
+        m_origin = area.topLeft();
+        m_picture = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+        m_picture.fill(Qt::transparent);
+        // Drawn by QCPItemText itself, shifted by whole pixels only, so the
+        // glyphs fall on the same sub-pixel positions as on the plot.
+        QCPPainter picture(&m_picture);
+        picture.setModes(painter->modes());
+        picture.setRenderHints(painter->renderHints());
+        picture.setTransform(toDevice * QTransform::fromTranslate(-m_origin.x(), -m_origin.y()));
+        QCPItemText::draw(&picture);
+        ++m_pictures;
+    }
+    // The layer's clip still applies: it is kept in device pixels.
+    painter->save();
+    painter->setTransform(QTransform());
+    painter->drawImage(m_origin, m_picture);
+    painter->restore();
+}
+
+} // namespace rdx

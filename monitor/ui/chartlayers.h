@@ -1,7 +1,8 @@
 #pragma once
 // The parts a real-time chart adds to QCustomPlot: the tickers of its
-// horizontal axis (sample numbers, or the time of day of the samples) and
-// the layer that marks events (alarms, state changes, commands) on the plot.
+// horizontal axis (sample numbers, or the time of day of the samples), the
+// layer that marks events (alarms, state changes, commands) on the plot, and
+// the text items that keep a picture of themselves.
 #include <QColor>
 #include <QString>
 #include <functional>
@@ -63,6 +64,43 @@ private:
     QCPAxisRect *m_rect;
     const ChartData &m_data;
     int m_chart;
+};
+
+// A text item (a title, a tool's read-out) that is laid out and drawn once
+// and then copied at every replot while nothing it shows has changed: the
+// chart replots every second, and shaping the same dozen texts again each
+// time was most of its cost. The copy is pixel for pixel what QCPItemText
+// draws (it is QCPItemText's own drawing, made on a picture at the same
+// device pixels). A rotated item, a scaled painter or a high-density buffer
+// is drawn directly.
+class StillTextItem : public QCPItemText {
+public:
+    using QCPItemText::QCPItemText;
+    // How often the picture was made (for tests).
+    int pictureCount() const { return m_pictures; }
+
+protected:
+    void draw(QCPPainter *painter) override;
+
+private:
+    // Everything the picture depends on.
+    struct Look {
+        QString text;
+        QFont font;
+        QColor colour;
+        QPen pen;
+        QBrush brush;
+        QMargins padding;
+        Qt::Alignment placing;
+        Qt::Alignment textAlignment;
+        QPointF at; // the item's position, device pixels
+        bool antialiased = false;
+        bool operator==(const Look &) const = default;
+    };
+    Look m_look;
+    QImage m_picture;
+    QPoint m_origin; // where the picture goes, device pixels
+    int m_pictures = 0;
 };
 
 } // namespace rdx

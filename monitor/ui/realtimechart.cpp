@@ -107,6 +107,10 @@ void RealtimeChart::buildLook(const Setup &setup)
     m_plot->setBackground(QBrush(setup.panel));
     m_plot->setNoAntialiasingOnDrag(true);
     m_plot->setPlottingHint(QCP::phFastPolylines, true);
+    // A replot marks the plot for the next repaint of the window instead of
+    // painting and flushing it at once, so both charts and whatever else
+    // changed in the same tick reach the screen together.
+    m_plot->setPlottingHint(QCP::phImmediateRefresh, false);
     m_plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     QCPAxisRect *rect = m_plot->axisRect();
     rect->setRangeDrag(Qt::Horizontal);
@@ -161,7 +165,7 @@ void RealtimeChart::buildLook(const Setup &setup)
         m_graphs[s] = g;
     }
 
-    m_title = new QCPItemText(m_plot);
+    m_title = new StillTextItem(m_plot);
     m_title->setClipToAxisRect(false);
     m_title->position->setType(QCPItemPosition::ptAbsolute);
     m_title->position->setCoords(kTitleCentreX, 5);
@@ -188,7 +192,7 @@ void RealtimeChart::buildTools(const Setup &setup)
     m_cursorY = cursorLine();
 
     for (const Annotation &a : setup.annotations) {
-        auto *t = new QCPItemText(m_plot);
+        auto *t = new StillTextItem(m_plot);
         t->setObjectName(QStringLiteral("%1.Tool(%2)").arg(QLatin1String(setup.name)).arg(a.tool));
         t->setLayer(QLatin1String(kCursorLayer));
         t->setClipToAxisRect(false);

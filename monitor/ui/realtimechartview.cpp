@@ -44,10 +44,10 @@ void RealtimeChart::buildAdditions()
     legend->setIconSize(18, 8);
     legend->setRowSpacing(0);
     m_plot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
-    for (int s = 0; s < seriesCount(); ++s) {
-        if (!ChartData::isFed(m_chart, s))
-            m_graphs[s]->removeFromLegend();
-    }
+    // The legend holds its items only while it is shown: a hidden legend's
+    // items are still measured at every replot.
+    for (QCPGraph *g : m_graphs)
+        g->removeFromLegend();
     connect(m_plot, &QCustomPlot::legendClick, this, [this](QCPLegend *, QCPAbstractLegendItem *item, QMouseEvent *) {
         if (auto *p = qobject_cast<QCPPlottableLegendItem *>(item)) {
             const auto at = std::find(m_graphs.cbegin(), m_graphs.cend(), p->plottable());
@@ -185,12 +185,22 @@ void RealtimeChart::setSeriesNames(const QStringList &names)
 
 void RealtimeChart::setLegendShown(bool shown)
 {
-    m_plot->legend->setVisible(shown);
+    if (shown == legendShown())
+        return;
     // Without the legend nothing could bring a hidden series back.
     if (!shown) {
         for (int s = 0; s < seriesCount(); ++s)
             setSeriesShown(s, true);
     }
+    for (int s = 0; s < seriesCount(); ++s) {
+        if (!ChartData::isFed(m_chart, s))
+            continue;
+        if (shown)
+            m_graphs[s]->addToLegend();
+        else
+            m_graphs[s]->removeFromLegend();
+    }
+    m_plot->legend->setVisible(shown);
     m_plot->replot(QCustomPlot::rpQueuedReplot);
 }
 

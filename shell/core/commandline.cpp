@@ -41,8 +41,9 @@ QString dataDirHelp()
 
 ShellOptions parseCommandLine(const QStringList &arguments)
 {
+    const QString description = QStringLiteral("RDX450 configuration and supervision tool");
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("RDX450 configuration and supervision tool"));
+    p.setApplicationDescription(description);
     const QCommandLineOption help(
         QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("List the options and exit."));
     const QCommandLineOption version(
@@ -58,7 +59,8 @@ ShellOptions parseCommandLine(const QStringList &arguments)
         QStringLiteral("MS"));
     const QCommandLineOption simulate(
         QStringLiteral("simulate"), QStringLiteral("Start the built-in module simulator and offer it as COM1."));
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"), dataDirHelp(), QStringLiteral("DIR"));
+    // Described for the help only: naming the folders looks at the disk.
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QString(), QStringLiteral("DIR"));
     const QCommandLineOption lang(
         QStringLiteral("lang"), QStringLiteral("Language preselected at login: en or zh."), QStringLiteral("LANG"));
     const QCommandLineOption setMaster(QStringLiteral("set-master"),
@@ -77,8 +79,18 @@ ShellOptions parseCommandLine(const QStringList &arguments)
     }
     if (p.isSet(help)) {
         o.action = ShellOptions::Action::PrintHelp;
+        // The text needs the application object (the folders are found from
+        // the program's path); a caller without one only learns the action
+        // and parses again once it has made one.
+        if (!QCoreApplication::instance())
+            return o;
+        QCommandLineOption describedDataDir = dataDir;
+        describedDataDir.setDescription(dataDirHelp());
+        QCommandLineParser described;
+        described.setApplicationDescription(description);
+        described.addOptions({port, netAllowance, simulate, describedDataDir, lang, setMaster, help, version});
         // Qt's usage line names the program by the path it was started with.
-        const QString help = p.helpText();
+        const QString help = described.helpText();
         o.text = QStringLiteral("Usage: rdx450 [options]") + help.mid(help.indexOf(QLatin1Char('\n')));
         return o;
     }

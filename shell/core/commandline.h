@@ -26,7 +26,8 @@ struct ShellOptions {
 
 // Parses arguments (arguments[0] is the program). An unknown option, a bad
 // value or a stray argument gives ok false with one line in error (the
-// program exits 2); --help and --version set action and text.
+// program exits 2); --help and --version set action and text (the help
+// text only when a QCoreApplication exists: it names folders found from it).
 ShellOptions parseCommandLine(const QStringList &arguments);
 
 // The window system the program would reach, from the environment Qt reads:
