@@ -114,18 +114,23 @@ void nameApplication()
 
 namespace rdx {
 
-QIcon programIcon()
+QIcon programIcon(IconSizes sizes)
 {
-    // Read as PNG by name: left to guess, Qt's image reader would load its
-    // GIF, ICO and JPEG plugins (and libjpeg) to ask each of them first, on
-    // the way to the first window.
+    // The small sizes are read as PNG by name: left to guess, Qt's image
+    // reader would load its GIF, ICO and JPEG plugins (and libjpeg) to ask
+    // each of them first, on the way to the first window. The large ones are
+    // read only when first asked for (a task switcher, the main window).
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 32, 48, 64}) {
         QImageReader reader(QStringLiteral(":/icons/rdx450-%1.png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
+    }
+    if (sizes == IconSizes::All) {
+        for (int size : {128, 256})
+            icon.addFile(QStringLiteral(":/icons/rdx450-%1.png").arg(size), QSize(size, size));
     }
     return icon;
 }
@@ -154,6 +159,10 @@ int runApplication(const ShellOptions &options, UserPrompt &prompt)
     int level = 0;
     {
         FrmAccess login(store, initial);
+        // The login window carries the small sizes only: the window system
+        // is sent every size a window's icon has (the 256 px one alone is a
+        // quarter of a megabyte) before the window appears.
+        login.setWindowIcon(programIcon(IconSizes::Small));
         login.setPrompt(&prompt);
         if (login.exec() != QDialog::Accepted)
             return 0; // "&EXIT": the program ends without the main window

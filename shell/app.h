@@ -8,9 +8,10 @@ namespace rdx {
 
 class UserPrompt;
 
-// The program's icon in every size it ships (16 to 256 pixels), for the
-// windows' title bars and task switchers.
-QIcon programIcon();
+// The program's icon for the windows' title bars and task switchers: every
+// size it ships (16 to 256 px), or the small ones only (16 to 64 px).
+enum class IconSizes { Small, All };
+QIcon programIcon(IconSizes sizes = IconSizes::All);
 
 // The whole program, as main() runs it: reads the command line before any
 // window system is touched (--help, --version and --set-master work without

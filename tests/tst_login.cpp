@@ -72,10 +72,13 @@ void whenLoginShown(std::function<void(FrmAccess *)> action)
 class ShowWatcher : public QObject {
 public:
     bool mainShown = false;
+    QList<QSize> loginIconSizes; // the icon sizes of the login window as it was shown
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::Show && o->objectName() == QLatin1String("FrmMain"))
             mainShown = true;
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("FrmAccess"))
+            loginIconSizes = static_cast<QWidget *>(o)->windowIcon().availableSizes();
         return false;
     }
 };
@@ -347,6 +350,10 @@ void TestLogin::exitEndsWithoutMainWindow()
     for (int size : {16, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
     QVERIFY(!qApp->windowIcon().pixmap(32).isNull());
+    QVERIFY(!qApp->windowIcon().pixmap(256).isNull());
+    // The login window carries the small ones only (all of a window's sizes
+    // go to the window system before it appears).
+    QCOMPARE(watcher.loginIconSizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
     // Not even the password file was created: no login took place.
     QVERIFY(!QFile::exists(PasswordStore(m_dir->path()).path()));
 }
