@@ -353,6 +353,9 @@ void TstChartView::stillTextDrawsAsTheItemDoes_data()
     QTest::newRow("moved by a fraction") << QStringLiteral("move");
     QTest::newRow("colour") << QStringLiteral("colour");
     QTest::newRow("font") << QStringLiteral("font");
+    // A plot is drawn at its first, small size before its layout: the item
+    // was outside it then, and must not stay an empty picture.
+    QTest::newRow("drawn small first") << QStringLiteral("small first");
 }
 
 // The same item drawn by QCPItemText and by StillTextItem, on two plots of
@@ -381,8 +384,13 @@ void TstChartView::stillTextDrawsAsTheItemDoes()
         t->setPadding(QMargins(3, 1, 3, 1));
     }
     const auto sameLook = [&] { return direct.toPixmap(300, 120).toImage() == kept.toPixmap(300, 120).toImage(); };
+    const bool smallFirst = change == QLatin1String("small first");
+    if (smallFirst)
+        QCOMPARE(direct.toPixmap(30, 20).toImage(), kept.toPixmap(30, 20).toImage());
     QVERIFY(sameLook());
-    QCOMPARE(still->pictureCount(), 1);
+    QCOMPARE(still->pictureCount(), smallFirst ? 2 : 1);
+    if (smallFirst)
+        return;
 
     for (QCPItemText *t : {plain, static_cast<QCPItemText *>(still)}) {
         if (change == QLatin1String("text"))

@@ -140,7 +140,8 @@ void StillTextItem::draw(QCPPainter *painter)
         return;
     }
     const Look look{text(), mainFont(), mainColor(), mainPen(), mainBrush(), padding(), positionAlignment(),
-        textAlignment(), toDevice.map(position->pixelPosition()), painter->testRenderHint(QPainter::Antialiasing)};
+        textAlignment(), toDevice.map(position->pixelPosition()), clipRect(),
+        painter->testRenderHint(QPainter::Antialiasing)};
     if (m_picture.isNull() || !(look == m_look)) {
         // The box QCPItemText draws has the item's corner anchors as corners
         // (measuring the text, so only here); the pen and the glyphs'

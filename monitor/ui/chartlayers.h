@@ -94,6 +94,7 @@ private:
         Qt::Alignment placing;
         Qt::Alignment textAlignment;
         QPointF at; // the item's position, device pixels
+        QRect clip; // QCPItemText draws nothing outside it (the plot before its first layout is small)
         bool antialiased = false;
         bool operator==(const Look &) const = default;
     };
