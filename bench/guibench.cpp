@@ -201,7 +201,7 @@ int runner(int argc, char **argv)
         if (!store.changePassword(role, QStringLiteral("password-%1").arg(role)).ok())
             return 1;
 
-    const int runs = 9;
+    const int runs = 25; // a start is short: many runs keep the medians steady on a busy machine
     std::vector<double> start, reference;
     runProcess(self, {"--child-start", fresh.path()}); // fills the page cache
     runProcess(QStringLiteral(RDX_BENCH_MINIMALWIDGETS), {});

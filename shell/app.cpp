@@ -18,6 +18,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <termios.h>
 #include <unistd.h>
@@ -116,28 +117,28 @@ namespace rdx {
 
 QIcon programIcon(IconSizes sizes)
 {
-    // The small sizes are read as PNG by name: left to guess, Qt's image
-    // reader would load its GIF, ICO and JPEG plugins (and libjpeg) to ask
-    // each of them first, on the way to the first window. The large ones are
-    // read only when first asked for (a task switcher, the main window).
+    // Read as PNG by name: left to guess (QIcon::addFile does), Qt's image
+    // reader loads its GIF, ICO and JPEG plugins (and libjpeg) to ask each
+    // of them first.
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
+    const std::initializer_list<int> small{16, 32, 48, 64}, all{16, 32, 48, 64, 128, 256};
+    for (int size : sizes == IconSizes::Small ? small : all) {
         QImageReader reader(QStringLiteral(":/icons/rdx450-%1.png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
     }
-    if (sizes == IconSizes::All) {
-        for (int size : {128, 256})
-            icon.addFile(QStringLiteral(":/icons/rdx450-%1.png").arg(size), QSize(size, size));
-    }
     return icon;
 }
 
 int runApplication(const ShellOptions &options, UserPrompt &prompt)
 {
-    QApplication::setWindowIcon(programIcon());
+    // The login window carries the small sizes only: every size a window's
+    // icon has is read and sent to the window system before the window
+    // appears (the 256 px one alone is a quarter of a megabyte). The main
+    // window gets them all.
+    QApplication::setWindowIcon(programIcon(IconSizes::Small));
     if (!options.dataDir.isEmpty())
         setDataFolderOverride(options.dataDir);
 
@@ -159,10 +160,6 @@ int runApplication(const ShellOptions &options, UserPrompt &prompt)
     int level = 0;
     {
         FrmAccess login(store, initial);
-        // The login window carries the small sizes only: the window system
-        // is sent every size a window's icon has (the 256 px one alone is a
-        // quarter of a megabyte) before the window appears.
-        login.setWindowIcon(programIcon(IconSizes::Small));
         login.setPrompt(&prompt);
         if (login.exec() != QDialog::Accepted)
             return 0; // "&EXIT": the program ends without the main window
@@ -185,6 +182,7 @@ int runApplication(const ShellOptions &options, UserPrompt &prompt)
             std::fprintf(
                 stderr, "rdx450: %s is not a valid network address: %s\n", qPrintable(device), qPrintable(why));
     }
+    QApplication::setWindowIcon(programIcon(IconSizes::All));
     FrmMain main(FrmMain::Options{ports, places, level, &prompt});
     main.link().setNetworkAllowance(options.netAllowanceMs);
     main.load();

@@ -73,10 +73,13 @@ class ShowWatcher : public QObject {
 public:
     bool mainShown = false;
     QList<QSize> loginIconSizes; // the icon sizes of the login window as it was shown
+    QList<QSize> mainIconSizes;  // and of the main window
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("FrmMain"))
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("FrmMain")) {
             mainShown = true;
+            mainIconSizes = static_cast<QWidget *>(o)->windowIcon().availableSizes();
+        }
         if (e->type() == QEvent::Show && o->objectName() == QLatin1String("FrmAccess"))
             loginIconSizes = static_cast<QWidget *>(o)->windowIcon().availableSizes();
         return false;
@@ -345,15 +348,11 @@ void TestLogin::exitEndsWithoutMainWindow()
     qApp->removeEventFilter(&watcher);
     QVERIFY(!watcher.mainShown);
     QVERIFY(prompt.records.isEmpty());
-    // The windows carry the icon the program ships, in each of its sizes.
-    const QList<QSize> sizes = qApp->windowIcon().availableSizes();
-    for (int size : {16, 32, 48, 64, 128, 256})
-        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
-    QVERIFY(!qApp->windowIcon().pixmap(32).isNull());
-    QVERIFY(!qApp->windowIcon().pixmap(256).isNull());
-    // The login window carries the small ones only (all of a window's sizes
-    // go to the window system before it appears).
+    // The login window carries the program's icon in its small sizes (all
+    // of a window's sizes go to the window system before it appears); the
+    // main window gets them all (loginOpensMainWindow).
     QCOMPARE(watcher.loginIconSizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+    QVERIFY(!qApp->windowIcon().pixmap(32).isNull());
     // Not even the password file was created: no login took place.
     QVERIFY(!QFile::exists(PasswordStore(m_dir->path()).path()));
 }
@@ -395,6 +394,9 @@ void TestLogin::loginOpensMainWindow()
     QCOMPARE(rdx::runApplication(options, prompt), 0);
     qApp->removeEventFilter(&watcher);
     QVERIFY(watcher.mainShown);
+    // The main window carries the icon the program ships, in each of its sizes.
+    QCOMPARE(watcher.mainIconSizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    QVERIFY(!qApp->windowIcon().pixmap(256).isNull());
     QVERIFY(!prompt.records.isEmpty());
     QCOMPARE(prompt.records.last().text, QStringLiteral("Do you make sure to exit?"));
     QVERIFY(QFile::exists(PasswordStore(m_dir->path()).path()));
