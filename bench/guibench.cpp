@@ -122,9 +122,9 @@ private:
     qint64 m_longestGap = 0;
 };
 
-// Installed on the program's QApplication as it is made (the command line
-// is read under a QCoreApplication first). The start is taken as the bare
-// dialog's is (bench/minimalwidgets.cpp).
+// Installed on the program's QApplication as it is made (--help, --version
+// and --set-master make a QCoreApplication first, which is passed over). The
+// start is taken as the bare dialog's is (bench/minimalwidgets.cpp).
 void installWatch()
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
