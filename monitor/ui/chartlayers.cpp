@@ -126,10 +126,6 @@ void MarkerLayer::draw(QCPPainter *painter)
     });
 }
 
-} // namespace rdx
-
-namespace rdx {
-
 void StillTextItem::draw(QCPPainter *painter)
 {
     const QTransform toDevice = painter->transform();
